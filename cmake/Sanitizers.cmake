@@ -1,0 +1,10 @@
+# Sanitizer builds apply to every target, third-party test libraries excluded.
+if(GLOWMERE_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(GLOWMERE_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT GLOWMERE_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "Unknown GLOWMERE_SANITIZE value '${GLOWMERE_SANITIZE}'")
+endif()

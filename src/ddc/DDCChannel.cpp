@@ -1,0 +1,212 @@
+#include "ddc/DDCChannel.h"
+
+#include "ddc/DDCReplies.h"
+#include "platform/DDCWire.h"
+#include "platform/Log.h"
+#include "platform/PrivateAPI.h"
+#include "runtime/Hex.h"
+#include "runtime/Utf8.h"
+
+#include <array>
+#include <cassert>
+
+namespace glowmere {
+
+namespace {
+
+// The protocol's pacing.
+constexpr Duration pauseBetweenWrites = 10ms;
+constexpr Duration pauseAfterSet = 50ms;
+constexpr Duration pauseBeforeReply = 50ms;
+constexpr Duration pauseBeforeReadRetry = 30ms;
+constexpr Duration pauseBeforeFragmentRetry = 40ms;
+constexpr Duration minimumReconnectSpacing = 2s;
+
+constexpr int writesPerRequest = 2;
+constexpr int writesPerCapabilitiesRequest = 1;
+constexpr int attemptsPerFragment = 5;
+constexpr long capabilitiesEnd = 8192;
+
+constexpr std::uint8_t opcodeGetVCP = 0x01;
+constexpr std::uint8_t opcodeSetVCP = 0x03;
+constexpr std::uint8_t opcodeCapabilities = 0xF3;
+
+std::string spacedHex(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += hex2(byte);
+    }
+    return text;
+}
+
+} // namespace
+
+DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock)
+    : service_(entry.service), edidUUID_(entry.edidUUID), serial_(entry.serial),
+      label_(std::move(label)), clock_(clock) {}
+
+DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
+    std::string lastError = "no attempt";
+    const std::array<std::uint8_t, 2> request{opcodeGetVCP, code};
+    for (long attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1) {
+            clock_.sleep(pauseBeforeReadRetry);
+        }
+        if (!send(request, writesPerRequest)) {
+            lastError = "request write failed";
+            continue;
+        }
+        clock_.sleep(pauseBeforeReply);
+        const auto reply = PrivateAPI::readI2C(*service_, DDCWire::chipAddress,
+                                               DDCWire::replyReadOffset,
+                                               DDCReplies::vcpReplyLength);
+        if (!reply) {
+            lastError = "reply read failed";
+            continue;
+        }
+        const auto content = DDCReplies::vcpReply(*reply, code);
+        if (!content) {
+            lastError = "invalid reply " + spacedHex(*reply);
+            continue;
+        }
+        if (content->resultCode == 0) {
+            Log::ddc().debug("{} read 0x{} = {} (max {}), attempt {}", label_, hex2(code),
+                             content->current, content->maximum, attempt);
+            return ReadResult::value({content->current, content->maximum});
+        }
+        Log::ddc().debug("{} read 0x{}: unsupported", label_, hex2(code));
+        return ReadResult::unsupported();
+    }
+    Log::ddc().error("{} read 0x{} failed after {} attempts: {}", label_, hex2(code), attempts,
+                     lastError);
+    return ReadResult::failed();
+}
+
+bool DDCChannel::write(std::uint8_t code, std::uint16_t value) {
+    const std::array<std::uint8_t, 4> request{opcodeSetVCP, code,
+                                              static_cast<std::uint8_t>(value >> 8),
+                                              static_cast<std::uint8_t>(value & 0xFF)};
+    const bool sent = send(request, writesPerRequest);
+    clock_.sleep(pauseAfterSet);
+    if (sent) {
+        Log::ddc().notice("{} write 0x{} = {} (0x{})", label_, hex2(code), value, hex2(value));
+    } else {
+        Log::ddc().error("{} write 0x{} = {} failed", label_, hex2(code), value);
+    }
+    return sent;
+}
+
+std::optional<std::string> DDCChannel::capabilities() {
+    auto text = fetchCapabilities();
+    if (text) {
+        Log::ddc().notice("{} capabilities: {}", label_, *text);
+    } else {
+        Log::ddc().error("{} capabilities unavailable", label_);
+    }
+    return text;
+}
+
+bool DDCChannel::send(std::span<const std::uint8_t> payload, int repeats) {
+    const std::vector<std::uint8_t> bytes = DDCReplies::packet(payload);
+    if (transmit(bytes, repeats)) {
+        return true;
+    }
+    if (reconnect()) {
+        return transmit(bytes, repeats);
+    }
+    return false;
+}
+
+bool DDCChannel::transmit(std::span<const std::uint8_t> bytes, int repeats) {
+    bool written = false;
+    for (int k = 0; k < repeats; ++k) {
+        if (k > 0) {
+            clock_.sleep(pauseBetweenWrites);
+        }
+        const std::shared_ptr<AVService> target = service_;
+        if (PrivateAPI::writeI2C(*target, DDCWire::chipAddress, DDCWire::hostWriteOffset, bytes)) {
+            written = true;
+        }
+    }
+    return written;
+}
+
+std::optional<std::string> DDCChannel::fetchCapabilities() {
+    long offset = 0;
+    std::vector<std::uint8_t> buffer;
+    while (offset < capabilitiesEnd) {
+        const auto fragment = capabilityFragment(offset);
+        if (!fragment || fragment->empty()) {
+            break;
+        }
+        for (const std::uint8_t byte : *fragment) {
+            if (byte != 0x00) {
+                buffer.push_back(byte);
+            }
+        }
+        offset += static_cast<long>(fragment->size());
+    }
+    if (buffer.empty()) {
+        return std::nullopt;
+    }
+    return decodeUtf8Lossy(buffer);
+}
+
+std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at) {
+    assert(at >= 0 && at <= 0xFFFF);
+    const auto offset = static_cast<std::uint16_t>(at);
+    const std::array<std::uint8_t, 3> request{opcodeCapabilities,
+                                              static_cast<std::uint8_t>(offset >> 8),
+                                              static_cast<std::uint8_t>(offset & 0xFF)};
+    for (int attempt = 1; attempt <= attemptsPerFragment; ++attempt) {
+        if (attempt > 1) {
+            clock_.sleep(pauseBeforeFragmentRetry);
+        }
+        if (!send(request, writesPerCapabilitiesRequest)) {
+            continue;
+        }
+        clock_.sleep(pauseBeforeReply);
+        const auto reply = PrivateAPI::readI2C(*service_, DDCWire::chipAddress,
+                                               DDCWire::replyReadOffset,
+                                               DDCReplies::capabilitiesReplyLength);
+        if (!reply) {
+            continue;
+        }
+        if (auto fragment = DDCReplies::capabilitiesFragment(*reply, offset)) {
+            return fragment;
+        }
+    }
+    return std::nullopt;
+}
+
+bool DDCChannel::reconnect() {
+    const MonotonicTime now = clock_.monotonicNow();
+    if (lastReconnect_ && now - *lastReconnect_ <= minimumReconnectSpacing) {
+        return false;
+    }
+    lastReconnect_ = now;
+    const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
+    const AVServiceLocator::Entry* chosen = nullptr;
+    for (const auto& entry : entries) {
+        if (entry.edidUUID == edidUUID_ && entry.serial == serial_) {
+            chosen = &entry;
+            break;
+        }
+    }
+    if (chosen == nullptr && entries.size() == 1) {
+        chosen = &entries.front();
+    }
+    if (chosen == nullptr) {
+        Log::ddc().error("{}: DDC failed and no matching AV service to reconnect to ({} external)",
+                         label_, entries.size());
+        return false;
+    }
+    service_ = chosen->service;
+    Log::ddc().notice("{}: reconnected to a fresh AV service handle", label_);
+    return true;
+}
+
+} // namespace glowmere

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/AVServiceLocator.h"
+#include "runtime/Clock.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace glowmere {
+
+// A VCP feature's current and maximum value as the monitor reported them.
+struct VCPReading {
+    std::uint16_t current = 0;
+    std::uint16_t maximum = 0;
+    bool operator==(const VCPReading&) const = default;
+};
+
+// The only speaker of DDC/CI: reads and writes VCP features and reads the
+// capabilities string of one monitor, with the protocol's pacing, retries and
+// reply validation. Every call blocks; one thread at a time uses a channel.
+class DDCChannel {
+public:
+    struct ReadResult {
+        enum class Kind { value, unsupported, failed };
+        Kind kind = Kind::failed;
+        VCPReading reading{};
+
+        static ReadResult value(VCPReading reading) { return {Kind::value, reading}; }
+        static ReadResult unsupported() { return {Kind::unsupported, {}}; }
+        static ReadResult failed() { return {Kind::failed, {}}; }
+        bool isValue() const { return kind == Kind::value; }
+        bool operator==(const ReadResult&) const = default;
+    };
+
+    DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock);
+
+    ReadResult read(std::uint8_t code, long attempts);
+    // Whether at least one write of the set packet was accepted; the monitor
+    // never acknowledges the value itself.
+    bool write(std::uint8_t code, std::uint16_t value);
+    // The capabilities string as the monitor sent it, or absent.
+    std::optional<std::string> capabilities();
+    // Adopts a fresh AV service for this monitor; at most one try per 2 seconds.
+    bool reconnect();
+
+    const std::string& label() const { return label_; }
+    const std::shared_ptr<AVService>& service() const { return service_; }
+    const std::optional<std::string>& edidUUID() const { return edidUUID_; }
+    std::optional<std::uint32_t> serial() const { return serial_; }
+
+private:
+    bool send(std::span<const std::uint8_t> payload, int repeats);
+    bool transmit(std::span<const std::uint8_t> packet, int repeats);
+    std::optional<std::string> fetchCapabilities();
+    std::optional<std::vector<std::uint8_t>> capabilityFragment(long at);
+
+    std::shared_ptr<AVService> service_;
+    const std::optional<std::string> edidUUID_;
+    const std::optional<std::uint32_t> serial_;
+    std::optional<MonotonicTime> lastReconnect_;
+    const std::string label_;
+    Clock& clock_;
+};
+
+} // namespace glowmere

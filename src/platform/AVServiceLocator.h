@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/AVService.h"
+#include "platform/DisplayServices.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glowmere::AVServiceLocator {
+
+// An AV service of an external connection with what the registry says about
+// the monitor behind it.
+struct Entry {
+    std::shared_ptr<AVService> service;
+    std::optional<std::string> edidUUID;
+    std::optional<std::uint32_t> serial;
+    std::optional<std::string> productName;
+};
+
+// The external AV services in registry walk order; empty when there are none
+// or the registry cannot be walked.
+std::vector<Entry> externalServices();
+
+// Pairs display ids (in order of preference) with entries, each entry used at
+// most once.
+std::map<DisplayID, Entry> match(const std::vector<DisplayID>& displays,
+                                 const std::vector<Entry>& entries);
+
+} // namespace glowmere::AVServiceLocator

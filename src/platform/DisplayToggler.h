@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/DisplayServices.h"
+
+namespace glowmere::DisplayToggler {
+
+// Turns the computer's output to a display off or on for this login session.
+bool setEnabled(DisplayID id, bool enabled);
+
+} // namespace glowmere::DisplayToggler

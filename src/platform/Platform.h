@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/DisplayServices.h"
+#include "platform/Registry.h"
+
+#include <memory>
+
+namespace glowmere {
+
+// The host services of the active backend, installed once at start-up
+// (and by each test for its own lab). Until a backend is installed there is
+// no registry and no display.
+namespace Platform {
+
+struct Services {
+    std::shared_ptr<const Registry> registry;
+    std::shared_ptr<DisplayServices> displays;
+};
+
+void install(Services services);
+// Never null: an empty display list stands in before installation.
+std::shared_ptr<DisplayServices> displays();
+// Null when the backend has no registry.
+std::shared_ptr<const Registry> registry();
+
+} // namespace Platform
+} // namespace glowmere

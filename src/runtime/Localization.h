@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace glowmere::Localization {
+
+// A user-visible text in the user's language. The English text is the key;
+// until the interface installs a translator the text is returned as it is.
+std::string localized(std::string_view english);
+
+// Installs the lookup the interface provides (Qt's translation in the program).
+void setTranslator(std::function<std::string(std::string_view)> translator);
+
+} // namespace glowmere::Localization

@@ -1,0 +1,55 @@
+#include "app/Probe.h"
+
+#include "ddc/DDCChannel.h"
+#include "platform/AVServiceLocator.h"
+#include "runtime/Hex.h"
+
+#include <array>
+
+namespace glowmere::Probe {
+
+namespace {
+
+// Brightness, contrast, input and volume.
+constexpr std::array<std::uint8_t, 4> probedCodes{0x10, 0x12, 0x60, 0x62};
+constexpr long probeAttempts = 4;
+
+std::string describe(const DDCChannel::ReadResult& result) {
+    switch (result.kind) {
+    case DDCChannel::ReadResult::Kind::value:
+        return fmt::format("value(Glowmere.VCPReading(current: {}, maximum: {}))",
+                           result.reading.current, result.reading.maximum);
+    case DDCChannel::ReadResult::Kind::unsupported:
+        return "unsupported";
+    case DDCChannel::ReadResult::Kind::failed:
+        return "failed";
+    }
+    return "failed";
+}
+
+void printLine(std::ostream& out, const std::string& line) { out << line << '\n' << std::flush; }
+
+void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry, Clock& clock) {
+    const std::string product = entry.productName.value_or("?");
+    printLine(out, "");
+    printLine(out, fmt::format("== {} (EDID {}, serial {})", product, entry.edidUUID.value_or("?"),
+                               entry.serial.value_or(0)));
+    DDCChannel channel(entry, entry.productName.value_or("monitor"), clock);
+    for (const std::uint8_t code : probedCodes) {
+        printLine(out, fmt::format("VCP 0x{}: {}", hex2(code), describe(channel.read(code, probeAttempts))));
+    }
+    const auto capabilities = channel.capabilities();
+    printLine(out, "Capabilities: " + capabilities.value_or("<none>"));
+}
+
+} // namespace
+
+void run(std::ostream& out, Clock& clock) {
+    const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
+    printLine(out, fmt::format("External AV services: {}", entries.size()));
+    for (const auto& entry : entries) {
+        probeEntry(out, entry, clock);
+    }
+}
+
+} // namespace glowmere::Probe

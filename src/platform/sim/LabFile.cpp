@@ -1,0 +1,312 @@
+#include "platform/sim/LabFile.h"
+
+#include "platform/EdidIdentity.h"
+#include "platform/sim/DefaultLab.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace glowmere::sim::LabFile {
+
+namespace {
+
+using nlohmann::json;
+
+// Collects the first problem found while reading a lab.
+class Reader {
+public:
+    bool failed() const { return !problem_.empty(); }
+    const std::string& problem() const { return problem_; }
+
+    void fail(const std::string& where, const std::string& what) {
+        if (problem_.empty()) {
+            problem_ = where.empty() ? what : where + ": " + what;
+        }
+    }
+
+    template <typename T>
+    std::optional<T> integer(const json& value, const std::string& where,
+                             T minimum = std::numeric_limits<T>::min(),
+                             T maximum = std::numeric_limits<T>::max()) {
+        if (!value.is_number_integer()) {
+            fail(where, "expected an integer");
+            return std::nullopt;
+        }
+        const auto number = value.get<std::int64_t>();
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() >
+                                              static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            fail(where, "number out of range");
+            return std::nullopt;
+        }
+        if (number < static_cast<std::int64_t>(minimum) || number > static_cast<std::int64_t>(maximum)) {
+            fail(where, fmt::format("expected a number from {} to {}", minimum, maximum));
+            return std::nullopt;
+        }
+        return static_cast<T>(number);
+    }
+
+    std::optional<double> share(const json& value, const std::string& where) {
+        if (!value.is_number()) {
+            fail(where, "expected a number from 0 to 1");
+            return std::nullopt;
+        }
+        const double number = value.get<double>();
+        if (!(number >= 0 && number <= 1)) {
+            fail(where, "expected a number from 0 to 1");
+            return std::nullopt;
+        }
+        return number;
+    }
+
+    std::optional<std::string> text(const json& value, const std::string& where) {
+        if (!value.is_string()) {
+            fail(where, "expected text");
+            return std::nullopt;
+        }
+        return value.get<std::string>();
+    }
+
+    std::optional<bool> boolean(const json& value, const std::string& where) {
+        if (!value.is_boolean()) {
+            fail(where, "expected true or false");
+            return std::nullopt;
+        }
+        return value.get<bool>();
+    }
+
+    void onlyKeys(const json& object, const std::string& where,
+                  std::initializer_list<std::string_view> keys) {
+        for (const auto& [key, value] : object.items()) {
+            bool known = false;
+            for (const std::string_view allowed : keys) {
+                known = known || key == allowed;
+            }
+            if (!known) {
+                fail(where, fmt::format("unknown key \"{}\"", key));
+            }
+        }
+    }
+
+private:
+    std::string problem_;
+};
+
+std::optional<std::uint8_t> vcpCode(const std::string& key) {
+    if (key.empty() || key.size() > 2) {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (const char c : key) {
+        value *= 16;
+        if (c >= '0' && c <= '9') {
+            value += static_cast<unsigned>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            value += static_cast<unsigned>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            value += static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::optional<FeatureSpec> readFeature(Reader& reader, const json& value, const std::string& where) {
+    if (value.is_string() && value.get<std::string>() == "unsupported") {
+        return FeatureSpec{false, 0, 0, 0};
+    }
+    if (!value.is_object()) {
+        reader.fail(where, "expected {\"current\": n, \"maximum\": n} or \"unsupported\"");
+        return std::nullopt;
+    }
+    reader.onlyKeys(value, where, {"current", "maximum", "momentary"});
+    FeatureSpec feature;
+    if (!value.contains("current") || !value.contains("maximum")) {
+        reader.fail(where, "needs \"current\" and \"maximum\"");
+        return std::nullopt;
+    }
+    feature.current = reader.integer<std::uint16_t>(value["current"], where + ".current").value_or(0);
+    feature.maximum = reader.integer<std::uint16_t>(value["maximum"], where + ".maximum").value_or(0);
+    if (value.contains("momentary")) {
+        feature.type = reader.boolean(value["momentary"], where + ".momentary").value_or(false) ? 1 : 0;
+    }
+    return feature;
+}
+
+void readFaults(Reader& reader, const json& value, const std::string& where, FaultSpec& faults) {
+    if (!value.is_object()) {
+        reader.fail(where, "expected an object");
+        return;
+    }
+    reader.onlyKeys(value, where,
+                    {"seed", "lost", "garbage", "badChecksum", "wrongCode", "nullReply",
+                     "staleHandles", "replyDelayMs", "transferMs"});
+    if (value.contains("seed")) {
+        faults.seed = reader.integer<std::uint64_t>(value["seed"], where + ".seed", 0,
+                                                    std::numeric_limits<std::int64_t>::max())
+                          .value_or(1);
+    }
+    const std::pair<const char*, double*> shares[] = {
+        {"lost", &faults.lost},           {"garbage", &faults.garbage},
+        {"badChecksum", &faults.badChecksum}, {"wrongCode", &faults.wrongCode},
+        {"nullReply", &faults.nullReply},
+    };
+    for (const auto& [key, target] : shares) {
+        if (value.contains(key)) {
+            *target = reader.share(value[key], where + "." + key).value_or(0);
+        }
+    }
+    if (value.contains("staleHandles")) {
+        faults.staleHandles = reader.integer<int>(value["staleHandles"], where + ".staleHandles", 0, 1000).value_or(0);
+    }
+    if (value.contains("replyDelayMs")) {
+        faults.replyDelay = std::chrono::milliseconds(
+            reader.integer<int>(value["replyDelayMs"], where + ".replyDelayMs", 0, 60000).value_or(0));
+    }
+    if (value.contains("transferMs")) {
+        faults.transferTime = std::chrono::milliseconds(
+            reader.integer<int>(value["transferMs"], where + ".transferMs", 0, 60000).value_or(0));
+    }
+}
+
+std::optional<std::uint16_t> readVendor(Reader& reader, const json& value, const std::string& where) {
+    if (value.is_string()) {
+        const auto id = EdidIdentity::manufacturerID(value.get<std::string>());
+        if (!id) {
+            reader.fail(where, "expected three capital letters or a number");
+        }
+        return id;
+    }
+    return reader.integer<std::uint16_t>(value, where);
+}
+
+MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& where) {
+    MonitorSpec monitor;
+    if (!value.is_object()) {
+        reader.fail(where, "expected an object");
+        return monitor;
+    }
+    reader.onlyKeys(value, where,
+                    {"name", "vendor", "product", "serial", "edidUUID", "ddc", "capabilities",
+                     "vcp", "faults", "displayID", "fragmentSize"});
+    if (value.contains("name")) {
+        monitor.name = reader.text(value["name"], where + ".name");
+    }
+    if (!value.contains("vendor") || !value.contains("product")) {
+        reader.fail(where, "needs \"vendor\" and \"product\"");
+        return monitor;
+    }
+    monitor.vendor = readVendor(reader, value["vendor"], where + ".vendor").value_or(0);
+    monitor.product = reader.integer<std::uint16_t>(value["product"], where + ".product").value_or(0);
+    if (value.contains("serial")) {
+        monitor.serial = reader.integer<std::uint32_t>(value["serial"], where + ".serial").value_or(0);
+    }
+    if (value.contains("edidUUID")) {
+        const json& uuid = value["edidUUID"];
+        monitor.edidUUID = uuid.is_null() ? std::optional<std::string>{}
+                                          : reader.text(uuid, where + ".edidUUID");
+    }
+    if (value.contains("ddc")) {
+        monitor.ddc = reader.boolean(value["ddc"], where + ".ddc").value_or(true);
+    }
+    if (value.contains("capabilities")) {
+        monitor.capabilities = reader.text(value["capabilities"], where + ".capabilities");
+    }
+    if (value.contains("vcp")) {
+        const json& vcp = value["vcp"];
+        if (!vcp.is_object()) {
+            reader.fail(where + ".vcp", "expected an object");
+        } else {
+            for (const auto& [key, feature] : vcp.items()) {
+                const std::string place = where + ".vcp." + key;
+                const auto code = vcpCode(key);
+                if (!code) {
+                    reader.fail(place, "the key is not a hexadecimal VCP code");
+                    continue;
+                }
+                if (const auto spec = readFeature(reader, feature, place)) {
+                    monitor.vcp[*code] = *spec;
+                }
+            }
+        }
+    }
+    if (value.contains("faults")) {
+        readFaults(reader, value["faults"], where + ".faults", monitor.faults);
+    }
+    if (value.contains("displayID")) {
+        monitor.displayID =
+            reader.integer<DisplayID>(value["displayID"], where + ".displayID", 1);
+    }
+    if (value.contains("fragmentSize")) {
+        monitor.fragmentSize = reader.integer<int>(value["fragmentSize"], where + ".fragmentSize", 1, 32).value_or(32);
+    }
+    return monitor;
+}
+
+} // namespace
+
+Result parse(std::string_view text) {
+    const json document = json::parse(text.begin(), text.end(), nullptr, false);
+    if (document.is_discarded()) {
+        return std::string("not valid JSON");
+    }
+    Reader reader;
+    LabSpec lab;
+    if (!document.is_object()) {
+        return std::string("expected an object with \"monitors\"");
+    }
+    reader.onlyKeys(document, "", {"monitors", "builtIn"});
+    if (!document.contains("monitors") || !document["monitors"].is_array()) {
+        reader.fail("monitors", "expected an array");
+    } else {
+        const json& monitors = document["monitors"];
+        for (std::size_t i = 0; i < monitors.size(); ++i) {
+            lab.monitors.push_back(readMonitor(reader, monitors[i], fmt::format("monitors[{}]", i)));
+        }
+    }
+    if (document.contains("builtIn")) {
+        const json& builtIn = document["builtIn"];
+        if (!builtIn.is_object()) {
+            reader.fail("builtIn", "expected an object");
+        } else {
+            reader.onlyKeys(builtIn, "builtIn", {"brightness", "displayID"});
+            BuiltInSpec panel;
+            if (builtIn.contains("brightness")) {
+                panel.brightness = static_cast<float>(
+                    reader.share(builtIn["brightness"], "builtIn.brightness").value_or(0.5));
+            }
+            if (builtIn.contains("displayID")) {
+                panel.displayID = reader.integer<DisplayID>(builtIn["displayID"], "builtIn.displayID", 1);
+            }
+            lab.builtIn = panel;
+        }
+    }
+    if (reader.failed()) {
+        return reader.problem();
+    }
+    return lab;
+}
+
+Result load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return fmt::format("lab file {}: cannot be read", path);
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    Result result = parse(contents.str());
+    if (auto* problem = std::get_if<std::string>(&result)) {
+        *problem = fmt::format("lab file {}: {}", path, *problem);
+    }
+    return result;
+}
+
+std::string_view defaultLabText() { return DefaultLab::text; }
+
+LabSpec defaultLab() { return std::get<LabSpec>(parse(defaultLabText())); }
+
+} // namespace glowmere::sim::LabFile

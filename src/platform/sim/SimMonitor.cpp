@@ -1,0 +1,226 @@
+#include "platform/sim/SimMonitor.h"
+
+#include "platform/DDCWire.h"
+
+#include <algorithm>
+
+namespace glowmere::sim {
+
+namespace {
+
+constexpr std::uint8_t opcodeGetVCP = 0x01;
+constexpr std::uint8_t opcodeGetVCPReply = 0x02;
+constexpr std::uint8_t opcodeSetVCP = 0x03;
+constexpr std::uint8_t opcodeCapabilities = 0xF3;
+constexpr std::uint8_t opcodeCapabilitiesReply = 0xE3;
+
+// The reply of a monitor with nothing to say: source, zero length, checksum.
+std::vector<std::uint8_t> nullMessage() {
+    std::vector<std::uint8_t> reply{DDCWire::monitorSourceAddress, 0x80};
+    reply.push_back(DDCWire::replyChecksum(reply));
+    return reply;
+}
+
+std::vector<std::uint8_t> vcpReply(std::uint8_t code, const FeatureSpec* feature) {
+    std::vector<std::uint8_t> reply{DDCWire::monitorSourceAddress, 0x88, opcodeGetVCPReply};
+    if (feature != nullptr && feature->supported) {
+        reply.insert(reply.end(), {0x00, code, feature->type,
+                                   static_cast<std::uint8_t>(feature->maximum >> 8),
+                                   static_cast<std::uint8_t>(feature->maximum & 0xFF),
+                                   static_cast<std::uint8_t>(feature->current >> 8),
+                                   static_cast<std::uint8_t>(feature->current & 0xFF)});
+    } else {
+        reply.insert(reply.end(), {0x01, code, 0x00, 0x00, 0x00, 0x00, 0x00});
+    }
+    reply.push_back(DDCWire::replyChecksum(reply));
+    return reply;
+}
+
+} // namespace
+
+SimMonitor::SimMonitor(MonitorSpec spec, Clock& clock)
+    : spec_(std::move(spec)), clock_(clock), features_(spec_.vcp), random_(spec_.faults.seed) {}
+
+bool SimMonitor::takeHandleStaleness() {
+    const std::lock_guard lock(mutex_);
+    return handlesCreated_++ < spec_.faults.staleHandles;
+}
+
+std::uint32_t SimMonitor::write(std::uint32_t chip, std::uint32_t offset,
+                                std::span<const std::uint8_t> bytes, bool stale) {
+    clock_.sleep(spec_.faults.transferTime);
+    const std::lock_guard lock(mutex_);
+    std::uint32_t status = 0;
+    if (stale || !spec_.ddc) {
+        status = notResponding;
+    } else if (chip != DDCWire::chipAddress) {
+        status = noDevice;
+    }
+    traffic_.push_back({Transfer::Direction::write, chip, offset,
+                        std::vector<std::uint8_t>(bytes.begin(), bytes.end()), status,
+                        clock_.monotonicNow()});
+    if (status != 0 || offset != DDCWire::hostWriteOffset) {
+        return status;
+    }
+    // A packet is its length byte, the payload and the checksum.
+    if (bytes.size() < 2 || (bytes[0] & 0x80) == 0 ||
+        static_cast<std::size_t>(bytes[0] & 0x7F) + 2 != bytes.size() ||
+        DDCWire::hostChecksum(bytes.first(bytes.size() - 1)) != bytes.back()) {
+        ++rejected_;
+        return 0;
+    }
+    accept(bytes.subspan(1, bytes.size() - 2));
+    return 0;
+}
+
+void SimMonitor::accept(std::span<const std::uint8_t> payload) {
+    if (payload.empty()) {
+        return;
+    }
+    if (payload[0] == opcodeSetVCP && payload.size() == 4) {
+        const std::uint8_t code = payload[1];
+        const auto value = static_cast<std::uint16_t>(payload[2] << 8 | payload[3]);
+        const auto feature = features_.find(code);
+        if (feature != features_.end() && feature->second.supported) {
+            feature->second.current = value;
+            applied_.emplace_back(code, value);
+        }
+        pendingReply_.clear();
+        return;
+    }
+    pendingReply_ = replyFor(payload);
+    replyReadyAt_ = clock_.monotonicNow() + spec_.faults.replyDelay;
+}
+
+std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> payload) const {
+    if (payload[0] == opcodeGetVCP && payload.size() == 2) {
+        const auto feature = features_.find(payload[1]);
+        if (feature == features_.end()) {
+            return nullMessage();
+        }
+        return vcpReply(payload[1], &feature->second);
+    }
+    if (payload[0] == opcodeCapabilities && payload.size() == 3) {
+        if (!spec_.capabilities) {
+            return nullMessage();
+        }
+        const std::size_t offset = static_cast<std::size_t>(payload[1]) << 8 | payload[2];
+        const std::string& text = *spec_.capabilities;
+        const std::size_t start = std::min(offset, text.size());
+        const std::size_t count =
+            std::min(text.size() - start, static_cast<std::size_t>(spec_.fragmentSize));
+        std::vector<std::uint8_t> reply{DDCWire::monitorSourceAddress,
+                                        static_cast<std::uint8_t>(0x80 | (3 + count)),
+                                        opcodeCapabilitiesReply, payload[1], payload[2]};
+        reply.insert(reply.end(), text.begin() + static_cast<std::ptrdiff_t>(start),
+                     text.begin() + static_cast<std::ptrdiff_t>(start + count));
+        reply.push_back(DDCWire::replyChecksum(reply));
+        return reply;
+    }
+    return nullMessage();
+}
+
+std::uint32_t SimMonitor::read(std::uint32_t chip, std::uint32_t offset,
+                               std::span<std::uint8_t> buffer, bool stale) {
+    clock_.sleep(spec_.faults.transferTime);
+    const std::lock_guard lock(mutex_);
+    std::uint32_t status = 0;
+    std::fill(buffer.begin(), buffer.end(), 0);
+    if (stale || !spec_.ddc) {
+        status = notResponding;
+    } else if (chip != DDCWire::chipAddress) {
+        status = noDevice;
+    } else {
+        const std::vector<std::uint8_t> reply =
+            pendingReply_.empty() || clock_.monotonicNow() < replyReadyAt_ ? nullMessage()
+                                                                           : pendingReply_;
+        std::copy_n(reply.begin(), std::min(reply.size(), buffer.size()), buffer.begin());
+        applyFaults(buffer, status);
+    }
+    traffic_.push_back({Transfer::Direction::read, chip, offset,
+                        std::vector<std::uint8_t>(buffer.begin(), buffer.end()), status,
+                        clock_.monotonicNow()});
+    return status;
+}
+
+bool SimMonitor::roll(double share) {
+    if (share <= 0) {
+        return false;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < share;
+}
+
+void SimMonitor::applyFaults(std::span<std::uint8_t> buffer, std::uint32_t& status) {
+    const FaultSpec& faults = spec_.faults;
+    if (roll(faults.lost)) {
+        std::fill(buffer.begin(), buffer.end(), 0);
+        status = notResponding;
+        return;
+    }
+    if (roll(faults.garbage)) {
+        for (std::uint8_t& byte : buffer) {
+            byte = static_cast<std::uint8_t>(random_());
+        }
+        return;
+    }
+    if (roll(faults.nullReply)) {
+        const std::vector<std::uint8_t> reply = nullMessage();
+        std::fill(buffer.begin(), buffer.end(), 0);
+        std::copy_n(reply.begin(), std::min(reply.size(), buffer.size()), buffer.begin());
+        return;
+    }
+    if (buffer.size() < 3 || pendingReply_.size() < 3) {
+        return;
+    }
+    const std::size_t checksumAt = pendingReply_.size() - 1;
+    if (roll(faults.badChecksum) && checksumAt < buffer.size()) {
+        buffer[checksumAt] ^= 0x5A;
+        return;
+    }
+    if (buffer[2] == opcodeGetVCPReply && buffer.size() > 4 && checksumAt < buffer.size() &&
+        roll(faults.wrongCode)) {
+        buffer[4] = static_cast<std::uint8_t>(buffer[4] + 1);
+        buffer[checksumAt] = DDCWire::replyChecksum(buffer.first(checksumAt));
+    }
+}
+
+std::optional<FeatureSpec> SimMonitor::feature(std::uint8_t code) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = features_.find(code);
+    if (found == features_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void SimMonitor::setFeature(std::uint8_t code, FeatureSpec feature) {
+    const std::lock_guard lock(mutex_);
+    features_[code] = feature;
+}
+
+void SimMonitor::removeFeature(std::uint8_t code) {
+    const std::lock_guard lock(mutex_);
+    features_.erase(code);
+}
+
+std::vector<std::pair<std::uint8_t, std::uint16_t>> SimMonitor::appliedWrites() const {
+    const std::lock_guard lock(mutex_);
+    return applied_;
+}
+
+std::vector<Transfer> SimMonitor::traffic() const {
+    const std::lock_guard lock(mutex_);
+    return traffic_;
+}
+
+void SimMonitor::clearTraffic() {
+    const std::lock_guard lock(mutex_);
+    traffic_.clear();
+}
+
+int SimMonitor::rejectedPackets() const {
+    const std::lock_guard lock(mutex_);
+    return rejected_;
+}
+
+} // namespace glowmere::sim

@@ -1,10 +1,10 @@
 #include "ddc/MonitorCapabilities.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace glowmere {
 namespace {
@@ -12,9 +12,13 @@ namespace {
 // Capabilities strings are ASCII; every byte is classified on its own, so the
 // bytes of a non-ASCII character are neither letters nor digits and positions in
 // the lower-cased copy are those of the original text.
-constexpr bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-constexpr char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char lowered(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string lowerCased(std::string_view text) {
     std::string copy(text);

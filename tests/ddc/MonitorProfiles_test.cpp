@@ -1,10 +1,13 @@
 #include "ddc/MonitorProfiles.h"
 #include "platform/Platform.h"
+#include "platform/PrivateAPI.h"
+#include "platform/sim/Lab.h"
+#include "runtime/Clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace glowmere {
 namespace {
@@ -35,43 +38,27 @@ TEST(MonitorProfiles, MatchesOnlyTheExactModel) {
     }
 }
 
-// The window server's answers for a few displays.
-class FixedDisplays final : public DisplayServices {
-public:
-    explicit FixedDisplays(std::map<DisplayID, std::pair<std::uint32_t, std::uint32_t>> models)
-        : models_(std::move(models)) {}
-
-    std::vector<DisplayID> onlineDisplays() const override {
-        std::vector<DisplayID> ids;
-        for (const auto& entry : models_) {
-            ids.push_back(entry.first);
-        }
-        return ids;
-    }
-    bool isBuiltin(DisplayID) const override { return false; }
-    std::uint32_t vendorNumber(DisplayID id) const override {
-        return models_.contains(id) ? models_.at(id).first : 0;
-    }
-    std::uint32_t modelNumber(DisplayID id) const override {
-        return models_.contains(id) ? models_.at(id).second : 0;
-    }
-    std::uint32_t serialNumber(DisplayID) const override { return 0; }
-    std::unique_ptr<DisplayConfiguration> beginConfiguration() override { return nullptr; }
-
-private:
-    std::map<DisplayID, std::pair<std::uint32_t, std::uint32_t>> models_;
-};
+sim::MonitorSpec monitorOf(std::uint16_t vendor, std::uint16_t product) {
+    sim::MonitorSpec monitor;
+    monitor.vendor = vendor;
+    monitor.product = product;
+    return monitor;
+}
 
 TEST(MonitorProfiles, LooksUpADisplayByItsReportedModel) {
-    Platform::install({nullptr, std::make_shared<FixedDisplays>(
-                                    std::map<DisplayID, std::pair<std::uint32_t, std::uint32_t>>{
-                                        {5, {acer, acerModel}}, {6, {acer, 0x0783}}})});
-    EXPECT_EQ(MonitorProfiles::inputProfile(DisplayID{5}),
+    VirtualClock clock;
+    sim::LabSpec spec;
+    spec.monitors = {monitorOf(acer, acerModel), monitorOf(acer, acerModel + 1)};
+    const auto lab = sim::Lab::create(spec, clock);
+    lab->install();
+
+    EXPECT_EQ(MonitorProfiles::inputProfile(lab->displayID(0)),
               MonitorProfiles::inputProfile(acer, acerModel));
-    EXPECT_TRUE(MonitorProfiles::inputProfile(DisplayID{5}).has_value());
-    EXPECT_EQ(MonitorProfiles::inputProfile(DisplayID{6}), std::nullopt);
-    EXPECT_EQ(MonitorProfiles::inputProfile(DisplayID{7}), std::nullopt);
+    EXPECT_TRUE(MonitorProfiles::inputProfile(lab->displayID(0)).has_value());
+    EXPECT_EQ(MonitorProfiles::inputProfile(lab->displayID(1)), std::nullopt);
+
     Platform::install({});
+    PrivateAPI::install({});
 }
 
 } // namespace

@@ -15,14 +15,20 @@ constexpr std::uint16_t builtInVendor = 0x0610; // "APP"
 constexpr std::uint16_t builtInProduct = 0xA050;
 constexpr std::uint32_t registryUnavailable = 0xE00002BC;
 
-PropertyValue text(std::string value) { return PropertyValue{std::move(value)}; }
-PropertyValue number(std::int64_t value) { return PropertyValue{value}; }
+PropertyValue text(std::string value) {
+    return PropertyValue{std::move(value)};
+}
+PropertyValue number(std::int64_t value) {
+    return PropertyValue{value};
+}
 
 // A registry node of the lab; proxies know the monitor behind them.
 class LabNode final : public RegistryEntry {
 public:
-    LabNode(std::string name, PropertyDictionary properties, std::shared_ptr<SimMonitor> monitor = {})
-        : name_(std::move(name)), properties_(std::move(properties)), monitor_(std::move(monitor)) {}
+    LabNode(std::string name, PropertyDictionary properties,
+            std::shared_ptr<SimMonitor> monitor = {})
+        : name_(std::move(name)), properties_(std::move(properties)), monitor_(std::move(monitor)) {
+    }
 
     std::string name() const override { return name_; }
     std::optional<PropertyValue> property(std::string_view key) const override {
@@ -42,7 +48,8 @@ private:
 
 class LabIterator final : public RegistryIterator {
 public:
-    explicit LabIterator(std::vector<std::unique_ptr<RegistryEntry>> nodes) : nodes_(std::move(nodes)) {}
+    explicit LabIterator(std::vector<std::unique_ptr<RegistryEntry>> nodes)
+        : nodes_(std::move(nodes)) {}
     std::unique_ptr<RegistryEntry> next() override {
         if (position_ >= nodes_.size()) {
             return nullptr;
@@ -77,8 +84,9 @@ private:
 PropertyDictionary framebufferProperties(const MonitorSpec& spec) {
     PropertyDictionary properties;
     const std::optional<std::string> uuid =
-        spec.edidUUID ? *spec.edidUUID
-                      : std::optional<std::string>(EdidIdentity::standardEdidUUID(spec.vendor, spec.product));
+        spec.edidUUID
+            ? *spec.edidUUID
+            : std::optional<std::string>(EdidIdentity::standardEdidUUID(spec.vendor, spec.product));
     if (uuid) {
         properties.emplace("EDID UUID", text(*uuid));
     }
@@ -112,26 +120,25 @@ public:
         if (!lab) {
             return nullptr;
         }
+        std::vector<Lab::RegistryNode> layout;
         {
             const std::lock_guard lock(lab->mutex_);
             if (!lab->registryAvailable_) {
                 return nullptr;
             }
+            layout = lab->registryLayout_;
+        }
+        if (layout.empty()) {
+            layout = lab->derivedRegistryLayout();
         }
         std::vector<std::unique_ptr<RegistryEntry>> nodes;
-        nodes.push_back(std::make_unique<LabNode>("IOResources", PropertyDictionary{}));
-        if (lab->panel_) {
-            PropertyDictionary panel;
-            panel.emplace("EDID UUID", text(EdidIdentity::standardEdidUUID(builtInVendor, builtInProduct)));
-            nodes.push_back(std::make_unique<LabNode>("AppleCLCD2", std::move(panel)));
-            nodes.push_back(std::make_unique<LabNode>("DCPAVServiceProxy", proxyProperties("Embedded")));
-        }
-        for (const auto& monitor : lab->monitors_) {
-            nodes.push_back(std::make_unique<LabNode>("dispext", PropertyDictionary{}));
-            nodes.push_back(std::make_unique<LabNode>("AppleCLCD2", framebufferProperties(monitor.device->spec())));
-            nodes.push_back(std::make_unique<LabNode>("DCPAVServiceProxy", proxyProperties("External"),
-                                                      monitor.device));
-            nodes.push_back(std::make_unique<LabNode>("IOAVServiceUserClient", PropertyDictionary{}));
+        for (auto& node : layout) {
+            std::shared_ptr<SimMonitor> monitor;
+            if (node.monitor && *node.monitor < lab->monitors_.size()) {
+                monitor = lab->monitors_[*node.monitor].device;
+            }
+            nodes.push_back(std::make_unique<LabNode>(
+                std::move(node.name), std::move(node.properties), std::move(monitor)));
         }
         return std::make_unique<LabIterator>(std::move(nodes));
     }
@@ -282,12 +289,17 @@ PrivateAPI::Slots Lab::slots() {
         if (node == nullptr || !node->monitor()) {
             return nullptr;
         }
-        return std::make_shared<LabService>(node->monitor(), node->monitor()->takeHandleStaleness());
+        return std::make_shared<LabService>(node->monitor(),
+                                            node->monitor()->takeHandleStaleness());
     };
     slots.avWrite = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                       std::span<const std::uint8_t> bytes) { return service.writeI2C(chip, offset, bytes); };
+                       std::span<const std::uint8_t> bytes) {
+        return service.writeI2C(chip, offset, bytes);
+    };
     slots.avRead = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                      std::span<std::uint8_t> buffer) { return service.readI2C(chip, offset, buffer); };
+                      std::span<std::uint8_t> buffer) {
+        return service.readI2C(chip, offset, buffer);
+    };
     slots.getBrightness = [weak](DisplayID id, float& brightness) -> std::int32_t {
         const auto lab = weak.lock();
         if (!lab) {
@@ -312,7 +324,8 @@ PrivateAPI::Slots Lab::slots() {
         lab->panel_->brightness = std::clamp(brightness, 0.0F, 1.0F);
         return 0;
     };
-    slots.configureEnabled = [](DisplayConfiguration& configuration, DisplayID id, bool enabled) -> std::int32_t {
+    slots.configureEnabled = [](DisplayConfiguration& configuration, DisplayID id,
+                                bool enabled) -> std::int32_t {
         auto* labConfiguration = dynamic_cast<LabConfiguration*>(&configuration);
         if (labConfiguration == nullptr) {
             return -1;
@@ -347,6 +360,31 @@ float Lab::builtInBrightness() const {
 bool Lab::isEnabled(DisplayID id) const {
     const std::lock_guard lock(mutex_);
     return !disabled_.contains(id);
+}
+
+std::vector<Lab::RegistryNode> Lab::derivedRegistryLayout() const {
+    std::vector<RegistryNode> nodes;
+    nodes.push_back({"IOResources", {}, std::nullopt});
+    if (panel_) {
+        PropertyDictionary panel;
+        panel.emplace("EDID UUID",
+                      text(EdidIdentity::standardEdidUUID(builtInVendor, builtInProduct)));
+        nodes.push_back({"AppleCLCD2", std::move(panel), std::nullopt});
+        nodes.push_back({"DCPAVServiceProxy", proxyProperties("Embedded"), std::nullopt});
+    }
+    for (std::size_t i = 0; i < monitors_.size(); ++i) {
+        nodes.push_back({"dispext", {}, std::nullopt});
+        nodes.push_back(
+            {"AppleCLCD2", framebufferProperties(monitors_[i].device->spec()), std::nullopt});
+        nodes.push_back({"DCPAVServiceProxy", proxyProperties("External"), i});
+        nodes.push_back({"IOAVServiceUserClient", {}, std::nullopt});
+    }
+    return nodes;
+}
+
+void Lab::setRegistryLayout(std::vector<RegistryNode> nodes) {
+    const std::lock_guard lock(mutex_);
+    registryLayout_ = std::move(nodes);
 }
 
 void Lab::setRegistryAvailable(bool available) {

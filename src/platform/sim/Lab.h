@@ -40,6 +40,19 @@ public:
     // A registry that cannot be walked, for tests.
     void setRegistryAvailable(bool available);
 
+    // One node of a scripted registry: a proxy node names the monitor whose
+    // service it creates.
+    struct RegistryNode {
+        std::string name;
+        PropertyDictionary properties;
+        std::optional<std::size_t> monitor;
+    };
+    // Replaces the registry the lab derives from its monitors with these
+    // nodes, in walk order; an empty list goes back to the derived one.
+    void setRegistryLayout(std::vector<RegistryNode> nodes);
+    // The nodes the lab derives: per monitor its framebuffer and proxy.
+    std::vector<RegistryNode> derivedRegistryLayout() const;
+
     const std::shared_ptr<const Registry>& registry() const { return registry_; }
     const std::shared_ptr<DisplayServices>& displayServices() const { return displays_; }
 
@@ -64,6 +77,7 @@ private:
     mutable std::mutex mutex_;
     std::set<DisplayID> disabled_;
     bool registryAvailable_ = true;
+    std::vector<RegistryNode> registryLayout_;
     std::shared_ptr<const Registry> registry_;
     std::shared_ptr<DisplayServices> displays_;
 };

@@ -24,11 +24,11 @@ std::vector<std::uint8_t> nullMessage() {
 std::vector<std::uint8_t> vcpReply(std::uint8_t code, const FeatureSpec* feature) {
     std::vector<std::uint8_t> reply{DDCWire::monitorSourceAddress, 0x88, opcodeGetVCPReply};
     if (feature != nullptr && feature->supported) {
-        reply.insert(reply.end(), {0x00, code, feature->type,
-                                   static_cast<std::uint8_t>(feature->maximum >> 8),
-                                   static_cast<std::uint8_t>(feature->maximum & 0xFF),
-                                   static_cast<std::uint8_t>(feature->current >> 8),
-                                   static_cast<std::uint8_t>(feature->current & 0xFF)});
+        reply.insert(reply.end(),
+                     {0x00, code, feature->type, static_cast<std::uint8_t>(feature->maximum >> 8),
+                      static_cast<std::uint8_t>(feature->maximum & 0xFF),
+                      static_cast<std::uint8_t>(feature->current >> 8),
+                      static_cast<std::uint8_t>(feature->current & 0xFF)});
     } else {
         reply.insert(reply.end(), {0x01, code, 0x00, 0x00, 0x00, 0x00, 0x00});
     }
@@ -46,9 +46,16 @@ bool SimMonitor::takeHandleStaleness() {
     return handlesCreated_++ < spec_.faults.staleHandles;
 }
 
+int SimMonitor::handlesCreated() const {
+    const std::lock_guard lock(mutex_);
+    return handlesCreated_;
+}
+
 std::uint32_t SimMonitor::write(std::uint32_t chip, std::uint32_t offset,
                                 std::span<const std::uint8_t> bytes, bool stale) {
-    clock_.sleep(spec_.faults.transferTime);
+    if (spec_.faults.transferTime > Duration::zero()) {
+        clock_.sleep(spec_.faults.transferTime);
+    }
     const std::lock_guard lock(mutex_);
     std::uint32_t status = 0;
     if (stale || !spec_.ddc) {
@@ -122,7 +129,9 @@ std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> pay
 
 std::uint32_t SimMonitor::read(std::uint32_t chip, std::uint32_t offset,
                                std::span<std::uint8_t> buffer, bool stale) {
-    clock_.sleep(spec_.faults.transferTime);
+    if (spec_.faults.transferTime > Duration::zero()) {
+        clock_.sleep(spec_.faults.transferTime);
+    }
     const std::lock_guard lock(mutex_);
     std::uint32_t status = 0;
     std::fill(buffer.begin(), buffer.end(), 0);

@@ -37,8 +37,8 @@ public:
 
     SimMonitor(MonitorSpec spec, Clock& clock);
 
-    std::uint32_t write(std::uint32_t chip, std::uint32_t offset, std::span<const std::uint8_t> bytes,
-                        bool stale);
+    std::uint32_t write(std::uint32_t chip, std::uint32_t offset,
+                        std::span<const std::uint8_t> bytes, bool stale);
     std::uint32_t read(std::uint32_t chip, std::uint32_t offset, std::span<std::uint8_t> buffer,
                        bool stale);
 
@@ -57,6 +57,8 @@ public:
 
     // Numbers a new service handle; the first ones are stale when the spec says so.
     bool takeHandleStaleness();
+    // How many service handles were created for this monitor.
+    int handlesCreated() const;
 
 private:
     std::vector<std::uint8_t> replyFor(std::span<const std::uint8_t> payload) const;

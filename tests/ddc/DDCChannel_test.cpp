@@ -1,0 +1,305 @@
+#include "ddc/DDCChannel.h"
+#include "platform/AVServiceLocator.h"
+#include "platform/PrivateAPI.h"
+#include "support/LabFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace glowmere {
+namespace {
+
+using testing::basicMonitor;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using Kind = DDCChannel::ReadResult::Kind;
+using Direction = sim::Transfer::Direction;
+
+class DDCChannelTest : public testing::LabTest {
+protected:
+    DDCChannel channelFor(std::size_t index, std::string label = "Lab Monitor") {
+        const auto entries = AVServiceLocator::externalServices();
+        return DDCChannel(entries.at(index), std::move(label), clock);
+    }
+
+    std::vector<std::vector<std::uint8_t>> writesTo(std::size_t index) {
+        std::vector<std::vector<std::uint8_t>> writes;
+        for (const auto& transfer : lab->monitor(index).traffic()) {
+            if (transfer.direction == Direction::write) {
+                writes.push_back(transfer.bytes);
+            }
+        }
+        return writes;
+    }
+};
+
+std::vector<Duration> ms(std::initializer_list<int> values) {
+    std::vector<Duration> durations;
+    for (const int value : values) {
+        durations.push_back(std::chrono::milliseconds(value));
+    }
+    return durations;
+}
+
+TEST_F(DDCChannelTest, ReadsAValueWithItsPacketAndPacing) {
+    useMonitors({basicMonitor()});
+    DDCChannel channel = channelFor(0);
+
+    const auto result = channel.read(0x10, 4);
+
+    EXPECT_EQ(result, DDCChannel::ReadResult::value({50, 100}));
+    const std::uint8_t checksum = 0x6E ^ 0x51 ^ 0x82 ^ 0x01 ^ 0x10;
+    const std::vector<std::uint8_t> request{0x82, 0x01, 0x10, checksum};
+    EXPECT_THAT(writesTo(0), ElementsAre(request, request));
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({10, 50})));
+    EXPECT_TRUE(log->contains(Log::Level::debug, Log::Category::ddc,
+                              "Lab Monitor read 0x10 = 50 (max 100), attempt 1"));
+}
+
+TEST_F(DDCChannelTest, ReadWithoutAttemptsSendsNothing) {
+    useMonitors({basicMonitor()});
+    DDCChannel channel = channelFor(0);
+
+    EXPECT_EQ(channel.read(0x10, 0).kind, Kind::failed);
+    EXPECT_TRUE(lab->monitor(0).traffic().empty());
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::ddc,
+                              "Lab Monitor read 0x10 failed after 0 attempts: no attempt"));
+}
+
+TEST_F(DDCChannelTest, FourUnansweredAttemptsCostTheirPacing) {
+    useMonitors({basicMonitor()});
+    DDCChannel channel = channelFor(0);
+
+    // 0x62 is not answered: the monitor sends its null message.
+    EXPECT_EQ(channel.read(0x62, 4).kind, Kind::failed);
+
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({10, 50, 30, 10, 50, 30, 10, 50, 30, 10, 50})));
+    EXPECT_EQ(clock.totalSlept(), 4 * 60ms + 3 * 30ms);
+    EXPECT_EQ(writesTo(0).size(), 8U);
+    EXPECT_TRUE(log->contains("Lab Monitor read 0x62 failed after 4 attempts: invalid reply "
+                              "6E 80 BE 00 00 00 00 00 00 00 00"));
+}
+
+TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
+    struct Case {
+        const char* name;
+        void (*configure)(sim::FaultSpec&);
+        const char* lastError;
+    };
+    const Case cases[] = {
+        {"lost", [](sim::FaultSpec& f) { f.lost = 1; }, "reply read failed"},
+        {"wrong code", [](sim::FaultSpec& f) { f.wrongCode = 1; },
+         "invalid reply 6E 88 02 00 11 00 00 64 00 32 "},
+        {"bad checksum", [](sim::FaultSpec& f) { f.badChecksum = 1; },
+         "invalid reply 6E 88 02 00 10"},
+        {"null reply", [](sim::FaultSpec& f) { f.nullReply = 1; }, "invalid reply 6E 80 BE"},
+        {"slow reply", [](sim::FaultSpec& f) { f.replyDelay = 80ms; }, "invalid reply 6E 80 BE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::MonitorSpec monitor = basicMonitor();
+        c.configure(monitor.faults);
+        useMonitors({monitor});
+        log->clear();
+        DDCChannel channel = channelFor(0);
+
+        EXPECT_EQ(channel.read(0x10, 3).kind, Kind::failed);
+
+        EXPECT_EQ(writesTo(0).size(), 6U);
+        const auto texts = log->texts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_THAT(texts.back(),
+                    ::testing::StartsWith(std::string("Lab Monitor read 0x10 failed after 3 "
+                                                      "attempts: ") +
+                                          c.lastError));
+    }
+}
+
+TEST_F(DDCChannelTest, ARetryAfterALostReplySucceeds) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.faults.lost = 0.5;
+    monitor.faults.seed = 3;
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+
+    int values = 0;
+    for (int i = 0; i < 20; ++i) {
+        values += channel.read(0x12, 4).isValue() ? 1 : 0;
+    }
+    EXPECT_GT(values, 15);
+    EXPECT_TRUE(log->contains(Log::Level::debug, Log::Category::ddc,
+                              "Lab Monitor read 0x12 = 75 (max 100), attempt 2"));
+}
+
+TEST_F(DDCChannelTest, UnsupportedIsAnsweredOnceAndNotRetried) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.vcp[0x62] = {false, 0, 0, 0};
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+
+    EXPECT_EQ(channel.read(0x62, 4).kind, Kind::unsupported);
+    EXPECT_EQ(writesTo(0).size(), 2U);
+    EXPECT_TRUE(
+        log->contains(Log::Level::debug, Log::Category::ddc, "Lab Monitor read 0x62: unsupported"));
+}
+
+TEST_F(DDCChannelTest, WriteSendsTheSetPacketTwiceAndLogsTheValueInHex) {
+    useMonitors({basicMonitor()});
+    DDCChannel channel = channelFor(0);
+
+    EXPECT_TRUE(channel.write(0x10, 500));
+
+    const std::uint8_t checksum = 0x6E ^ 0x51 ^ 0x84 ^ 0x03 ^ 0x10 ^ 0x01 ^ 0xF4;
+    const std::vector<std::uint8_t> packet{0x84, 0x03, 0x10, 0x01, 0xF4, checksum};
+    EXPECT_THAT(writesTo(0), ElementsAre(packet, packet));
+    EXPECT_EQ(lab->monitor(0).feature(0x10)->current, 500);
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({10, 50})));
+    EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::ddc,
+                              "Lab Monitor write 0x10 = 500 (0x1F4)"));
+}
+
+TEST_F(DDCChannelTest, AWriteNobodyTakesFailsAfterOneReconnect) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.ddc = false;
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+
+    EXPECT_FALSE(channel.write(0x10, 20));
+
+    // Two writes, a reconnect to the same connection, two more writes, then the pause.
+    EXPECT_EQ(writesTo(0).size(), 4U);
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({10, 10, 50})));
+    EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::ddc,
+                              "Lab Monitor: reconnected to a fresh AV service handle"));
+    EXPECT_TRUE(
+        log->contains(Log::Level::error, Log::Category::ddc, "Lab Monitor write 0x10 = 20 failed"));
+    EXPECT_TRUE(log->contains(Log::Level::debug, Log::Category::ddc,
+                              "I2C write of 6 bytes failed: 0xE00002ED"));
+}
+
+TEST_F(DDCChannelTest, AStaleHandleIsReplacedAndTheRequestRepeated) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.faults.staleHandles = 1;
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+    const auto staleService = channel.service();
+
+    EXPECT_EQ(channel.read(0x10, 1), DDCChannel::ReadResult::value({50, 100}));
+    EXPECT_NE(channel.service(), staleService);
+    EXPECT_EQ(lab->monitor(0).handlesCreated(), 2);
+}
+
+TEST_F(DDCChannelTest, ReconnectIsRateLimitedToOncePerTwoSeconds) {
+    useMonitors({basicMonitor()});
+    DDCChannel channel = channelFor(0);
+    ASSERT_EQ(lab->monitor(0).handlesCreated(), 1);
+
+    EXPECT_TRUE(channel.reconnect());
+    EXPECT_EQ(lab->monitor(0).handlesCreated(), 2);
+    clock.advance(2s);
+    EXPECT_FALSE(channel.reconnect());
+    EXPECT_EQ(lab->monitor(0).handlesCreated(), 2);
+    clock.advance(1ms);
+    EXPECT_TRUE(channel.reconnect());
+    EXPECT_EQ(lab->monitor(0).handlesCreated(), 3);
+}
+
+TEST_F(DDCChannelTest, ReconnectPrefersTheSameMonitorAndFallsBackToASingleService) {
+    sim::MonitorSpec first = basicMonitor();
+    sim::MonitorSpec second = basicMonitor();
+    second.serial = 7;
+    useMonitors({first, second});
+    {
+        DDCChannel channel = channelFor(1);
+        EXPECT_TRUE(channel.reconnect());
+        channel.write(0x10, 1);
+        EXPECT_EQ(lab->monitor(1).feature(0x10)->current, 1);
+        EXPECT_EQ(lab->monitor(0).feature(0x10)->current, 50);
+    }
+
+    // A channel whose monitor is no longer listed: with two other services it adopts none.
+    AVServiceLocator::Entry unknown = AVServiceLocator::externalServices().front();
+    unknown.edidUUID = "FFFF0000-0000-0000-0000-000000000000";
+    DDCChannel lost(unknown, "Lost", clock);
+    EXPECT_FALSE(lost.reconnect());
+    EXPECT_TRUE(
+        log->contains(Log::Level::error, Log::Category::ddc,
+                      "Lost: DDC failed and no matching AV service to reconnect to (2 external)"));
+
+    // With one listed service it adopts that one, whatever its identity.
+    useMonitors({second});
+    DDCChannel adopted(unknown, "Adopted", clock);
+    EXPECT_TRUE(adopted.reconnect());
+    adopted.write(0x12, 9);
+    EXPECT_EQ(lab->monitor(0).feature(0x12)->current, 9);
+}
+
+TEST_F(DDCChannelTest, CapabilitiesDropZeroFillerButAdvanceByWholeFragments) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.capabilities = std::string("(vcp(10\0\0 12)", 14) + std::string("model(X)\0)", 11);
+    monitor.fragmentSize = 5;
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+
+    EXPECT_EQ(channel.capabilities(), std::optional<std::string>("(vcp(10 12)model(X))"));
+
+    std::vector<unsigned> offsets;
+    for (const auto& packet : writesTo(0)) {
+        offsets.push_back(static_cast<unsigned>(packet[2] << 8 | packet[3]));
+    }
+    EXPECT_THAT(offsets, ElementsAre(0, 5, 10, 15, 20, 25));
+    EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::ddc,
+                              "Lab Monitor capabilities: (vcp(10 12)model(X))"));
+}
+
+TEST_F(DDCChannelTest, CapabilitiesStopAtTheEndOfTheAddressSpace) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.capabilities = std::string(9000, 'x');
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+
+    const auto text = channel.capabilities();
+
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), 8192U);
+    EXPECT_EQ(writesTo(0).size(), 8192U / 32);
+}
+
+TEST_F(DDCChannelTest, MissingCapabilitiesAndBrokenTextAreHandled) {
+    sim::MonitorSpec silent = basicMonitor();
+    silent.capabilities.reset();
+    sim::MonitorSpec broken = basicMonitor();
+    broken.capabilities = "(model(\xC3\x28))";
+    useMonitors({silent, broken});
+
+    DDCChannel none = channelFor(0);
+    EXPECT_EQ(none.capabilities(), std::nullopt);
+    // Five attempts at the first fragment, 40 ms apart.
+    EXPECT_EQ(writesTo(0).size(), 5U);
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::ddc,
+                              "Lab Monitor capabilities unavailable"));
+
+    DDCChannel replaced = channelFor(1);
+    EXPECT_EQ(replaced.capabilities(), std::optional<std::string>("(model(\xEF\xBF\xBD())"));
+}
+
+TEST_F(DDCChannelTest, WithoutTheTransferFunctionsEveryRequestFailsQuietlyWithItsPauses) {
+    useMonitors({basicMonitor()});
+    DDCChannel channel = channelFor(0);
+    PrivateAPI::Slots slots = lab->slots();
+    slots.avWrite = nullptr;
+    slots.avRead = nullptr;
+    PrivateAPI::install(slots);
+    log->clear();
+
+    EXPECT_EQ(channel.read(0x10, 2).kind, Kind::failed);
+    EXPECT_FALSE(channel.write(0x10, 1));
+    EXPECT_TRUE(lab->monitor(0).traffic().empty());
+    EXPECT_FALSE(
+        log->contains(Log::Level::debug, Log::Category::ddc, "I2C write of 4 bytes failed: 0x0"));
+    // read: 10, a reconnect, 10; then 30, 10 with the reconnect rate-limited.
+    // write: 10 (reconnect still limited), then its 50.
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({10, 10, 30, 10, 10, 50})));
+}
+
+} // namespace
+} // namespace glowmere

@@ -1,0 +1,110 @@
+#include "platform/sim/LabFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace glowmere {
+namespace {
+
+using sim::LabSpec;
+
+TEST(LabFile, ReadsEveryKeyOfAMonitor) {
+    const auto result = sim::LabFile::parse(R"lab({
+      "monitors": [
+        {"name": "A", "vendor": "ACR", "product": 1922, "serial": 0,
+         "edidUUID": null, "ddc": false, "capabilities": "(vcp(10))",
+         "vcp": {"10": {"current": 5, "maximum": 10}, "d6": "unsupported",
+                 "04": {"current": 0, "maximum": 1, "momentary": true}},
+         "faults": {"seed": 9, "lost": 0.5, "garbage": 0.1, "badChecksum": 0.2, "wrongCode": 0.3,
+                    "nullReply": 0.4, "staleHandles": 2, "replyDelayMs": 70, "transferMs": 3},
+         "displayID": 77, "fragmentSize": 8},
+        {"vendor": 4268, "product": 5, "edidUUID": "custom"},
+        {"vendor": 1, "product": 2}
+      ],
+      "builtIn": {"brightness": 0.25}
+    })lab");
+    ASSERT_TRUE(std::holds_alternative<LabSpec>(result)) << std::get<std::string>(result);
+    const LabSpec& lab = std::get<LabSpec>(result);
+    ASSERT_EQ(lab.monitors.size(), 3U);
+    const auto& a = lab.monitors[0];
+    EXPECT_EQ(a.name, "A");
+    EXPECT_EQ(a.vendor, 0x0472);
+    EXPECT_EQ(a.product, 1922);
+    ASSERT_TRUE(a.edidUUID.has_value());
+    EXPECT_EQ(*a.edidUUID, std::nullopt);
+    EXPECT_FALSE(a.ddc);
+    EXPECT_EQ(a.capabilities, "(vcp(10))");
+    EXPECT_EQ(a.vcp.at(0x10).current, 5);
+    EXPECT_EQ(a.vcp.at(0x10).maximum, 10);
+    EXPECT_FALSE(a.vcp.at(0xD6).supported);
+    EXPECT_EQ(a.vcp.at(0x04).type, 1);
+    EXPECT_EQ(a.faults.seed, 9U);
+    EXPECT_DOUBLE_EQ(a.faults.nullReply, 0.4);
+    EXPECT_EQ(a.faults.staleHandles, 2);
+    EXPECT_EQ(a.faults.replyDelay, std::chrono::milliseconds(70));
+    EXPECT_EQ(a.displayID, 77U);
+    EXPECT_EQ(a.fragmentSize, 8);
+    EXPECT_EQ(*lab.monitors[1].edidUUID, "custom");
+    EXPECT_FALSE(lab.monitors[2].edidUUID.has_value());
+    EXPECT_TRUE(lab.monitors[2].ddc);
+    EXPECT_FALSE(lab.monitors[2].capabilities.has_value());
+    ASSERT_TRUE(lab.builtIn);
+    EXPECT_FLOAT_EQ(lab.builtIn->brightness, 0.25F);
+}
+
+TEST(LabFile, NamesTheProblemOfAMalformedLab) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "not valid JSON"},
+        {"[]", "expected an object with \"monitors\""},
+        {"{}", "monitors: expected an array"},
+        {R"({"monitors": [{"product": 1}]})", "monitors[0]: needs \"vendor\" and \"product\""},
+        {R"({"monitors": [{"vendor": "acr", "product": 1}]})",
+         "monitors[0].vendor: expected three capital letters or a number"},
+        {R"({"monitors": [{"vendor": 70000, "product": 1}]})",
+         "monitors[0].vendor: expected a number from 0 to 65535"},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "vcp": {"1G": "unsupported"}}]})",
+         "monitors[0].vcp.1G: the key is not a hexadecimal VCP code"},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "vcp": {"10": {"current": 1}}}]})",
+         "monitors[0].vcp.10: needs \"current\" and \"maximum\""},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "faults": {"lost": 2}}]})",
+         "monitors[0].faults.lost: expected a number from 0 to 1"},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "colour": 1}]})",
+         "monitors[0]: unknown key \"colour\""},
+        {R"({"monitors": [], "builtIn": {"brightness": "half"}})",
+         "builtIn.brightness: expected a number from 0 to 1"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text);
+        const auto result = sim::LabFile::parse(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result));
+        EXPECT_EQ(std::get<std::string>(result), problem);
+    }
+}
+
+TEST(LabFile, LoadNamesTheFile) {
+    const auto missing = sim::LabFile::load("/nonexistent/lab.json");
+    EXPECT_EQ(std::get<std::string>(missing), "lab file /nonexistent/lab.json: cannot be read");
+
+    const std::string path = ::testing::TempDir() + "/broken-lab.json";
+    std::ofstream(path) << R"({"monitors": 3})";
+    EXPECT_EQ(std::get<std::string>(sim::LabFile::load(path)),
+              "lab file " + path + ": monitors: expected an array");
+    std::remove(path.c_str());
+}
+
+TEST(LabFile, TheDefaultLabHasItsThreeKindsOfMonitorAndAPanel) {
+    const LabSpec lab = sim::LabFile::defaultLab();
+    ASSERT_GE(lab.monitors.size(), 3U);
+    EXPECT_TRUE(lab.builtIn);
+    const auto& full = lab.monitors[0];
+    EXPECT_TRUE(full.ddc);
+    for (const std::uint8_t code : {0x10, 0x12, 0x60, 0x62, 0x8D}) {
+        EXPECT_TRUE(full.vcp.contains(code)) << int(code);
+    }
+    EXPECT_FALSE(lab.monitors[1].ddc);
+    EXPECT_GT(lab.monitors[2].faults.lost, 0);
+}
+
+} // namespace
+} // namespace glowmere

@@ -41,7 +41,8 @@ Result install(const std::function<const char*(const char*)>& environment, Clock
     if (name == "linux") {
         return installLinux();
     }
-    return fmt::format("GLOWMERE_PLATFORM={} is not a platform; use \"linux\" or \"simulated\"", name);
+    return fmt::format("GLOWMERE_PLATFORM={} is not a platform; use \"linux\" or \"simulated\"",
+                       name);
 }
 
 } // namespace glowmere::PlatformSelection

@@ -1,7 +1,9 @@
 #include "app/Probe.h"
 
+#include "app/ProbeInputReport.h"
 #include "ddc/DDCChannel.h"
 #include "platform/AVServiceLocator.h"
+#include "platform/Platform.h"
 #include "runtime/Hex.h"
 
 #include <array>
@@ -27,19 +29,48 @@ std::string describe(const DDCChannel::ReadResult& result) {
     return "failed";
 }
 
-void printLine(std::ostream& out, const std::string& line) { out << line << '\n' << std::flush; }
+void printLine(std::ostream& out, const std::string& line) {
+    out << line << '\n' << std::flush;
+}
 
-void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry, Clock& clock) {
+// Pairs every online external display with the entries at once, so that
+// each entry is reported with its own display.
+std::map<DisplayID, AVServiceLocator::Entry>
+pairDisplays(const std::vector<AVServiceLocator::Entry>& entries) {
+    const auto displays = Platform::displays();
+    std::vector<DisplayID> external;
+    for (const DisplayID id : displays->onlineDisplays()) {
+        if (!displays->isBuiltin(id)) {
+            external.push_back(id);
+        }
+    }
+    return AVServiceLocator::match(external, entries);
+}
+
+std::optional<DisplayID> displayOf(const AVServiceLocator::Entry& entry,
+                                   const std::map<DisplayID, AVServiceLocator::Entry>& pairs) {
+    for (const auto& [id, paired] : pairs) {
+        if (paired.service == entry.service) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
+                std::optional<DisplayID> display, Clock& clock) {
     const std::string product = entry.productName.value_or("?");
     printLine(out, "");
     printLine(out, fmt::format("== {} (EDID {}, serial {})", product, entry.edidUUID.value_or("?"),
                                entry.serial.value_or(0)));
     DDCChannel channel(entry, entry.productName.value_or("monitor"), clock);
     for (const std::uint8_t code : probedCodes) {
-        printLine(out, fmt::format("VCP 0x{}: {}", hex2(code), describe(channel.read(code, probeAttempts))));
+        printLine(out, fmt::format("VCP 0x{}: {}", hex2(code),
+                                   describe(channel.read(code, probeAttempts))));
     }
     const auto capabilities = channel.capabilities();
     printLine(out, "Capabilities: " + capabilities.value_or("<none>"));
+    printInputReport(out, channel, display);
 }
 
 } // namespace
@@ -47,8 +78,12 @@ void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry, Clock& 
 void run(std::ostream& out, Clock& clock) {
     const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
     printLine(out, fmt::format("External AV services: {}", entries.size()));
+    if (entries.empty()) {
+        return;
+    }
+    const auto pairs = pairDisplays(entries);
     for (const auto& entry : entries) {
-        probeEntry(out, entry, clock);
+        probeEntry(out, entry, displayOf(entry, pairs), clock);
     }
 }
 

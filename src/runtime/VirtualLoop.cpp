@@ -29,10 +29,10 @@ void VirtualLoop::activityBegan() {
 }
 
 void VirtualLoop::activityEnded() {
-    {
-        const std::lock_guard lock(mutex_);
-        --activities_;
-    }
+    // Notifies under the lock: once the last activity ends, runUntilIdle may
+    // return and the loop go away, so nothing of it may be touched afterwards.
+    const std::lock_guard lock(mutex_);
+    --activities_;
     wake_.notify_all();
 }
 

@@ -76,3 +76,87 @@ TEST_F(ProbeTest, UnsupportedCodesAndMissingCapabilitiesAreReportedInWords) {
 
 } // namespace
 } // namespace glowmere
+
+namespace glowmere {
+namespace {
+
+sim::MonitorSpec profiledMonitor() {
+    sim::MonitorSpec monitor = testing::basicMonitor();
+    monitor.name = "Profiled";
+    monitor.vendor = 0x0472;
+    monitor.product = 0x0782;
+    monitor.serial = 9;
+    monitor.vcp[0x60] = {true, 0x11, 3, 0};
+    monitor.inputReadback = {{0x11, 1}, {0x0F, 3}, {0x12, 4}};
+    return monitor;
+}
+
+// The lines of the report from the block's header up to the next block.
+std::string blockOf(const std::string& report, const std::string& product) {
+    const auto start = report.find("== " + product + " ");
+    if (start == std::string::npos) {
+        return "";
+    }
+    const auto end = report.find("\n\n", start);
+    return report.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class ProbeInputReportTest : public testing::LabTest {
+protected:
+    std::string probe() {
+        std::ostringstream out;
+        Probe::run(out, clock);
+        return out.str();
+    }
+};
+
+constexpr const char* profileLine =
+    "Input profile: DisplayPort 1, HDMI 1, HDMI 2 · read map [1: 17, 3: 15, 4: 18]\n";
+
+TEST_F(ProbeInputReportTest, AProfiledMonitorEndsItsBlockWithProfileAndCurrentInput) {
+    useMonitors({profiledMonitor()});
+    EXPECT_THAT(
+        probe(),
+        ::testing::EndsWith(
+            std::string("Capabilities: (prot(monitor)vcp(10 12 60(0F 11))mccs_ver(2.2))\n") +
+            profileLine + "Current input: raw 1 → HDMI 1\n"));
+}
+
+TEST_F(ProbeInputReportTest, WithTwoMonitorsEachBlockReportsItsOwnDisplay) {
+    sim::MonitorSpec other = testing::basicMonitor();
+    other.name = "Other";
+    for (const bool profiledFirst : {true, false}) {
+        SCOPED_TRACE(profiledFirst);
+        useMonitors(profiledFirst ? std::vector{profiledMonitor(), other}
+                                  : std::vector{other, profiledMonitor()});
+        const std::string report = probe();
+        EXPECT_THAT(
+            blockOf(report, "Profiled"),
+            ::testing::HasSubstr(std::string(profileLine) + "Current input: raw 1 → HDMI 1"));
+        EXPECT_THAT(blockOf(report, "Other"),
+                    ::testing::Not(::testing::HasSubstr("Input profile")));
+    }
+}
+
+TEST_F(ProbeInputReportTest, AReadingOutsideTheReadMapHasNoName) {
+    sim::MonitorSpec monitor = profiledMonitor();
+    // DisplayPort 1 is read back as itself, which the map does not list.
+    monitor.vcp[0x60] = {true, 0x0F, 3, 0};
+    monitor.inputReadback.clear();
+    useMonitors({monitor});
+    EXPECT_THAT(probe(),
+                ::testing::EndsWith(std::string(profileLine) + "Current input: raw 15 → ?\n"));
+}
+
+TEST_F(ProbeInputReportTest, AFailedInputReadLeavesOutTheCurrentInput) {
+    sim::MonitorSpec monitor = profiledMonitor();
+    monitor.vcp.erase(0x60);
+    useMonitors({monitor});
+    EXPECT_THAT(probe(), ::testing::EndsWith(
+                             std::string("VCP 0x62: failed\nCapabilities: (prot(monitor)vcp(10 12 "
+                                         "60(0F 11))mccs_ver(2.2))\n") +
+                             profileLine));
+}
+
+} // namespace
+} // namespace glowmere

@@ -6,7 +6,8 @@ namespace glowmere::sim::DefaultLab {
 
 // The lab the program runs on when no lab file is named: a full-featured
 // monitor, one behind a connection that passes no DDC/CI, one that loses a
-// share of its replies, and the built-in panel.
+// share of its replies, a model that misreports its inputs, and the built-in
+// panel.
 inline constexpr std::string_view text = R"lab({
   "monitors": [
     {
@@ -75,6 +76,24 @@ inline constexpr std::string_view text = R"lab({
         "DF": {"current": 513, "maximum": 65535}
       },
       "faults": {"seed": 7, "lost": 0.25}
+    },
+    {
+      "name": "Acer XV272U",
+      "vendor": "ACR",
+      "product": 1922,
+      "serial": 55501,
+      "capabilities": "(prot(monitor)type(LCD)model(XV272U)cmds(01 02 03 07 0C E3 F3)vcp(02 04 05 08 0B 0C 10 12 14(05 06 08 0B) 16 18 1A 52 60(01 03 04 0F 11 12) 62 6C 6E 70 8D(01 02) AC AE B6 C6 C8 C9 CC(01 02 03 04 05 06 08 09 0A 0D 0E) D6(01 04 05) DF)mccs_ver(2.2)asset_eep(40))",
+      "vcp": {
+        "10": {"current": 80, "maximum": 100},
+        "12": {"current": 50, "maximum": 100},
+        "14": {"current": 6, "maximum": 11},
+        "60": {"current": 17, "maximum": 3},
+        "62": {"current": 50, "maximum": 100},
+        "8D": {"current": 2, "maximum": 2},
+        "D6": {"current": 1, "maximum": 5},
+        "DF": {"current": 514, "maximum": 65535}
+      },
+      "inputReadback": {"11": 1, "0F": 3, "12": 4}
     }
   ],
   "builtIn": {"brightness": 0.7}

@@ -4,10 +4,9 @@
 #include "platform/sim/DefaultLab.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace glowmere::sim::LabFile {
@@ -37,12 +36,14 @@ public:
             return std::nullopt;
         }
         const auto number = value.get<std::int64_t>();
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() >
-                                              static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
             fail(where, "number out of range");
             return std::nullopt;
         }
-        if (number < static_cast<std::int64_t>(minimum) || number > static_cast<std::int64_t>(maximum)) {
+        if (number < static_cast<std::int64_t>(minimum) ||
+            number > static_cast<std::int64_t>(maximum)) {
             fail(where, fmt::format("expected a number from {} to {}", minimum, maximum));
             return std::nullopt;
         }
@@ -95,8 +96,9 @@ private:
     std::string problem_;
 };
 
-std::optional<std::uint8_t> vcpCode(const std::string& key) {
-    if (key.empty() || key.size() > 2) {
+// Up to four hexadecimal digits.
+std::optional<std::uint16_t> hexNumber(const std::string& key) {
+    if (key.empty() || key.size() > 4) {
         return std::nullopt;
     }
     unsigned value = 0;
@@ -112,10 +114,19 @@ std::optional<std::uint8_t> vcpCode(const std::string& key) {
             return std::nullopt;
         }
     }
-    return static_cast<std::uint8_t>(value);
+    return static_cast<std::uint16_t>(value);
 }
 
-std::optional<FeatureSpec> readFeature(Reader& reader, const json& value, const std::string& where) {
+std::optional<std::uint8_t> vcpCode(const std::string& key) {
+    const auto number = hexNumber(key);
+    if (!number || key.size() > 2) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(*number);
+}
+
+std::optional<FeatureSpec> readFeature(Reader& reader, const json& value,
+                                       const std::string& where) {
     if (value.is_string() && value.get<std::string>() == "unsupported") {
         return FeatureSpec{false, 0, 0, 0};
     }
@@ -129,10 +140,13 @@ std::optional<FeatureSpec> readFeature(Reader& reader, const json& value, const 
         reader.fail(where, "needs \"current\" and \"maximum\"");
         return std::nullopt;
     }
-    feature.current = reader.integer<std::uint16_t>(value["current"], where + ".current").value_or(0);
-    feature.maximum = reader.integer<std::uint16_t>(value["maximum"], where + ".maximum").value_or(0);
+    feature.current =
+        reader.integer<std::uint16_t>(value["current"], where + ".current").value_or(0);
+    feature.maximum =
+        reader.integer<std::uint16_t>(value["maximum"], where + ".maximum").value_or(0);
     if (value.contains("momentary")) {
-        feature.type = reader.boolean(value["momentary"], where + ".momentary").value_or(false) ? 1 : 0;
+        feature.type =
+            reader.boolean(value["momentary"], where + ".momentary").value_or(false) ? 1 : 0;
     }
     return feature;
 }
@@ -146,13 +160,16 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
                     {"seed", "lost", "garbage", "badChecksum", "wrongCode", "nullReply",
                      "staleHandles", "replyDelayMs", "transferMs"});
     if (value.contains("seed")) {
-        faults.seed = reader.integer<std::uint64_t>(value["seed"], where + ".seed", 0,
-                                                    std::numeric_limits<std::int64_t>::max())
+        faults.seed = reader
+                          .integer<std::uint64_t>(value["seed"], where + ".seed", 0,
+                                                  std::numeric_limits<std::int64_t>::max())
                           .value_or(1);
     }
     const std::pair<const char*, double*> shares[] = {
-        {"lost", &faults.lost},           {"garbage", &faults.garbage},
-        {"badChecksum", &faults.badChecksum}, {"wrongCode", &faults.wrongCode},
+        {"lost", &faults.lost},
+        {"garbage", &faults.garbage},
+        {"badChecksum", &faults.badChecksum},
+        {"wrongCode", &faults.wrongCode},
         {"nullReply", &faults.nullReply},
     };
     for (const auto& [key, target] : shares) {
@@ -161,11 +178,14 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
         }
     }
     if (value.contains("staleHandles")) {
-        faults.staleHandles = reader.integer<int>(value["staleHandles"], where + ".staleHandles", 0, 1000).value_or(0);
+        faults.staleHandles =
+            reader.integer<int>(value["staleHandles"], where + ".staleHandles", 0, 1000)
+                .value_or(0);
     }
     if (value.contains("replyDelayMs")) {
         faults.replyDelay = std::chrono::milliseconds(
-            reader.integer<int>(value["replyDelayMs"], where + ".replyDelayMs", 0, 60000).value_or(0));
+            reader.integer<int>(value["replyDelayMs"], where + ".replyDelayMs", 0, 60000)
+                .value_or(0));
     }
     if (value.contains("transferMs")) {
         faults.transferTime = std::chrono::milliseconds(
@@ -173,7 +193,8 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
     }
 }
 
-std::optional<std::uint16_t> readVendor(Reader& reader, const json& value, const std::string& where) {
+std::optional<std::uint16_t> readVendor(Reader& reader, const json& value,
+                                        const std::string& where) {
     if (value.is_string()) {
         const auto id = EdidIdentity::manufacturerID(value.get<std::string>());
         if (!id) {
@@ -192,7 +213,7 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
     }
     reader.onlyKeys(value, where,
                     {"name", "vendor", "product", "serial", "edidUUID", "ddc", "capabilities",
-                     "vcp", "faults", "displayID", "fragmentSize"});
+                     "vcp", "faults", "displayID", "fragmentSize", "inputReadback"});
     if (value.contains("name")) {
         monitor.name = reader.text(value["name"], where + ".name");
     }
@@ -201,14 +222,16 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
         return monitor;
     }
     monitor.vendor = readVendor(reader, value["vendor"], where + ".vendor").value_or(0);
-    monitor.product = reader.integer<std::uint16_t>(value["product"], where + ".product").value_or(0);
+    monitor.product =
+        reader.integer<std::uint16_t>(value["product"], where + ".product").value_or(0);
     if (value.contains("serial")) {
-        monitor.serial = reader.integer<std::uint32_t>(value["serial"], where + ".serial").value_or(0);
+        monitor.serial =
+            reader.integer<std::uint32_t>(value["serial"], where + ".serial").value_or(0);
     }
     if (value.contains("edidUUID")) {
         const json& uuid = value["edidUUID"];
-        monitor.edidUUID = uuid.is_null() ? std::optional<std::string>{}
-                                          : reader.text(uuid, where + ".edidUUID");
+        monitor.edidUUID =
+            uuid.is_null() ? std::optional<std::string>{} : reader.text(uuid, where + ".edidUUID");
     }
     if (value.contains("ddc")) {
         monitor.ddc = reader.boolean(value["ddc"], where + ".ddc").value_or(true);
@@ -238,11 +261,29 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
         readFaults(reader, value["faults"], where + ".faults", monitor.faults);
     }
     if (value.contains("displayID")) {
-        monitor.displayID =
-            reader.integer<DisplayID>(value["displayID"], where + ".displayID", 1);
+        monitor.displayID = reader.integer<DisplayID>(value["displayID"], where + ".displayID", 1);
+    }
+    if (value.contains("inputReadback")) {
+        const json& readback = value["inputReadback"];
+        if (!readback.is_object()) {
+            reader.fail(where + ".inputReadback", "expected an object");
+        } else {
+            for (const auto& [key, read] : readback.items()) {
+                const std::string place = where + ".inputReadback." + key;
+                const auto input = hexNumber(key);
+                if (!input) {
+                    reader.fail(place, "the key is not a hexadecimal input value");
+                    continue;
+                }
+                if (const auto number = reader.integer<std::uint16_t>(read, place)) {
+                    monitor.inputReadback[*input] = *number;
+                }
+            }
+        }
     }
     if (value.contains("fragmentSize")) {
-        monitor.fragmentSize = reader.integer<int>(value["fragmentSize"], where + ".fragmentSize", 1, 32).value_or(32);
+        monitor.fragmentSize =
+            reader.integer<int>(value["fragmentSize"], where + ".fragmentSize", 1, 32).value_or(32);
     }
     return monitor;
 }
@@ -265,7 +306,8 @@ Result parse(std::string_view text) {
     } else {
         const json& monitors = document["monitors"];
         for (std::size_t i = 0; i < monitors.size(); ++i) {
-            lab.monitors.push_back(readMonitor(reader, monitors[i], fmt::format("monitors[{}]", i)));
+            lab.monitors.push_back(
+                readMonitor(reader, monitors[i], fmt::format("monitors[{}]", i)));
         }
     }
     if (document.contains("builtIn")) {
@@ -280,7 +322,8 @@ Result parse(std::string_view text) {
                     reader.share(builtIn["brightness"], "builtIn.brightness").value_or(0.5));
             }
             if (builtIn.contains("displayID")) {
-                panel.displayID = reader.integer<DisplayID>(builtIn["displayID"], "builtIn.displayID", 1);
+                panel.displayID =
+                    reader.integer<DisplayID>(builtIn["displayID"], "builtIn.displayID", 1);
             }
             lab.builtIn = panel;
         }
@@ -305,8 +348,12 @@ Result load(const std::string& path) {
     return result;
 }
 
-std::string_view defaultLabText() { return DefaultLab::text; }
+std::string_view defaultLabText() {
+    return DefaultLab::text;
+}
 
-LabSpec defaultLab() { return std::get<LabSpec>(parse(defaultLabText())); }
+LabSpec defaultLab() {
+    return std::get<LabSpec>(parse(defaultLabText()));
+}
 
 } // namespace glowmere::sim::LabFile

@@ -55,6 +55,9 @@ struct MonitorSpec {
     std::optional<DisplayID> displayID;
     // Bytes per capabilities fragment, 1 to 32.
     int fragmentSize = 32;
+    // What the monitor reads back from VCP 0x60 for the input it shows, when
+    // that differs from the value that selects the input.
+    std::map<std::uint16_t, std::uint16_t> inputReadback;
 };
 
 struct BuiltInSpec {

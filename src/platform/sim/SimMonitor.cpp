@@ -13,6 +13,7 @@ constexpr std::uint8_t opcodeGetVCPReply = 0x02;
 constexpr std::uint8_t opcodeSetVCP = 0x03;
 constexpr std::uint8_t opcodeCapabilities = 0xF3;
 constexpr std::uint8_t opcodeCapabilitiesReply = 0xE3;
+constexpr std::uint8_t inputSourceCode = 0x60;
 
 // The reply of a monitor with nothing to say: source, zero length, checksum.
 std::vector<std::uint8_t> nullMessage() {
@@ -105,7 +106,14 @@ std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> pay
         if (feature == features_.end()) {
             return nullMessage();
         }
-        return vcpReply(payload[1], &feature->second);
+        FeatureSpec reported = feature->second;
+        if (payload[1] == inputSourceCode) {
+            if (const auto readback = spec_.inputReadback.find(reported.current);
+                readback != spec_.inputReadback.end()) {
+                reported.current = readback->second;
+            }
+        }
+        return vcpReply(payload[1], &reported);
     }
     if (payload[0] == opcodeCapabilities && payload.size() == 3) {
         if (!spec_.capabilities) {

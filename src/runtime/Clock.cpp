@@ -5,9 +5,13 @@
 
 namespace glowmere {
 
-WallTime SystemClock::wallNow() const { return std::chrono::system_clock::now(); }
+WallTime SystemClock::wallNow() const {
+    return std::chrono::system_clock::now();
+}
 
-MonotonicTime SystemClock::monotonicNow() const { return std::chrono::steady_clock::now(); }
+MonotonicTime SystemClock::monotonicNow() const {
+    return std::chrono::steady_clock::now();
+}
 
 void SystemClock::sleep(Duration duration) {
     if (duration > Duration::zero()) {
@@ -27,7 +31,8 @@ VirtualClock::VirtualClock()
 
 WallTime VirtualClock::wallNow() const {
     const std::lock_guard lock(mutex_);
-    return wallStart_ + std::chrono::duration_cast<WallTime::duration>(monotonic_ - monotonicStart_);
+    return wallStart_ +
+           std::chrono::duration_cast<WallTime::duration>(monotonic_ - monotonicStart_);
 }
 
 MonotonicTime VirtualClock::monotonicNow() const {

@@ -17,8 +17,8 @@ struct SerialQueue::State {
     std::thread thread;
 };
 
-
-SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), state_(std::make_shared<State>()) {
+SerialQueue::SerialQueue(std::string label)
+    : label_(std::move(label)), state_(std::make_shared<State>()) {
     auto state = state_;
     std::string threadName = label_.size() > 15 ? label_.substr(label_.size() - 15) : label_;
     state_->thread = std::thread([state, threadName] {
@@ -68,6 +68,8 @@ void SerialQueue::waitIdle() {
     state_->changed.wait(lock, [&] { return state_->jobs.empty() && !state_->running; });
 }
 
-bool SerialQueue::isCurrent() const { return std::this_thread::get_id() == state_->thread.get_id(); }
+bool SerialQueue::isCurrent() const {
+    return std::this_thread::get_id() == state_->thread.get_id();
+}
 
 } // namespace glowmere

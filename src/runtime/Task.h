@@ -139,7 +139,9 @@ private:
     Duration delay_;
 };
 
-inline SleepFor sleepFor(MainLoop& loop, Duration delay) { return {loop, delay}; }
+inline SleepFor sleepFor(MainLoop& loop, Duration delay) {
+    return {loop, delay};
+}
 
 // Suspends the awaiting task and resumes it from the loop's queue.
 class Yield {
@@ -155,6 +157,8 @@ private:
     MainLoop& loop_;
 };
 
-inline Yield yieldTo(MainLoop& loop) { return Yield{loop}; }
+inline Yield yieldTo(MainLoop& loop) {
+    return Yield{loop};
+}
 
 } // namespace glowmere

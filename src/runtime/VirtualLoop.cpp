@@ -15,13 +15,16 @@ void VirtualLoop::post(Job job) {
 void VirtualLoop::postAfter(Duration delay, Job job) {
     {
         const std::lock_guard lock(mutex_);
-        const auto deadline = clock_.monotonicNow() + (delay > Duration::zero() ? delay : Duration{});
+        const auto deadline =
+            clock_.monotonicNow() + (delay > Duration::zero() ? delay : Duration{});
         timers_.emplace(std::make_pair(deadline, sequence_++), std::move(job));
     }
     wake_.notify_all();
 }
 
-MonotonicTime VirtualLoop::now() const { return clock_.monotonicNow(); }
+MonotonicTime VirtualLoop::now() const {
+    return clock_.monotonicNow();
+}
 
 void VirtualLoop::activityBegan() {
     const std::lock_guard lock(mutex_);

@@ -60,9 +60,8 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
             continue;
         }
         clock_.sleep(pauseBeforeReply);
-        const auto reply = PrivateAPI::readI2C(*service_, DDCWire::chipAddress,
-                                               DDCWire::replyReadOffset,
-                                               DDCReplies::vcpReplyLength);
+        const auto reply = PrivateAPI::readI2C(
+            *service_, DDCWire::chipAddress, DDCWire::replyReadOffset, DDCReplies::vcpReplyLength);
         if (!reply) {
             lastError = "reply read failed";
             continue;
@@ -169,9 +168,9 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
             continue;
         }
         clock_.sleep(pauseBeforeReply);
-        const auto reply = PrivateAPI::readI2C(*service_, DDCWire::chipAddress,
-                                               DDCWire::replyReadOffset,
-                                               DDCReplies::capabilitiesReplyLength);
+        const auto reply =
+            PrivateAPI::readI2C(*service_, DDCWire::chipAddress, DDCWire::replyReadOffset,
+                                DDCReplies::capabilitiesReplyLength);
         if (!reply) {
             continue;
         }

@@ -54,7 +54,8 @@ std::optional<std::vector<std::uint8_t>> capabilitiesFragment(std::span<const st
     if (reply[3] != (offset >> 8) || reply[4] != (offset & 0xFF)) {
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(reply.begin() + 5, reply.begin() + static_cast<std::ptrdiff_t>(length + 2));
+    return std::vector<std::uint8_t>(reply.begin() + 5,
+                                     reply.begin() + static_cast<std::ptrdiff_t>(length + 2));
 }
 
 } // namespace glowmere::DDCReplies

@@ -52,8 +52,25 @@ int SimMonitor::handlesCreated() const {
     return handlesCreated_;
 }
 
+void SimMonitor::setTransferHook(std::function<void(Transfer::Direction)> hook) {
+    const std::lock_guard lock(mutex_);
+    transferHook_ = std::move(hook);
+}
+
+void SimMonitor::callTransferHook(Transfer::Direction direction) {
+    std::function<void(Transfer::Direction)> hook;
+    {
+        const std::lock_guard lock(mutex_);
+        hook = transferHook_;
+    }
+    if (hook) {
+        hook(direction);
+    }
+}
+
 std::uint32_t SimMonitor::write(std::uint32_t chip, std::uint32_t offset,
                                 std::span<const std::uint8_t> bytes, bool stale) {
+    callTransferHook(Transfer::Direction::write);
     if (spec_.faults.transferTime > Duration::zero()) {
         clock_.sleep(spec_.faults.transferTime);
     }
@@ -137,6 +154,7 @@ std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> pay
 
 std::uint32_t SimMonitor::read(std::uint32_t chip, std::uint32_t offset,
                                std::span<std::uint8_t> buffer, bool stale) {
+    callTransferHook(Transfer::Direction::read);
     if (spec_.faults.transferTime > Duration::zero()) {
         clock_.sleep(spec_.faults.transferTime);
     }

@@ -4,6 +4,7 @@
 #include "runtime/Clock.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -55,6 +56,10 @@ public:
     // How many packets were dropped for a bad length or checksum.
     int rejectedPackets() const;
 
+    // Called at the start of every transfer, before the monitor takes it, on
+    // the transferring thread; lets a test hold the bus.
+    void setTransferHook(std::function<void(Transfer::Direction)> hook);
+
     // Numbers a new service handle; the first ones are stale when the spec says so.
     bool takeHandleStaleness();
     // How many service handles were created for this monitor.
@@ -65,6 +70,7 @@ private:
     void accept(std::span<const std::uint8_t> payload);
     void applyFaults(std::span<std::uint8_t> buffer, std::uint32_t& status);
     bool roll(double share);
+    void callTransferHook(Transfer::Direction direction);
 
     MonitorSpec spec_;
     Clock& clock_;
@@ -77,6 +83,7 @@ private:
     std::vector<Transfer> traffic_;
     int rejected_ = 0;
     int handlesCreated_ = 0;
+    std::function<void(Transfer::Direction)> transferHook_;
 };
 
 } // namespace glowmere::sim

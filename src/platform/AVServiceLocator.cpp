@@ -95,9 +95,10 @@ int score(const Entry& entry, DisplayID id, const DisplayServices& displays) {
     int total = 0;
     if (entry.edidUUID) {
         const std::vector<char32_t> uuid = codePoints(*entry.edidUUID);
-        const std::vector<char32_t> vendorText(uuid.begin(),
-                                               uuid.begin() + std::min<std::size_t>(4, uuid.size()));
-        if (const auto vendor = parseHex(vendorText); vendor && *vendor == displays.vendorNumber(id)) {
+        const std::vector<char32_t> vendorText(
+            uuid.begin(), uuid.begin() + std::min<std::size_t>(4, uuid.size()));
+        if (const auto vendor = parseHex(vendorText);
+            vendor && *vendor == displays.vendorNumber(id)) {
             total += 1;
         }
         if (uuid.size() >= 8) {
@@ -142,8 +143,8 @@ std::vector<Entry> externalServices() {
             if (!service) {
                 continue;
             }
-            entries.push_back(Entry{std::move(service), std::move(pending.edidUUID),
-                                    pending.serial, std::move(pending.productName)});
+            entries.push_back(Entry{std::move(service), std::move(pending.edidUUID), pending.serial,
+                                    std::move(pending.productName)});
             pending = PendingAttributes{};
         }
     }

@@ -40,10 +40,13 @@ StandardErrorSink::StandardErrorSink(bool showDebug) : showDebug_(showDebug) {}
 
 std::shared_ptr<StandardErrorSink> StandardErrorSink::fromEnvironment() {
     const char* level = std::getenv("GLOWMERE_LOG_LEVEL");
-    return std::make_shared<StandardErrorSink>(level != nullptr && std::strcmp(level, "debug") == 0);
+    return std::make_shared<StandardErrorSink>(level != nullptr &&
+                                               std::strcmp(level, "debug") == 0);
 }
 
-bool StandardErrorSink::accepts(Level level) const { return level != Level::debug || showDebug_; }
+bool StandardErrorSink::accepts(Level level) const {
+    return level != Level::debug || showDebug_;
+}
 
 void StandardErrorSink::write(const Entry& entry) {
     const std::string line = fmt::format("[{}] {}: {}\n", levelName(entry.level),
@@ -117,7 +120,9 @@ std::shared_ptr<Sink> sink() {
 ScopedCapture::ScopedCapture()
     : capture_(std::make_shared<CaptureSink>()), previous_(setSink(capture_)) {}
 
-ScopedCapture::~ScopedCapture() { setSink(previous_); }
+ScopedCapture::~ScopedCapture() {
+    setSink(previous_);
+}
 
 const Logger& ddc() {
     static const Logger logger(Category::ddc);

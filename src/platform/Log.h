@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fmt/format.h>
-
 #include <memory>
 #include <mutex>
 #include <string>
@@ -87,20 +86,25 @@ class Logger {
 public:
     explicit constexpr Logger(Category category) : category_(category) {}
 
-    template <typename... Args> void debug(fmt::format_string<Args...> format, Args&&... args) const {
+    template <typename... Args>
+    void debug(fmt::format_string<Args...> format, Args&&... args) const {
         log(Level::debug, format, std::forward<Args>(args)...);
     }
-    template <typename... Args> void info(fmt::format_string<Args...> format, Args&&... args) const {
+    template <typename... Args>
+    void info(fmt::format_string<Args...> format, Args&&... args) const {
         log(Level::info, format, std::forward<Args>(args)...);
     }
     // The "default" level.
-    template <typename... Args> void notice(fmt::format_string<Args...> format, Args&&... args) const {
+    template <typename... Args>
+    void notice(fmt::format_string<Args...> format, Args&&... args) const {
         log(Level::notice, format, std::forward<Args>(args)...);
     }
-    template <typename... Args> void error(fmt::format_string<Args...> format, Args&&... args) const {
+    template <typename... Args>
+    void error(fmt::format_string<Args...> format, Args&&... args) const {
         log(Level::error, format, std::forward<Args>(args)...);
     }
-    template <typename... Args> void fault(fmt::format_string<Args...> format, Args&&... args) const {
+    template <typename... Args>
+    void fault(fmt::format_string<Args...> format, Args&&... args) const {
         log(Level::fault, format, std::forward<Args>(args)...);
     }
 
@@ -108,7 +112,8 @@ public:
     void log(Level level, fmt::format_string<Args...> format, Args&&... args) const {
         const auto target = sink();
         if (target && target->accepts(level)) {
-            target->write(Entry{level, category_, fmt::format(format, std::forward<Args>(args)...)});
+            target->write(
+                Entry{level, category_, fmt::format(format, std::forward<Args>(args)...)});
         }
     }
 

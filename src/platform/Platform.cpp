@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/MemoryDefaults.h"
+
 #include <mutex>
 
 namespace glowmere::Platform {
@@ -13,7 +15,14 @@ public:
     std::uint32_t vendorNumber(DisplayID) const override { return 0; }
     std::uint32_t modelNumber(DisplayID) const override { return 0; }
     std::uint32_t serialNumber(DisplayID) const override { return 0; }
+    std::optional<std::string> displayName(DisplayID) const override { return std::nullopt; }
     std::unique_ptr<DisplayConfiguration> beginConfiguration() override { return nullptr; }
+    std::uint32_t gammaTableCapacity(DisplayID) const override { return 0; }
+    std::optional<GammaTables> readGamma(DisplayID, std::uint32_t) const override {
+        return std::nullopt;
+    }
+    std::int32_t writeGamma(DisplayID, const GammaTables&) override { return -1; }
+    void restoreColorSettings() override {}
 };
 
 std::mutex& servicesMutex() {
@@ -22,7 +31,8 @@ std::mutex& servicesMutex() {
 }
 
 Services& installed() {
-    static Services services{nullptr, std::make_shared<NoDisplays>()};
+    static Services services{nullptr, std::make_shared<NoDisplays>(),
+                             std::make_shared<MemoryDefaults>()};
     return services;
 }
 
@@ -32,6 +42,9 @@ void install(Services services) {
     if (!services.displays) {
         services.displays = std::make_shared<NoDisplays>();
     }
+    if (!services.defaults) {
+        services.defaults = std::make_shared<MemoryDefaults>();
+    }
     const std::lock_guard lock(servicesMutex());
     installed() = std::move(services);
 }
@@ -39,6 +52,11 @@ void install(Services services) {
 std::shared_ptr<DisplayServices> displays() {
     const std::lock_guard lock(servicesMutex());
     return installed().displays;
+}
+
+std::shared_ptr<UserDefaults> defaults() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().defaults;
 }
 
 std::shared_ptr<const Registry> registry() {

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayServices.h"
 #include "platform/Registry.h"
+#include "platform/UserDefaults.h"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ namespace Platform {
 struct Services {
     std::shared_ptr<const Registry> registry;
     std::shared_ptr<DisplayServices> displays;
+    std::shared_ptr<UserDefaults> defaults;
 };
 
 void install(Services services);
@@ -22,6 +24,8 @@ void install(Services services);
 std::shared_ptr<DisplayServices> displays();
 // Null when the backend has no registry.
 std::shared_ptr<const Registry> registry();
+// Never null: an in-memory store stands in before installation.
+std::shared_ptr<UserDefaults> defaults();
 
 } // namespace Platform
 } // namespace glowmere

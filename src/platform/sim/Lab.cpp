@@ -214,7 +214,83 @@ public:
         return std::make_unique<LabConfiguration>(lab_);
     }
 
+    std::optional<std::string> displayName(DisplayID id) const override {
+        const auto lab = lab_.lock();
+        if (!lab) {
+            return std::nullopt;
+        }
+        if (lab->panel_ && lab->panel_->id == id) {
+            return lab->panel_->name;
+        }
+        for (const auto& monitor : lab->monitors_) {
+            if (monitor.id == id) {
+                return monitor.device->spec().name;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::uint32_t gammaTableCapacity(DisplayID id) const override {
+        const auto lab = lab_.lock();
+        if (!lab) {
+            return 0;
+        }
+        const std::lock_guard lock(lab->mutex_);
+        const auto gamma = lab->gamma_.find(id);
+        return gamma == lab->gamma_.end() || !isOnline(*lab, id) ? 0 : gamma->second.capacity;
+    }
+
+    std::optional<GammaTables> readGamma(DisplayID id, std::uint32_t capacity) const override {
+        const auto lab = lab_.lock();
+        if (!lab) {
+            return std::nullopt;
+        }
+        const std::lock_guard lock(lab->mutex_);
+        const auto gamma = lab->gamma_.find(id);
+        if (gamma == lab->gamma_.end() || gamma->second.capacity == 0 || !isOnline(*lab, id)) {
+            return std::nullopt;
+        }
+        GammaTables tables = gamma->second.tables;
+        for (auto* channel : {&tables.red, &tables.green, &tables.blue}) {
+            if (channel->size() > capacity) {
+                channel->resize(capacity);
+            }
+        }
+        return tables;
+    }
+
+    std::int32_t writeGamma(DisplayID id, const GammaTables& tables) override {
+        const auto lab = lab_.lock();
+        if (!lab) {
+            return -1;
+        }
+        const std::lock_guard lock(lab->mutex_);
+        const auto gamma = lab->gamma_.find(id);
+        if (gamma == lab->gamma_.end() || gamma->second.capacity == 0 || !isOnline(*lab, id) ||
+            tables.red.size() != tables.green.size() || tables.red.size() != tables.blue.size() ||
+            tables.red.empty() || tables.red.size() > gamma->second.capacity) {
+            return -1;
+        }
+        gamma->second.tables = tables;
+        gamma->second.writes.push_back(tables);
+        return 0;
+    }
+
+    void restoreColorSettings() override {
+        const auto lab = lab_.lock();
+        if (!lab) {
+            return;
+        }
+        const std::lock_guard lock(lab->mutex_);
+        ++lab->colorRestores_;
+        for (auto& [id, gamma] : lab->gamma_) {
+            gamma.tables = lab->identityGamma(gamma.capacity);
+        }
+    }
+
 private:
+    static bool isOnline(const Lab& lab, DisplayID id) { return !lab.disabled_.contains(id); }
+
     template <typename Field>
     std::uint32_t number(DisplayID id, std::uint32_t builtIn, Field field) const {
         const auto lab = lab_.lock();
@@ -268,16 +344,52 @@ Lab::Lab(LabSpec spec, Clock& clock) : clock_(clock) {
             id = freeID();
         }
         taken.insert(id);
-        panel_ = Panel{id, spec.builtIn->brightness};
+        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name};
+        gamma_[id] = Gamma{1024, identityGamma(1024), {}};
     }
     for (auto& monitor : spec.monitors) {
         const DisplayID id = monitor.displayID ? *monitor.displayID : freeID();
+        gamma_[id] = Gamma{monitor.gammaCapacity, identityGamma(monitor.gammaCapacity), {}};
         monitors_.push_back({id, std::make_shared<SimMonitor>(std::move(monitor), clock_)});
     }
 }
 
+GammaTables Lab::identityGamma(std::uint32_t capacity) const {
+    std::vector<float> ramp(capacity);
+    for (std::uint32_t i = 0; i < capacity; ++i) {
+        ramp[i] = capacity > 1 ? static_cast<float>(static_cast<double>(i) / (capacity - 1)) : 0.0F;
+    }
+    return {ramp, ramp, ramp};
+}
+
+std::optional<GammaTables> Lab::gamma(DisplayID id) const {
+    const std::lock_guard lock(mutex_);
+    const auto gamma = gamma_.find(id);
+    if (gamma == gamma_.end()) {
+        return std::nullopt;
+    }
+    return gamma->second.tables;
+}
+
+std::vector<GammaTables> Lab::gammaWrites(DisplayID id) const {
+    const std::lock_guard lock(mutex_);
+    const auto gamma = gamma_.find(id);
+    return gamma == gamma_.end() ? std::vector<GammaTables>{} : gamma->second.writes;
+}
+
+int Lab::colorRestores() const {
+    const std::lock_guard lock(mutex_);
+    return colorRestores_;
+}
+
+void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
+    installedDefaults_ = std::move(defaults);
+}
+
 void Lab::install() {
-    Platform::install({registry_, displays_});
+    Platform::install(
+        {registry_, displays_,
+         installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_)});
     PrivateAPI::install(slots());
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/MemoryDefaults.h"
 #include "platform/PrivateAPI.h"
 #include "platform/Registry.h"
 #include "platform/sim/LabSpec.h"
 #include "platform/sim/SimMonitor.h"
 #include "runtime/Clock.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,18 @@ public:
     SimMonitor* monitorFor(DisplayID id);
 
     float builtInBrightness() const;
+
+    // The display's gamma tables as last written (identity until then).
+    std::optional<GammaTables> gamma(DisplayID id) const;
+    // Every gamma write to the display, in order.
+    std::vector<GammaTables> gammaWrites(DisplayID id) const;
+    // How often the colour settings were restored.
+    int colorRestores() const;
+
+    // The lab's settings, kept in memory.
+    const std::shared_ptr<MemoryDefaults>& defaults() const { return defaults_; }
+    // Settings to install with the lab instead of the in-memory ones.
+    void useDefaults(std::shared_ptr<UserDefaults> defaults);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
 
@@ -63,6 +77,7 @@ public:
     struct Panel {
         DisplayID id;
         float brightness;
+        std::optional<std::string> name;
     };
 
 private:
@@ -80,6 +95,17 @@ private:
     std::vector<RegistryNode> registryLayout_;
     std::shared_ptr<const Registry> registry_;
     std::shared_ptr<DisplayServices> displays_;
+    std::shared_ptr<MemoryDefaults> defaults_ = std::make_shared<MemoryDefaults>();
+    std::shared_ptr<UserDefaults> installedDefaults_;
+
+    struct Gamma {
+        std::uint32_t capacity;
+        GammaTables tables;
+        std::vector<GammaTables> writes;
+    };
+    std::map<DisplayID, Gamma> gamma_;
+    int colorRestores_ = 0;
+    GammaTables identityGamma(std::uint32_t capacity) const;
 };
 
 } // namespace glowmere::sim

@@ -213,7 +213,8 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
     }
     reader.onlyKeys(value, where,
                     {"name", "vendor", "product", "serial", "edidUUID", "ddc", "capabilities",
-                     "vcp", "faults", "displayID", "fragmentSize", "inputReadback"});
+                     "vcp", "faults", "displayID", "fragmentSize", "inputReadback",
+                     "gammaCapacity"});
     if (value.contains("name")) {
         monitor.name = reader.text(value["name"], where + ".name");
     }
@@ -281,6 +282,12 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
             }
         }
     }
+    if (value.contains("gammaCapacity")) {
+        monitor.gammaCapacity =
+            reader
+                .integer<std::uint32_t>(value["gammaCapacity"], where + ".gammaCapacity", 0, 65536)
+                .value_or(1024);
+    }
     if (value.contains("fragmentSize")) {
         monitor.fragmentSize =
             reader.integer<int>(value["fragmentSize"], where + ".fragmentSize", 1, 32).value_or(32);
@@ -300,7 +307,14 @@ Result parse(std::string_view text) {
     if (!document.is_object()) {
         return std::string("expected an object with \"monitors\"");
     }
-    reader.onlyKeys(document, "", {"monitors", "builtIn"});
+    reader.onlyKeys(document, "", {"monitors", "builtIn", "settings"});
+    if (document.contains("settings")) {
+        const auto settings = reader.text(document["settings"], "settings");
+        if (settings && *settings != "memory" && *settings != "file") {
+            reader.fail("settings", "expected \"memory\" or \"file\"");
+        }
+        lab.settingsFile = settings == "file";
+    }
     if (!document.contains("monitors") || !document["monitors"].is_array()) {
         reader.fail("monitors", "expected an array");
     } else {
@@ -315,8 +329,11 @@ Result parse(std::string_view text) {
         if (!builtIn.is_object()) {
             reader.fail("builtIn", "expected an object");
         } else {
-            reader.onlyKeys(builtIn, "builtIn", {"brightness", "displayID"});
+            reader.onlyKeys(builtIn, "builtIn", {"brightness", "displayID", "name"});
             BuiltInSpec panel;
+            if (builtIn.contains("name")) {
+                panel.name = reader.text(builtIn["name"], "builtIn.name");
+            }
             if (builtIn.contains("brightness")) {
                 panel.brightness = static_cast<float>(
                     reader.share(builtIn["brightness"], "builtIn.brightness").value_or(0.5));

@@ -58,16 +58,21 @@ struct MonitorSpec {
     // What the monitor reads back from VCP 0x60 for the input it shows, when
     // that differs from the value that selects the input.
     std::map<std::uint16_t, std::uint16_t> inputReadback;
+    // Samples per gamma table; 0 for a display whose gamma cannot be set.
+    std::uint32_t gammaCapacity = 1024;
 };
 
 struct BuiltInSpec {
     float brightness = 0.5F;
     std::optional<DisplayID> displayID;
+    std::optional<std::string> name;
 };
 
 struct LabSpec {
     std::vector<MonitorSpec> monitors;
     std::optional<BuiltInSpec> builtIn;
+    // Keep the settings in the real settings file instead of in memory.
+    bool settingsFile = false;
 };
 
 } // namespace glowmere::sim

@@ -1,0 +1,1 @@
+// The display models are assembled from the files of this folder.

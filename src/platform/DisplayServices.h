@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/Observable.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +36,26 @@ struct GammaTables {
     bool operator==(const GammaTables&) const = default;
 };
 
+// The change-summary flags of a display reconfiguration.
+namespace ReconfigurationFlags {
+inline constexpr std::uint32_t beginConfiguration = 1U << 0;
+inline constexpr std::uint32_t moved = 1U << 1;
+inline constexpr std::uint32_t setMain = 1U << 2;
+inline constexpr std::uint32_t setMode = 1U << 3;
+inline constexpr std::uint32_t added = 1U << 4;
+inline constexpr std::uint32_t removed = 1U << 5;
+inline constexpr std::uint32_t enabled = 1U << 8;
+inline constexpr std::uint32_t disabled = 1U << 9;
+inline constexpr std::uint32_t desktopShapeChanged = 1U << 12;
+} // namespace ReconfigurationFlags
+
 // What the window server tells about displays.
 class DisplayServices {
 public:
+    // Called once with the begin-configuration flag before a change and once
+    // without it per changed display after; on any thread.
+    using ReconfigurationCallback = std::function<void(DisplayID id, std::uint32_t flags)>;
+
     virtual ~DisplayServices() = default;
 
     virtual std::vector<DisplayID> onlineDisplays() const = 0;
@@ -60,6 +80,9 @@ public:
     virtual std::int32_t writeGamma(DisplayID id, const GammaTables& tables) = 0;
     // Returns every display to the system's colour settings.
     virtual void restoreColorSettings() = 0;
+
+    // The callback stays registered while the subscription lives.
+    virtual Subscription registerReconfigurationCallback(ReconfigurationCallback callback) = 0;
 };
 
 } // namespace glowmere

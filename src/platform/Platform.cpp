@@ -23,6 +23,12 @@ public:
     }
     std::int32_t writeGamma(DisplayID, const GammaTables&) override { return -1; }
     void restoreColorSettings() override {}
+    Subscription registerReconfigurationCallback(ReconfigurationCallback) override { return {}; }
+};
+
+class NoEvents final : public SystemEvents {
+public:
+    Subscription onWake(std::function<void()>) override { return {}; }
 };
 
 std::mutex& servicesMutex() {
@@ -31,8 +37,8 @@ std::mutex& servicesMutex() {
 }
 
 Services& installed() {
-    static Services services{nullptr, std::make_shared<NoDisplays>(),
-                             std::make_shared<MemoryDefaults>()};
+    static Services services{nullptr, std::make_shared<NoDisplays>(), std::make_shared<MemoryDefaults>(),
+                             std::make_shared<NoEvents>()};
     return services;
 }
 
@@ -44,6 +50,9 @@ void install(Services services) {
     }
     if (!services.defaults) {
         services.defaults = std::make_shared<MemoryDefaults>();
+    }
+    if (!services.events) {
+        services.events = std::make_shared<NoEvents>();
     }
     const std::lock_guard lock(servicesMutex());
     installed() = std::move(services);
@@ -57,6 +66,11 @@ std::shared_ptr<DisplayServices> displays() {
 std::shared_ptr<UserDefaults> defaults() {
     const std::lock_guard lock(servicesMutex());
     return installed().defaults;
+}
+
+std::shared_ptr<SystemEvents> events() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().events;
 }
 
 std::shared_ptr<const Registry> registry() {

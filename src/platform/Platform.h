@@ -2,6 +2,7 @@
 
 #include "platform/DisplayServices.h"
 #include "platform/Registry.h"
+#include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ struct Services {
     std::shared_ptr<const Registry> registry;
     std::shared_ptr<DisplayServices> displays;
     std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<SystemEvents> events;
 };
 
 void install(Services services);
@@ -26,6 +28,8 @@ std::shared_ptr<DisplayServices> displays();
 std::shared_ptr<const Registry> registry();
 // Never null: an in-memory store stands in before installation.
 std::shared_ptr<UserDefaults> defaults();
+// Never null: a host without events stands in before installation.
+std::shared_ptr<SystemEvents> events();
 
 } // namespace Platform
 } // namespace glowmere

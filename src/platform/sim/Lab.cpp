@@ -272,9 +272,16 @@ public:
             return -1;
         }
         gamma->second.tables = tables;
-        gamma->second.writes.push_back(tables);
+        auto& writes = gamma->second.writes;
+        // A long run keeps only the latest writes.
+        if (writes.size() >= 1000) {
+            writes.erase(writes.begin(), writes.begin() + 500);
+        }
+        writes.push_back(tables);
         return 0;
     }
+
+    Subscription registerReconfigurationCallback(ReconfigurationCallback) override { return {}; }
 
     void restoreColorSettings() override {
         const auto lab = lab_.lock();
@@ -389,7 +396,7 @@ void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
 void Lab::install() {
     Platform::install(
         {registry_, displays_,
-         installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_)});
+         installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_), nullptr});
     PrivateAPI::install(slots());
 }
 

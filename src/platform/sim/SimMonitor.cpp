@@ -68,6 +68,18 @@ void SimMonitor::callTransferHook(Transfer::Direction direction) {
     }
 }
 
+namespace {
+
+// A long run keeps only the latest entries of a record.
+template <typename Record> void keepLatest(std::vector<Record>& records) {
+    constexpr std::size_t limit = 20000;
+    if (records.size() >= limit) {
+        records.erase(records.begin(), records.begin() + limit / 2);
+    }
+}
+
+} // namespace
+
 std::uint32_t SimMonitor::write(std::uint32_t chip, std::uint32_t offset,
                                 std::span<const std::uint8_t> bytes, bool stale) {
     callTransferHook(Transfer::Direction::write);
@@ -81,6 +93,7 @@ std::uint32_t SimMonitor::write(std::uint32_t chip, std::uint32_t offset,
     } else if (chip != DDCWire::chipAddress) {
         status = noDevice;
     }
+    keepLatest(traffic_);
     traffic_.push_back({Transfer::Direction::write, chip, offset,
                         std::vector<std::uint8_t>(bytes.begin(), bytes.end()), status,
                         clock_.monotonicNow()});
@@ -108,6 +121,7 @@ void SimMonitor::accept(std::span<const std::uint8_t> payload) {
         const auto feature = features_.find(code);
         if (feature != features_.end() && feature->second.supported) {
             feature->second.current = value;
+            keepLatest(applied_);
             applied_.emplace_back(code, value);
         }
         pendingReply_.clear();
@@ -172,6 +186,7 @@ std::uint32_t SimMonitor::read(std::uint32_t chip, std::uint32_t offset,
         std::copy_n(reply.begin(), std::min(reply.size(), buffer.size()), buffer.begin());
         applyFaults(buffer, status);
     }
+    keepLatest(traffic_);
     traffic_.push_back({Transfer::Direction::read, chip, offset,
                         std::vector<std::uint8_t>(buffer.begin(), buffer.end()), status,
                         clock_.monotonicNow()});

@@ -27,6 +27,14 @@ std::string localized(std::string_view english) {
     return translator ? translator(english) : std::string(english);
 }
 
+std::string localizedFormat(std::string_view englishKey, std::string_view argument) {
+    std::string text = localized(englishKey);
+    if (const auto at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, argument);
+    }
+    return text;
+}
+
 void setTranslator(std::function<std::string(std::string_view)> translator) {
     const std::lock_guard lock(translatorMutex());
     installedTranslator() = std::move(translator);

@@ -1,0 +1,111 @@
+#include "manager/DisplayManager.h"
+
+#include "model/Store.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <fmt/format.h>
+#include <set>
+
+namespace glowmere {
+
+namespace {
+
+// Keeps the first of several remembered entries with one id.
+std::vector<DisabledDisplay> withoutRepeatedIDs(std::vector<DisabledDisplay> records) {
+    std::set<DisplayID> seen;
+    std::erase_if(records,
+                  [&](const DisabledDisplay& record) { return !seen.insert(record.id).second; });
+    return records;
+}
+
+std::shared_ptr<DisplayManager>& sharedInstance() {
+    static std::shared_ptr<DisplayManager> instance;
+    return instance;
+}
+
+std::optional<ModelContext>& sharedContext() {
+    static std::optional<ModelContext> context;
+    return context;
+}
+
+} // namespace
+
+std::shared_ptr<DisplayManager> DisplayManager::create(ModelContext context) {
+    std::shared_ptr<DisplayManager> manager(new DisplayManager(std::move(context)));
+    manager->start();
+    return manager;
+}
+
+void DisplayManager::makeShared(ModelContext context) {
+    sharedContext().emplace(std::move(context));
+}
+
+DisplayManager& DisplayManager::shared() {
+    auto& instance = sharedInstance();
+    if (!instance) {
+        instance = create(sharedContext().value());
+    }
+    return *instance;
+}
+
+DisplayManager::DisplayManager(ModelContext context)
+    : disabled(withoutRepeatedIDs(Store::disabledDisplays())), context_(std::move(context)) {
+    disabled.setFollowUp(
+        [](const std::vector<DisabledDisplay>& list) { Store::setDisabledDisplays(list); });
+}
+
+void DisplayManager::start() {
+    Platform::displays()->restoreColorSettings();
+    refresh();
+    const std::weak_ptr<DisplayManager> weak = weak_from_this();
+    MainLoop& loop = context_.loop;
+    wake_ = Platform::events()->onWake([weak, &loop] {
+        loop.post([weak] {
+            if (const auto manager = weak.lock()) {
+                manager->scheduleRefresh();
+            }
+        });
+    });
+    reconfiguration_ = Platform::displays()->registerReconfigurationCallback(
+        [weak, &loop](DisplayID id, std::uint32_t flags) {
+            if ((flags & ReconfigurationFlags::beginConfiguration) != 0) {
+                return;
+            }
+            Log::display().info("Reconfiguration: display {}, flags 0x{:x}", id, flags);
+            loop.post([weak] {
+                if (const auto manager = weak.lock()) {
+                    manager->scheduleRefresh();
+                }
+            });
+        });
+}
+
+void DisplayManager::scheduleRefresh() {
+    if (pendingRefreshCancelled_) {
+        *pendingRefreshCancelled_ = true;
+    }
+    auto cancelled = std::make_shared<bool>(false);
+    pendingRefreshCancelled_ = cancelled;
+    const std::weak_ptr<DisplayManager> weak = weak_from_this();
+    context_.loop.postAfter(600ms, [weak, cancelled] {
+        if (*cancelled) {
+            return;
+        }
+        if (const auto manager = weak.lock()) {
+            manager->refresh();
+        }
+    });
+}
+
+int DisplayManager::activeDisplayCount() const {
+    return (builtIn.get() ? 1 : 0) + static_cast<int>(externals.get().size());
+}
+
+void DisplayManager::removeDisabled(DisplayID id) {
+    std::vector<DisabledDisplay> list = disabled.get();
+    std::erase_if(list, [id](const DisabledDisplay& record) { return record.id == id; });
+    disabled.set(std::move(list));
+}
+
+} // namespace glowmere

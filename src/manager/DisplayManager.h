@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/ExternalDisplay.h"
+#include "model/ModelContext.h"
+#include "model/Store.h"
+#include "platform/AVServiceLocator.h"
+#include "platform/BuiltInDisplay.h"
+#include "runtime/Observable.h"
+#include "runtime/Task.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glowmere {
+
+// Knows which displays exist: the built-in panel, a model per online
+// external display, the models of monitors whose output the program turned
+// off, and the remembered list of those. Every operation on outputs and
+// inputs goes through it. Main thread only.
+class DisplayManager : public std::enable_shared_from_this<DisplayManager> {
+public:
+    // A manager on the given loop and clock: loads the remembered monitors,
+    // restores the colour settings, refreshes and starts following
+    // reconfiguration and wake. Tests build their own; the program uses shared.
+    static std::shared_ptr<DisplayManager> create(ModelContext context);
+    // The program's one manager, built on first use with the context given
+    // to makeShared (which must come first).
+    static DisplayManager& shared();
+    static void makeShared(ModelContext context);
+
+    DisplayManager(const DisplayManager&) = delete;
+    DisplayManager& operator=(const DisplayManager&) = delete;
+
+    Observable<std::shared_ptr<BuiltInDisplay>> builtIn;
+    Observable<std::vector<std::shared_ptr<ExternalDisplay>>> externals;
+    Observable<std::map<DisplayID, std::shared_ptr<ExternalDisplay>>> offline;
+    Observable<std::vector<DisabledDisplay>> disabled;
+    Observable<std::optional<std::string>> lastError;
+    Observable<std::map<DisplayID, std::shared_ptr<ExternalDisplay>>> known;
+    Observable<std::map<DisplayID, WallTime>> hotPlugPulses;
+
+    void refresh();
+    // A refresh 0.6 seconds from now, replacing one still pending.
+    void scheduleRefresh();
+
+    // Turns the computer's output to the monitor off, after switching the
+    // monitor to the input given (or its focus input).
+    Task<> disableOutput(std::shared_ptr<ExternalDisplay> display,
+                         std::optional<std::uint16_t> switchingTo);
+    // Turns the output back on; returns at once.
+    void enableOutput(const DisabledDisplay& record);
+    void forget(const DisabledDisplay& record);
+    Task<> selectInput(std::uint16_t input, std::shared_ptr<ExternalDisplay> display);
+    // Brings the monitor back to the computer's input and watches it settle.
+    Task<> returnToMac(std::shared_ptr<ExternalDisplay> display);
+
+    int activeDisplayCount() const;
+    const ModelContext& context() const { return context_; }
+
+private:
+    explicit DisplayManager(ModelContext context);
+    void start();
+
+    Task<> turnOutputOn(DisabledDisplay record);
+    bool enable(DisplayID id, const std::string& name);
+    Task<bool> waitForInput(std::uint16_t target, std::shared_ptr<ExternalDisplay> display,
+                            std::function<bool()> condition);
+    void removeDisabled(DisplayID id);
+    void onReconfiguration(DisplayID id, std::uint32_t flags);
+
+    ModelContext context_;
+    std::shared_ptr<bool> pendingRefreshCancelled_;
+    Subscription reconfiguration_;
+    Subscription wake_;
+};
+
+} // namespace glowmere

@@ -1,0 +1,177 @@
+#include "model/ExternalDisplay.h"
+
+#include "model/Store.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "runtime/Hex.h"
+#include "runtime/Localization.h"
+
+#include <algorithm>
+
+namespace glowmere {
+
+namespace {
+
+constexpr std::uint8_t inputSourceCode = 0x60;
+constexpr Duration refreshAfterInputWrite = 8s;
+// Shown on the card itself rather than among the further settings.
+constexpr std::array<std::uint8_t, 5> codesOutsideExtraGroups{0x10, 0x12, 0x60, 0x62, 0x8D};
+
+std::string displayName(DisplayID id, std::optional<std::string> given) {
+    if (given) {
+        return *given;
+    }
+    if (auto hostName = Platform::displays()->displayName(id)) {
+        return *hostName;
+    }
+    return Localization::localized("External Monitor");
+}
+
+std::shared_ptr<DDCWorker> makeWorker(DisplayID id,
+                                      const std::optional<AVServiceLocator::Entry>& service,
+                                      const std::string& name, const ModelContext& context) {
+    if (!service) {
+        return nullptr;
+    }
+    auto channel = std::make_unique<DDCChannel>(*service, name, context.clock);
+    return DDCWorker::create(std::move(channel), std::to_string(id), context.loop);
+}
+
+ControlMode storedControlMode(const std::string& key) {
+    const auto text = Store::controlModeText(key);
+    return text ? ControlModes::fromText(*text).value_or(ControlMode::automatic)
+                : ControlMode::automatic;
+}
+
+} // namespace
+
+std::shared_ptr<ExternalDisplay>
+ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
+                        std::optional<std::string> name, ModelContext context) {
+    std::string resolvedName = displayName(id, std::move(name));
+    auto worker = makeWorker(id, service, resolvedName, context);
+    std::shared_ptr<ExternalDisplay> display(new ExternalDisplay(
+        id, Store::displayKey(id), std::move(resolvedName), std::move(worker), context));
+    Log::display().notice("Model for {} (id {}, key {}): DDC service {}, input profile {}",
+                          display->name, id, display->key, display->worker ? "found" : "missing",
+                          display->inputProfile ? "yes" : "none");
+    return display;
+}
+
+ExternalDisplay::ExternalDisplay(DisplayID displayID, std::string displayKey,
+                                 std::string displayName, std::shared_ptr<DDCWorker> ddcWorker,
+                                 ModelContext context)
+    : id(displayID), key(std::move(displayKey)), name(std::move(displayName)),
+      worker(std::move(ddcWorker)), dimmer(displayID, key, context.baseTables),
+      inputProfile(MonitorProfiles::inputProfile(displayID)), loadState(LoadState::idle),
+      controlMode(storedControlMode(key)),
+      inputAliases(Store::inputAliases(key).value_or(std::map<std::uint16_t, std::string>{})),
+      hiddenInputs(Store::hiddenInputs(key).value_or(std::set<std::uint16_t>{})),
+      focusInput(Store::focusInput(key)), macInput(Store::macInput(key)),
+      customInputs(Store::customInputs(key)), isOutputEnabled(true), isReturningToMac(false),
+      inputRequest(0), context_(std::move(context)) {
+    loadState.setFollowUp([this](const LoadState&) { updateDimmer(); });
+    isOutputEnabled.setFollowUp([this](const bool&) { updateDimmer(); });
+    controlMode.setFollowUp([this](const ControlMode& mode) {
+        Store::setControlModeText(std::string(ControlModes::textValue(mode)), key);
+        updateDimmer();
+    });
+    inputAliases.setFollowUp([this](const auto& aliases) { Store::setInputAliases(aliases, key); });
+    hiddenInputs.setFollowUp([this](const auto& hidden) { Store::setHiddenInputs(hidden, key); });
+    focusInput.setFollowUp([this](const auto& input) { Store::setFocusInput(input, key); });
+    macInput.setFollowUp([this](const auto& input) { Store::setMacInput(input, key); });
+    customInputs.setFollowUp([this](const auto& list) {
+        Store::setCustomInputs(list, key);
+        if (const auto input = feature(inputSourceCode)) {
+            input->options.set(list ? *list : detectedInputs());
+        }
+    });
+    if (!worker) {
+        loadState.set(LoadState::unavailable);
+    }
+    updateDimmer();
+}
+
+bool ExternalDisplay::usesSoftwareControls() const {
+    if (!isOutputEnabled.get()) {
+        return false;
+    }
+    switch (controlMode.get()) {
+    case ControlMode::ddc:
+        return false;
+    case ControlMode::software:
+        return true;
+    case ControlMode::automatic:
+        return loadState.get() == LoadState::unavailable;
+    }
+    return false;
+}
+
+void ExternalDisplay::updateDimmer() {
+    dimmer.isActive.set(usesSoftwareControls());
+}
+
+std::shared_ptr<VCPFeature> ExternalDisplay::feature(std::uint8_t code) const {
+    const auto found = features.get().find(code);
+    return found == features.get().end() ? nullptr : found->second;
+}
+
+void ExternalDisplay::storeFeature(const std::shared_ptr<VCPFeature>& feature) {
+    Features updated = features.get();
+    updated[feature->code] = feature;
+    features.set(std::move(updated));
+}
+
+void ExternalDisplay::set(const std::shared_ptr<VCPFeature>& feature, std::uint16_t value) {
+    if (feature->info.kind != VCPInfo::Kind::continuous) {
+        Log::ui().notice("{}: set {} (0x{}) to {}, output {}", name, feature->info.name,
+                         hex2(feature->code), feature->label(value),
+                         isOutputEnabled.get() ? "on" : "off");
+    }
+    if (!worker) {
+        Log::ui().error("{}: no DDC service, write of 0x{} dropped", name, hex2(feature->code));
+    }
+    feature->current.set(value);
+    if (worker) {
+        worker->write(feature->code, value);
+    }
+    if (feature->code == inputSourceCode && !isReturningToMac.get()) {
+        spawn(refreshAfterInputChange());
+    }
+}
+
+Task<> ExternalDisplay::refreshAfterInputChange() {
+    const auto self = shared_from_this();
+    co_await sleepFor(context_.loop, refreshAfterInputWrite);
+    co_await refreshValues();
+}
+
+void ExternalDisplay::trigger(const std::shared_ptr<VCPFeature>& feature) {
+    Log::ui().notice("{}: trigger {}", name, feature->info.name);
+    if (worker) {
+        worker->write(feature->code, feature->info.actionValue);
+    }
+}
+
+std::vector<std::pair<VCPInfo::Group, std::vector<std::shared_ptr<VCPFeature>>>>
+ExternalDisplay::extraGroups() const {
+    std::vector<std::pair<VCPInfo::Group, std::vector<std::shared_ptr<VCPFeature>>>> groups;
+    for (const VCPInfo::Group group : VCPInfo::allGroups) {
+        std::vector<std::shared_ptr<VCPFeature>> members;
+        // The features map is ordered by code, so members come out in ascending order.
+        for (const auto& [code, feature] : features.get()) {
+            const bool outside =
+                std::find(codesOutsideExtraGroups.begin(), codesOutsideExtraGroups.end(), code) !=
+                codesOutsideExtraGroups.end();
+            if (!outside && feature->info.group == group) {
+                members.push_back(feature);
+            }
+        }
+        if (!members.empty()) {
+            groups.emplace_back(group, std::move(members));
+        }
+    }
+    return groups;
+}
+
+} // namespace glowmere

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/GammaBaseTables.h"
+#include "platform/DisplayServices.h"
+#include "runtime/Observable.h"
+
+#include <memory>
+#include <string>
+
+namespace glowmere {
+
+// Dims a display in software by scaling its gamma tables, for monitors or
+// connections that do not answer DDC/CI. Its display model decides when it
+// is active.
+class SoftwareDimmer {
+public:
+    SoftwareDimmer(DisplayID displayID, std::string key,
+                   std::shared_ptr<GammaBaseTables> baseTables);
+    SoftwareDimmer(const SoftwareDimmer&) = delete;
+    SoftwareDimmer& operator=(const SoftwareDimmer&) = delete;
+
+    const DisplayID displayID;
+    const std::string key;
+    // Fractions from 0 to 1; 1.0 and 0.5 leave the picture unchanged.
+    Observable<double> brightness;
+    Observable<double> contrast;
+    Observable<bool> isActive;
+
+    // Brings the display's tables in line with the dimmer's state.
+    void apply();
+
+    // The tables dimmed from base by brightness and contrast.
+    static GammaTables dimmed(const GammaTables& base, double brightness, double contrast);
+    static bool isNeutral(double brightness, double contrast);
+
+private:
+    void persistAndApply();
+    const GammaTables* baseTable();
+
+    std::shared_ptr<GammaBaseTables> baseTables_;
+    Subscription activeChanged_;
+};
+
+} // namespace glowmere

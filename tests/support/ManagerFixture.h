@@ -1,0 +1,47 @@
+#pragma once
+
+#include "manager/DisplayManager.h"
+#include "support/ModelFixture.h"
+
+#include <memory>
+
+namespace glowmere::testing {
+
+// A lab with a built-in panel and the given monitors, and a manager on the
+// virtual loop; each monitor gets its own serial number.
+class ManagerTest : public ModelTest {
+protected:
+    void useDisplays(std::vector<sim::MonitorSpec> monitors, bool withPanel = true) {
+        sim::LabSpec spec;
+        std::uint32_t serial = 100;
+        for (auto& monitor : monitors) {
+            if (monitor.serial == testing::basicMonitor().serial) {
+                monitor.serial = serial++;
+            }
+        }
+        spec.monitors = std::move(monitors);
+        if (withPanel) {
+            spec.builtIn =
+                sim::BuiltInSpec{0.5F, std::nullopt, std::string("Built-in Retina Display")};
+        }
+        useLab(std::move(spec));
+    }
+
+    void startManager() {
+        manager = DisplayManager::create(context());
+        loop.runAll();
+    }
+
+    std::shared_ptr<ExternalDisplay> shown(std::size_t index) const {
+        for (const auto& model : manager->externals.get()) {
+            if (model->id == lab->displayID(index)) {
+                return model;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<DisplayManager> manager;
+};
+
+} // namespace glowmere::testing

@@ -1,1 +1,0 @@
-// The display models are assembled from the files of this folder.

@@ -1,0 +1,161 @@
+#include "model/Store.h"
+
+#include "platform/Platform.h"
+
+#include <fmt/format.h>
+
+namespace glowmere::Store {
+
+namespace {
+
+constexpr const char* disabledDisplaysKey = "disabledDisplays";
+
+std::string capabilitiesKey(const std::string& key) {
+    return "capabilities." + key;
+}
+std::string controlModeKey(const std::string& key) {
+    return "controlMode." + key;
+}
+std::string customInputsKey(const std::string& key) {
+    return "customInputs." + key;
+}
+std::string focusInputKey(const std::string& key) {
+    return "focusInput." + key;
+}
+std::string hiddenInputsKey(const std::string& key) {
+    return "hiddenInputs." + key;
+}
+std::string inputAliasesKey(const std::string& key) {
+    return "inputAliases." + key;
+}
+std::string macInputKey(const std::string& key) {
+    return "macInput." + key;
+}
+std::string softwareKey(const std::string& key) {
+    return "software." + key;
+}
+
+// The JSON data under the key, decoded; absent when there is none.
+template <typename Decode>
+auto load(const std::string& key, Decode decode) -> decltype(decode(std::string_view{})) {
+    const auto data = Platform::defaults()->data(key);
+    if (!data) {
+        return std::nullopt;
+    }
+    return decode(*data);
+}
+
+std::optional<std::uint16_t> storedInput(const std::string& key) {
+    const auto number = Platform::defaults()->integer(key);
+    if (!number || *number < 1 || *number > 0xFFFF) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(*number);
+}
+
+void storeInput(std::optional<std::uint16_t> input, const std::string& key) {
+    Platform::defaults()->setInteger(key, input.value_or(0));
+}
+
+} // namespace
+
+std::string displayKey(DisplayID id) {
+    const auto displays = Platform::displays();
+    return fmt::format("{}-{}-{}", displays->vendorNumber(id), displays->modelNumber(id),
+                       displays->serialNumber(id));
+}
+
+std::vector<DisabledDisplay> disabledDisplays() {
+    return load(disabledDisplaysKey, decodeDisabledDisplays)
+        .value_or(std::vector<DisabledDisplay>{});
+}
+
+void setDisabledDisplays(const std::vector<DisabledDisplay>& displays) {
+    Platform::defaults()->setData(disabledDisplaysKey, encodeDisabledDisplays(displays));
+}
+
+std::optional<MonitorCapabilities> capabilities(const std::string& key) {
+    return load(capabilitiesKey(key), MonitorCapabilities::decode);
+}
+
+void setCapabilities(const std::optional<MonitorCapabilities>& capabilities,
+                     const std::string& key) {
+    auto encoded = capabilities ? capabilities->encode() : std::nullopt;
+    if (encoded) {
+        Platform::defaults()->setData(capabilitiesKey(key), std::move(*encoded));
+    } else {
+        Platform::defaults()->remove(capabilitiesKey(key));
+    }
+}
+
+std::optional<std::vector<std::uint16_t>> customInputs(const std::string& key) {
+    return load(customInputsKey(key), decodeInputList);
+}
+
+void setCustomInputs(const std::optional<std::vector<std::uint16_t>>& inputs,
+                     const std::string& key) {
+    if (inputs) {
+        Platform::defaults()->setData(customInputsKey(key), encodeInputList(*inputs));
+    } else {
+        Platform::defaults()->remove(customInputsKey(key));
+    }
+}
+
+std::optional<std::set<std::uint16_t>> hiddenInputs(const std::string& key) {
+    return load(hiddenInputsKey(key), decodeInputSet);
+}
+
+void setHiddenInputs(const std::set<std::uint16_t>& inputs, const std::string& key) {
+    Platform::defaults()->setData(hiddenInputsKey(key), encodeInputSet(inputs));
+}
+
+std::optional<std::map<std::uint16_t, std::string>> inputAliases(const std::string& key) {
+    return load(inputAliasesKey(key), decodeInputAliases);
+}
+
+void setInputAliases(const std::map<std::uint16_t, std::string>& aliases, const std::string& key) {
+    Platform::defaults()->setData(inputAliasesKey(key), encodeInputAliases(aliases));
+}
+
+std::optional<std::uint16_t> focusInput(const std::string& key) {
+    return storedInput(focusInputKey(key));
+}
+
+void setFocusInput(std::optional<std::uint16_t> input, const std::string& key) {
+    storeInput(input, focusInputKey(key));
+}
+
+std::optional<std::uint16_t> macInput(const std::string& key) {
+    return storedInput(macInputKey(key));
+}
+
+void setMacInput(std::optional<std::uint16_t> input, const std::string& key) {
+    storeInput(input, macInputKey(key));
+}
+
+std::optional<std::string> controlModeText(const std::string& key) {
+    return Platform::defaults()->text(controlModeKey(key));
+}
+
+void setControlModeText(const std::string& text, const std::string& key) {
+    Platform::defaults()->setText(controlModeKey(key), text);
+}
+
+Software software(const std::string& key) {
+    const auto dictionary = Platform::defaults()->dictionary(softwareKey(key));
+    if (!dictionary) {
+        return {};
+    }
+    const auto entry = [&dictionary](std::string_view name) -> std::optional<double> {
+        const auto found = dictionary->find(name);
+        return found != dictionary->end() ? std::optional(found->second) : std::nullopt;
+    };
+    return {entry("brightness"), entry("contrast")};
+}
+
+void setSoftware(double brightness, double contrast, const std::string& key) {
+    Platform::defaults()->setDictionary(softwareKey(key),
+                                        {{"brightness", brightness}, {"contrast", contrast}});
+}
+
+} // namespace glowmere::Store

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/AtomicFile.h"
+#include "platform/DefaultsFile.h"
+#include "platform/MemoryDefaults.h"
+#include "runtime/Clock.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace glowmere {
+
+// The user defaults of the program: kept in memory, saved to a JSON file
+// (format in DefaultsFile.h) that is replaced atomically on each write.
+//
+// Writes are gathered: a change is written at once when the last write was
+// at least `writeInterval` ago; otherwise one write is scheduled for when that
+// interval has passed, taking every change made until then. `flush` writes
+// pending changes at once, and so does the destructor. Until a scheduler is
+// set, changes wait for `flush`.
+//
+// A file that cannot be read or parsed is moved aside to
+// "<name>.corrupt-<UTC time>" and the store starts empty; if it cannot be
+// moved either, the store keeps its values in memory only and never replaces
+// the file. A failed write is logged and tried again with the next change or
+// flush; the values stay in memory. Used from the main thread.
+class FileDefaults final : public MemoryDefaults {
+public:
+    // Runs the job once the delay has passed, on the thread the store is used on.
+    using Scheduler = std::function<void(Duration, std::function<void()>)>;
+    using Environment = std::function<const char*(const char*)>;
+
+    static constexpr Duration writeInterval = std::chrono::milliseconds(200);
+
+    // Reads the file now. The folder and file are created by the first write.
+    // `beforeReplace` is called on every write once the temporary file is on
+    // disk, just before it replaces the file (tests act out crashes there).
+    FileDefaults(std::filesystem::path file, Clock& clock,
+                 AtomicFile::BeforeReplace beforeReplace = {});
+    ~FileDefaults() override;
+    FileDefaults(const FileDefaults&) = delete;
+    FileDefaults& operator=(const FileDefaults&) = delete;
+
+    // $XDG_CONFIG_HOME/glowmere/defaults.json, with $HOME/.config in place of
+    // an unset, empty or relative XDG_CONFIG_HOME; absent without an absolute HOME.
+    static std::optional<std::filesystem::path> standardPath(const Environment& environment);
+
+    void setScheduler(Scheduler scheduler);
+
+    void remove(std::string_view key) override;
+    void flush() override;
+
+    const std::filesystem::path& path() const { return file_; }
+    bool hasPendingChanges() const { return dirty_; }
+
+private:
+    void changed() override;
+    void load();
+    void keepAside(const std::string& reason);
+    void gather();
+    void write();
+
+    const std::filesystem::path file_;
+    Clock& clock_;
+    const AtomicFile::BeforeReplace beforeReplace_;
+    Scheduler scheduler_;
+    DefaultsFile::Unreadable unreadable_;
+    bool dirty_ = false;
+    bool flushScheduled_ = false;
+    // False when a file that could not be read is still in the way.
+    bool mayReplaceFile_ = true;
+    std::optional<MonotonicTime> lastWrite_;
+    // Scheduled flushes hold it weakly and do nothing once the store is gone.
+    const std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+};
+
+} // namespace glowmere

@@ -18,8 +18,12 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
                  "04": {"current": 0, "maximum": 1, "momentary": true}},
          "faults": {"seed": 9, "lost": 0.5, "garbage": 0.1, "badChecksum": 0.2, "wrongCode": 0.3,
                     "nullReply": 0.4, "staleHandles": 2, "replyDelayMs": 70, "transferMs": 3},
-         "displayID": 77, "fragmentSize": 8},
-        {"vendor": 4268, "product": 5, "edidUUID": "custom"},
+         "displayID": 77, "fragmentSize": 8,
+         "input": {"switch": "refuse", "inputs": ["11", "1b"], "reportDelayMs": 1500,
+                   "fallbackMs": 4000, "hotPlugPulseMs": 800},
+         "refuseOutputOff": true, "connected": false},
+        {"vendor": 4268, "product": 5, "edidUUID": "custom", "refuseOutputOn": true,
+         "input": {"switch": "ignore"}},
         {"vendor": 1, "product": 2}
       ],
       "builtIn": {"brightness": 0.25}
@@ -45,7 +49,18 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
     EXPECT_EQ(a.faults.replyDelay, std::chrono::milliseconds(70));
     EXPECT_EQ(a.displayID, 77U);
     EXPECT_EQ(a.fragmentSize, 8);
+    EXPECT_EQ(a.input.response, sim::InputBehaviour::Response::refuse);
+    EXPECT_EQ(a.input.inputs, (std::set<std::uint16_t>{0x11, 0x1B}));
+    EXPECT_EQ(a.input.reportDelay, std::chrono::milliseconds(1500));
+    EXPECT_EQ(a.input.fallbackAfter, std::chrono::milliseconds(4000));
+    EXPECT_EQ(a.input.hotPlugPulse, std::chrono::milliseconds(800));
+    EXPECT_TRUE(a.refuseOutput.off);
+    EXPECT_FALSE(a.refuseOutput.on);
+    EXPECT_FALSE(a.connected);
     EXPECT_EQ(*lab.monitors[1].edidUUID, "custom");
+    EXPECT_EQ(lab.monitors[1].input.response, sim::InputBehaviour::Response::ignore);
+    EXPECT_TRUE(lab.monitors[1].refuseOutput.on);
+    EXPECT_TRUE(lab.monitors[1].connected);
     EXPECT_FALSE(lab.monitors[2].edidUUID.has_value());
     EXPECT_TRUE(lab.monitors[2].ddc);
     EXPECT_FALSE(lab.monitors[2].capabilities.has_value());
@@ -71,6 +86,16 @@ TEST(LabFile, NamesTheProblemOfAMalformedLab) {
          "monitors[0].faults.lost: expected a number from 0 to 1"},
         {R"({"monitors": [{"vendor": 1, "product": 1, "colour": 1}]})",
          "monitors[0]: unknown key \"colour\""},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "input": {"switch": "later"}}]})",
+         "monitors[0].input.switch: expected \"obey\", \"ignore\" or \"refuse\""},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "input": {"fallbackMs": 10}}]})",
+         "monitors[0].input.fallbackMs: applies only to \"switch\": \"refuse\""},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "input": {"inputs": ["0x11"]}}]})",
+         "monitors[0].input.inputs[0]: expected a hexadecimal input value"},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "input": {"hotPlugPulseMs": -1}}]})",
+         "monitors[0].input.hotPlugPulseMs: expected a number from 0 to 60000"},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "connected": "yes"}]})",
+         "monitors[0].connected: expected true or false"},
         {R"({"monitors": [], "builtIn": {"brightness": "half"}})",
          "builtIn.brightness: expected a number from 0 to 1"},
     };

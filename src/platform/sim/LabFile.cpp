@@ -193,6 +193,62 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
     }
 }
 
+Duration milliseconds(Reader& reader, const json& value, const std::string& where) {
+    return std::chrono::milliseconds(reader.integer<int>(value, where, 0, 60000).value_or(0));
+}
+
+void readInput(Reader& reader, const json& value, const std::string& where, InputBehaviour& input) {
+    if (!value.is_object()) {
+        reader.fail(where, "expected an object");
+        return;
+    }
+    reader.onlyKeys(value, where,
+                    {"switch", "inputs", "reportDelayMs", "fallbackMs", "hotPlugPulseMs"});
+    if (value.contains("switch")) {
+        const auto response = reader.text(value["switch"], where + ".switch");
+        if (response == "obey") {
+            input.response = InputBehaviour::Response::obey;
+        } else if (response == "ignore") {
+            input.response = InputBehaviour::Response::ignore;
+        } else if (response == "refuse") {
+            input.response = InputBehaviour::Response::refuse;
+        } else if (response) {
+            reader.fail(where + ".switch", "expected \"obey\", \"ignore\" or \"refuse\"");
+        }
+    }
+    if (value.contains("inputs")) {
+        const json& inputs = value["inputs"];
+        if (!inputs.is_array()) {
+            reader.fail(where + ".inputs", "expected an array of hexadecimal input values");
+        } else {
+            for (std::size_t i = 0; i < inputs.size(); ++i) {
+                const std::string place = fmt::format("{}.inputs[{}]", where, i);
+                const auto digits = reader.text(inputs[i], place);
+                const auto number = digits ? hexNumber(*digits) : std::nullopt;
+                if (digits && !number) {
+                    reader.fail(place, "expected a hexadecimal input value");
+                }
+                if (number) {
+                    input.inputs.insert(*number);
+                }
+            }
+        }
+    }
+    if (value.contains("reportDelayMs")) {
+        input.reportDelay = milliseconds(reader, value["reportDelayMs"], where + ".reportDelayMs");
+    }
+    if (value.contains("fallbackMs")) {
+        if (input.response != InputBehaviour::Response::refuse) {
+            reader.fail(where + ".fallbackMs", "applies only to \"switch\": \"refuse\"");
+        }
+        input.fallbackAfter = milliseconds(reader, value["fallbackMs"], where + ".fallbackMs");
+    }
+    if (value.contains("hotPlugPulseMs")) {
+        input.hotPlugPulse =
+            milliseconds(reader, value["hotPlugPulseMs"], where + ".hotPlugPulseMs");
+    }
+}
+
 std::optional<std::uint16_t> readVendor(Reader& reader, const json& value,
                                         const std::string& where) {
     if (value.is_string()) {
@@ -213,8 +269,8 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
     }
     reader.onlyKeys(value, where,
                     {"name", "vendor", "product", "serial", "edidUUID", "ddc", "capabilities",
-                     "vcp", "faults", "displayID", "fragmentSize", "inputReadback",
-                     "gammaCapacity"});
+                     "vcp", "faults", "displayID", "fragmentSize", "inputReadback", "gammaCapacity",
+                     "input", "refuseOutputOff", "refuseOutputOn", "connected"});
     if (value.contains("name")) {
         monitor.name = reader.text(value["name"], where + ".name");
     }
@@ -280,6 +336,19 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
                     monitor.inputReadback[*input] = *number;
                 }
             }
+        }
+    }
+    if (value.contains("input")) {
+        readInput(reader, value["input"], where + ".input", monitor.input);
+    }
+    const std::pair<const char*, bool*> switches[] = {
+        {"refuseOutputOff", &monitor.refuseOutput.off},
+        {"refuseOutputOn", &monitor.refuseOutput.on},
+        {"connected", &monitor.connected},
+    };
+    for (const auto& [key, target] : switches) {
+        if (value.contains(key)) {
+            *target = reader.boolean(value[key], where + "." + key).value_or(*target);
         }
     }
     if (value.contains("gammaCapacity")) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,6 +41,35 @@ struct FaultSpec {
     Duration transferTime{};
 };
 
+// How a monitor takes input switches (VCP 0x60 sets).
+struct InputBehaviour {
+    enum class Response {
+        obey,   // shows the new input
+        ignore, // keeps the input it shows
+        refuse, // shows the new input, then falls back to the previous one
+    };
+    Response response = Response::obey;
+    // The inputs the response applies to; switches to any other input are
+    // obeyed. Empty: every input.
+    std::set<std::uint16_t> inputs;
+    // Reads of 0x60 report the input the monitor showed this long ago, so a
+    // switch shows in them only after this delay.
+    Duration reportDelay{};
+    // How long a refused switch lasts before the monitor falls back.
+    Duration fallbackAfter = std::chrono::seconds(5);
+    // Every change of the input it shows takes the display off the online
+    // list for this long, as the monitor drops and raises its hot-plug line.
+    // Zero for a monitor that keeps the line up.
+    Duration hotPlugPulse{};
+};
+
+// Changes of the computer's output to a display that the window server turns
+// down.
+struct OutputRefusals {
+    bool off = false;
+    bool on = false;
+};
+
 struct MonitorSpec {
     std::optional<std::string> name;
     std::uint16_t vendor = 0;
@@ -60,6 +90,10 @@ struct MonitorSpec {
     std::map<std::uint16_t, std::uint16_t> inputReadback;
     // Samples per gamma table; 0 for a display whose gamma cannot be set.
     std::uint32_t gammaCapacity = 1024;
+    InputBehaviour input;
+    OutputRefusals refuseOutput;
+    // False for a monitor that is plugged in only later.
+    bool connected = true;
 };
 
 struct BuiltInSpec {

@@ -40,7 +40,8 @@ std::vector<std::uint8_t> vcpReply(std::uint8_t code, const FeatureSpec* feature
 } // namespace
 
 SimMonitor::SimMonitor(MonitorSpec spec, Clock& clock)
-    : spec_(std::move(spec)), clock_(clock), features_(spec_.vcp), random_(spec_.faults.seed) {}
+    : spec_(std::move(spec)), clock_(clock), features_(spec_.vcp), random_(spec_.faults.seed),
+      input_(spec_.input), connected_(spec_.connected) {}
 
 bool SimMonitor::takeHandleStaleness() {
     const std::lock_guard lock(mutex_);
@@ -86,52 +87,99 @@ std::uint32_t SimMonitor::write(std::uint32_t chip, std::uint32_t offset,
     if (spec_.faults.transferTime > Duration::zero()) {
         clock_.sleep(spec_.faults.transferTime);
     }
-    const std::lock_guard lock(mutex_);
     std::uint32_t status = 0;
-    if (stale || !spec_.ddc) {
-        status = notResponding;
-    } else if (chip != DDCWire::chipAddress) {
-        status = noDevice;
+    std::optional<InputSwitch> taken;
+    std::function<void(const InputSwitch&)> observer;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!connected_) {
+            status = notAttached;
+        } else if (stale || !spec_.ddc) {
+            status = notResponding;
+        } else if (chip != DDCWire::chipAddress) {
+            status = noDevice;
+        }
+        keepLatest(traffic_);
+        traffic_.push_back({Transfer::Direction::write, chip, offset,
+                            std::vector<std::uint8_t>(bytes.begin(), bytes.end()), status,
+                            clock_.monotonicNow()});
+        if (status == 0 && offset == DDCWire::hostWriteOffset) {
+            taken = take(bytes);
+        }
+        if (taken) {
+            observer = inputObserver_;
+        }
     }
-    keepLatest(traffic_);
-    traffic_.push_back({Transfer::Direction::write, chip, offset,
-                        std::vector<std::uint8_t>(bytes.begin(), bytes.end()), status,
-                        clock_.monotonicNow()});
-    if (status != 0 || offset != DDCWire::hostWriteOffset) {
-        return status;
+    if (observer) {
+        observer(*taken);
     }
+    return status;
+}
+
+std::optional<SimMonitor::InputSwitch> SimMonitor::take(std::span<const std::uint8_t> bytes) {
     // A packet is its length byte, the payload and the checksum.
     if (bytes.size() < 2 || (bytes[0] & 0x80) == 0 ||
         static_cast<std::size_t>(bytes[0] & 0x7F) + 2 != bytes.size() ||
         DDCWire::hostChecksum(bytes.first(bytes.size() - 1)) != bytes.back()) {
         ++rejected_;
-        return 0;
+        return std::nullopt;
     }
-    accept(bytes.subspan(1, bytes.size() - 2));
-    return 0;
+    return accept(bytes.subspan(1, bytes.size() - 2));
 }
 
-void SimMonitor::accept(std::span<const std::uint8_t> payload) {
+std::optional<SimMonitor::InputSwitch> SimMonitor::accept(std::span<const std::uint8_t> payload) {
     if (payload.empty()) {
-        return;
+        return std::nullopt;
     }
     if (payload[0] == opcodeSetVCP && payload.size() == 4) {
         const std::uint8_t code = payload[1];
         const auto value = static_cast<std::uint16_t>(payload[2] << 8 | payload[3]);
-        const auto feature = features_.find(code);
-        if (feature != features_.end() && feature->second.supported) {
-            feature->second.current = value;
-            keepLatest(applied_);
-            applied_.emplace_back(code, value);
-        }
         pendingReply_.clear();
-        return;
+        const auto feature = features_.find(code);
+        if (feature == features_.end() || !feature->second.supported) {
+            return std::nullopt;
+        }
+        keepLatest(applied_);
+        applied_.emplace_back(code, value);
+        if (code == inputSourceCode) {
+            return switchInput(feature->second, value, clock_.monotonicNow());
+        }
+        feature->second.current = value;
+        return std::nullopt;
     }
-    pendingReply_ = replyFor(payload);
+    pendingReply_ = replyFor(payload, clock_.monotonicNow());
     replyReadyAt_ = clock_.monotonicNow() + spec_.faults.replyDelay;
+    return std::nullopt;
 }
 
-std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> payload) const {
+std::uint16_t SimMonitor::inputShownAt(const FeatureSpec& input, MonotonicTime time) const {
+    if (!lastSwitch_) {
+        return input.current;
+    }
+    if (time < lastSwitch_->at || (lastSwitch_->fallbackAt && time >= *lastSwitch_->fallbackAt)) {
+        return lastSwitch_->from;
+    }
+    return lastSwitch_->to;
+}
+
+std::optional<SimMonitor::InputSwitch> SimMonitor::switchInput(FeatureSpec& input, std::uint16_t to,
+                                                               MonotonicTime now) {
+    const std::uint16_t shown = inputShownAt(input, now);
+    const bool affected = input_.inputs.empty() || input_.inputs.contains(to);
+    const auto response = affected ? input_.response : InputBehaviour::Response::obey;
+    if (response == InputBehaviour::Response::ignore || to == shown) {
+        return std::nullopt;
+    }
+    input.current = to;
+    lastSwitch_ = InputSwitch{shown, to, now, std::nullopt, input_.hotPlugPulse};
+    if (response == InputBehaviour::Response::refuse) {
+        lastSwitch_->fallbackAt = now + input_.fallbackAfter;
+    }
+    return lastSwitch_;
+}
+
+std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> payload,
+                                               MonotonicTime now) const {
     if (payload[0] == opcodeGetVCP && payload.size() == 2) {
         const auto feature = features_.find(payload[1]);
         if (feature == features_.end()) {
@@ -139,6 +187,7 @@ std::vector<std::uint8_t> SimMonitor::replyFor(std::span<const std::uint8_t> pay
         }
         FeatureSpec reported = feature->second;
         if (payload[1] == inputSourceCode) {
+            reported.current = inputShownAt(reported, now - input_.reportDelay);
             if (const auto readback = spec_.inputReadback.find(reported.current);
                 readback != spec_.inputReadback.end()) {
                 reported.current = readback->second;
@@ -175,7 +224,9 @@ std::uint32_t SimMonitor::read(std::uint32_t chip, std::uint32_t offset,
     const std::lock_guard lock(mutex_);
     std::uint32_t status = 0;
     std::fill(buffer.begin(), buffer.end(), 0);
-    if (stale || !spec_.ddc) {
+    if (!connected_) {
+        status = notAttached;
+    } else if (stale || !spec_.ddc) {
         status = notResponding;
     } else if (chip != DDCWire::chipAddress) {
         status = noDevice;
@@ -240,17 +291,59 @@ std::optional<FeatureSpec> SimMonitor::feature(std::uint8_t code) const {
     if (found == features_.end()) {
         return std::nullopt;
     }
-    return found->second;
+    FeatureSpec feature = found->second;
+    if (code == inputSourceCode) {
+        feature.current = inputShownAt(feature, clock_.monotonicNow());
+    }
+    return feature;
 }
 
 void SimMonitor::setFeature(std::uint8_t code, FeatureSpec feature) {
     const std::lock_guard lock(mutex_);
     features_[code] = feature;
+    if (code == inputSourceCode) {
+        lastSwitch_.reset();
+    }
 }
 
 void SimMonitor::removeFeature(std::uint8_t code) {
     const std::lock_guard lock(mutex_);
     features_.erase(code);
+    if (code == inputSourceCode) {
+        lastSwitch_.reset();
+    }
+}
+
+InputBehaviour SimMonitor::inputBehaviour() const {
+    const std::lock_guard lock(mutex_);
+    return input_;
+}
+
+void SimMonitor::setInputBehaviour(InputBehaviour behaviour) {
+    const std::lock_guard lock(mutex_);
+    input_ = std::move(behaviour);
+}
+
+void SimMonitor::setInputObserver(std::function<void(const InputSwitch&)> observer) {
+    const std::lock_guard lock(mutex_);
+    inputObserver_ = std::move(observer);
+}
+
+bool SimMonitor::inHotPlugPulse() const {
+    const std::lock_guard lock(mutex_);
+    if (!lastSwitch_ || lastSwitch_->hotPlugPulse <= Duration::zero()) {
+        return false;
+    }
+    const MonotonicTime now = clock_.monotonicNow();
+    const auto within = [&](MonotonicTime start) {
+        return now >= start && now < start + lastSwitch_->hotPlugPulse;
+    };
+    return within(lastSwitch_->at) || (lastSwitch_->fallbackAt && within(*lastSwitch_->fallbackAt));
+}
+
+void SimMonitor::setConnected(bool connected) {
+    const std::lock_guard lock(mutex_);
+    connected_ = connected;
 }
 
 std::vector<std::pair<std::uint8_t, std::uint16_t>> SimMonitor::appliedWrites() const {

@@ -1,0 +1,176 @@
+#include "platform/sim/LabRegistry.h"
+
+#include "platform/EdidIdentity.h"
+#include "platform/sim/Lab.h"
+
+namespace glowmere::sim {
+
+namespace {
+
+PropertyValue text(std::string value) {
+    return PropertyValue{std::move(value)};
+}
+PropertyValue number(std::int64_t value) {
+    return PropertyValue{value};
+}
+
+// A registry node of the lab; proxies know the monitor behind them.
+class LabNode final : public RegistryEntry {
+public:
+    LabNode(std::string name, PropertyDictionary properties,
+            std::shared_ptr<SimMonitor> monitor = {})
+        : name_(std::move(name)), properties_(std::move(properties)), monitor_(std::move(monitor)) {
+    }
+
+    std::string name() const override { return name_; }
+    std::optional<PropertyValue> property(std::string_view key) const override {
+        const auto found = properties_.find(key);
+        if (found == properties_.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+    const std::shared_ptr<SimMonitor>& monitor() const { return monitor_; }
+
+private:
+    std::string name_;
+    PropertyDictionary properties_;
+    std::shared_ptr<SimMonitor> monitor_;
+};
+
+class LabIterator final : public RegistryIterator {
+public:
+    explicit LabIterator(std::vector<std::unique_ptr<RegistryEntry>> nodes)
+        : nodes_(std::move(nodes)) {}
+    std::unique_ptr<RegistryEntry> next() override {
+        if (position_ >= nodes_.size()) {
+            return nullptr;
+        }
+        return std::move(nodes_[position_++]);
+    }
+
+private:
+    std::vector<std::unique_ptr<RegistryEntry>> nodes_;
+    std::size_t position_ = 0;
+};
+
+// A service handle of the lab, bound to one monitor.
+class LabService final : public AVService {
+public:
+    LabService(std::shared_ptr<SimMonitor> monitor, bool stale)
+        : monitor_(std::move(monitor)), stale_(stale) {}
+    std::uint32_t writeI2C(std::uint32_t chip, std::uint32_t offset,
+                           std::span<const std::uint8_t> bytes) override {
+        return monitor_->write(chip, offset, bytes, stale_);
+    }
+    std::uint32_t readI2C(std::uint32_t chip, std::uint32_t offset,
+                          std::span<std::uint8_t> buffer) override {
+        return monitor_->read(chip, offset, buffer, stale_);
+    }
+
+private:
+    const std::shared_ptr<SimMonitor> monitor_;
+    const bool stale_;
+};
+
+PropertyDictionary framebufferProperties(const MonitorSpec& spec) {
+    PropertyDictionary properties;
+    const std::optional<std::string> uuid =
+        spec.edidUUID
+            ? *spec.edidUUID
+            : std::optional<std::string>(EdidIdentity::standardEdidUUID(spec.vendor, spec.product));
+    if (uuid) {
+        properties.emplace("EDID UUID", text(*uuid));
+    }
+    PropertyDictionary product;
+    product.emplace("SerialNumber", number(spec.serial));
+    product.emplace("ManufacturerID", number(spec.vendor));
+    product.emplace("ProductID", number(spec.product));
+    if (spec.name) {
+        product.emplace("ProductName", text(*spec.name));
+    }
+    PropertyDictionary attributes;
+    attributes.emplace("ProductAttributes", PropertyValue{std::move(product)});
+    properties.emplace("DisplayAttributes", PropertyValue{std::move(attributes)});
+    return properties;
+}
+
+PropertyDictionary proxyProperties(std::string location) {
+    PropertyDictionary properties;
+    properties.emplace("Location", text(std::move(location)));
+    return properties;
+}
+
+} // namespace
+
+std::unique_ptr<RegistryIterator> LabRegistry::createIterator() const {
+    const auto lab = lab_.lock();
+    if (!lab) {
+        return nullptr;
+    }
+    std::vector<Lab::RegistryNode> layout;
+    {
+        const std::lock_guard lock(lab->mutex_);
+        if (!lab->registryAvailable_) {
+            return nullptr;
+        }
+        layout = lab->registryLayout_;
+    }
+    if (layout.empty()) {
+        layout = lab->derivedRegistryLayout();
+    }
+    std::vector<std::unique_ptr<RegistryEntry>> nodes;
+    for (auto& node : layout) {
+        std::shared_ptr<SimMonitor> monitor;
+        if (node.monitor && *node.monitor < lab->monitors_.size()) {
+            monitor = lab->monitors_[*node.monitor].device;
+        }
+        nodes.push_back(std::make_unique<LabNode>(std::move(node.name), std::move(node.properties),
+                                                  std::move(monitor)));
+    }
+    return std::make_unique<LabIterator>(std::move(nodes));
+}
+
+std::shared_ptr<AVService> createLabService(const RegistryEntry& proxy) {
+    const auto* node = dynamic_cast<const LabNode*>(&proxy);
+    if (node == nullptr || !node->monitor()) {
+        return nullptr;
+    }
+    return std::make_shared<LabService>(node->monitor(), node->monitor()->takeHandleStaleness());
+}
+
+std::vector<Lab::RegistryNode> Lab::derivedRegistryLayout() const {
+    std::vector<RegistryNode> nodes;
+    nodes.push_back({"IOResources", {}, std::nullopt});
+    if (panel_) {
+        PropertyDictionary panel;
+        panel.emplace("EDID UUID",
+                      text(EdidIdentity::standardEdidUUID(builtInVendor, builtInProduct)));
+        nodes.push_back({"AppleCLCD2", std::move(panel), std::nullopt});
+        nodes.push_back({"DCPAVServiceProxy", proxyProperties("Embedded"), std::nullopt});
+    }
+    const std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < monitors_.size(); ++i) {
+        if (!monitors_[i].pluggedIn) {
+            continue;
+        }
+        nodes.push_back({"dispext", {}, std::nullopt});
+        nodes.push_back(
+            {"AppleCLCD2", framebufferProperties(monitors_[i].device->spec()), std::nullopt});
+        nodes.push_back({"DCPAVServiceProxy", proxyProperties("External"), i});
+        nodes.push_back({"IOAVServiceUserClient", {}, std::nullopt});
+    }
+    return nodes;
+}
+
+void Lab::setRegistryLayout(std::vector<RegistryNode> nodes) {
+    const std::lock_guard lock(mutex_);
+    registryLayout_ = std::move(nodes);
+}
+
+void Lab::setRegistryAvailable(bool available) {
+    const std::lock_guard lock(mutex_);
+    registryAvailable_ = available;
+}
+
+} // namespace glowmere::sim

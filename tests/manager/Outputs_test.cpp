@@ -119,16 +119,48 @@ TEST_F(OutputsTest, TurningOnGoesThroughTheReturnWhenTheMacInputIsKnown) {
 
 TEST_F(OutputsTest, TurningOnWithoutMacInputOnlyEnablesTheOutput) {
     useDisplays({testing::basicMonitor()});
-    Store::setDisabledDisplays({{7, "1-1-1", "Old Monitor"}});
+    lab->monitor(0).removeFeature(0x60);
     startManager();
+    const auto model = shown(0);
+    ASSERT_EQ(model->macInput.get(), std::nullopt);
+    run(manager->disableOutput(model, std::nullopt));
+    ASSERT_FALSE(lab->isEnabled(model->id));
 
     manager->enableOutput(manager->disabled.get().front());
     loop.runAll();
 
     EXPECT_TRUE(log->contains(
-        "Turning Mac output back on for Old Monitor (id 7), no Mac input to switch to"));
+        "Turning Mac output back on for Lab Monitor (id 2), no Mac input to switch to"));
+    EXPECT_TRUE(lab->isEnabled(model->id));
     EXPECT_TRUE(manager->disabled.get().empty());
     EXPECT_TRUE(manager->offline.get().empty());
+    EXPECT_EQ(manager->externals.get().front(), model);
+}
+
+TEST_F(OutputsTest, RefusalsAreReportedAndChangeNothing) {
+    useDisplays({testing::basicMonitor()});
+    lab->monitor(0).removeFeature(0x60);
+    startManager();
+    const auto model = shown(0);
+    lab->setOutputRefusals(model->id, {true, true});
+
+    run(manager->disableOutput(model, std::nullopt));
+    EXPECT_EQ(manager->lastError.get(), "macOS refused to turn the output off for Lab Monitor.");
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
+                              "macOS refused to turn output off for Lab Monitor"));
+    EXPECT_TRUE(manager->disabled.get().empty());
+
+    lab->setOutputRefusals(model->id, {false, true});
+    run(manager->disableOutput(model, std::nullopt));
+    ASSERT_EQ(manager->disabled.get().size(), 1U);
+    manager->enableOutput(manager->disabled.get().front());
+    loop.runAll();
+    EXPECT_EQ(manager->lastError.get(),
+              "Couldn't turn Lab Monitor back on. If it was disconnected, plug the cable back in.");
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
+                              "macOS refused to turn output back on for Lab Monitor"));
+    EXPECT_EQ(manager->disabled.get().size(), 1U);
+    EXPECT_FALSE(lab->isEnabled(model->id));
 }
 
 TEST_F(OutputsTest, ForgetDropsTheRecordAtOnce) {

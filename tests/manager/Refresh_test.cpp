@@ -171,5 +171,76 @@ TEST_F(RefreshTest, ScheduledRefreshesAreFoldedIntoOne) {
     EXPECT_EQ(refreshes, 1);
 }
 
+int refreshCount(const Log::CaptureSink& capture) {
+    int refreshes = 0;
+    for (const auto& text : capture.texts()) {
+        refreshes += text.starts_with("Refresh:") ? 1 : 0;
+    }
+    return refreshes;
+}
+
+TEST_F(RefreshTest, ReconfigurationCallbacksAreDebouncedIntoOneRefresh) {
+    useDisplays({testing::basicMonitor()});
+    startManager();
+    log->clear();
+    const DisplayID id = lab->displayID(0);
+
+    // Callbacks at 0, 0.2 and 0.4 seconds: one refresh, at 1.0.
+    for (int i = 0; i < 3; ++i) {
+        lab->scriptReconfiguration({id});
+        lab->waitForEvents();
+        loop.runFor(i < 2 ? 200ms : 0ms);
+    }
+    EXPECT_EQ(refreshCount(*log), 0);
+    loop.runFor(599ms);
+    EXPECT_EQ(refreshCount(*log), 0);
+    loop.runFor(1ms);
+    EXPECT_EQ(refreshCount(*log), 1);
+    loop.runAll();
+    EXPECT_EQ(refreshCount(*log), 1);
+
+    // Only the end calls are logged; the begin-configuration calls are not.
+    int reconfigurations = 0;
+    for (const auto& entry : log->entries()) {
+        if (entry.text.starts_with("Reconfiguration:")) {
+            ++reconfigurations;
+            EXPECT_EQ(entry.level, Log::Level::info);
+            EXPECT_EQ(entry.text, "Reconfiguration: display 2, flags 0x8");
+        }
+    }
+    EXPECT_EQ(reconfigurations, 3);
+}
+
+TEST_F(RefreshTest, WakeSchedulesARefresh) {
+    useDisplays({testing::basicMonitor()});
+    startManager();
+    log->clear();
+    lab->wake();
+    lab->waitForEvents();
+    loop.runAll();
+    EXPECT_EQ(refreshCount(*log), 1);
+}
+
+TEST_F(RefreshTest, AnIdHandedToAnotherMonitorGetsANewModel) {
+    sim::MonitorSpec other = testing::basicMonitor();
+    other.name = "Other";
+    other.connected = false;
+    useDisplays({testing::basicMonitor(), other});
+    startManager();
+    const auto first = shown(0);
+    const DisplayID id = first->id;
+
+    lab->plugIn(1, id);
+    lab->waitForEvents();
+    loop.runAll();
+
+    ASSERT_EQ(manager->externals.get().size(), 1U);
+    const auto replacement = manager->externals.get().front();
+    EXPECT_EQ(replacement->id, id);
+    EXPECT_NE(replacement, first);
+    EXPECT_EQ(replacement->name, "Other");
+    EXPECT_EQ(manager->known.get().at(id), replacement);
+}
+
 } // namespace
 } // namespace glowmere

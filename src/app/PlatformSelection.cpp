@@ -1,7 +1,7 @@
 #include "app/PlatformSelection.h"
 
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/FileDefaults.h"
+#include "platform/linux/LinuxBackend.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 
@@ -11,23 +11,41 @@ namespace glowmere::PlatformSelection {
 
 namespace {
 
-Result installLab(const char* labPath, Clock& clock) {
+// A lab, with the settings file when its lab file asks for one.
+struct LabPlatform {
+    std::shared_ptr<sim::Lab> lab;
+    std::shared_ptr<FileDefaults> settings;
+
+    ~LabPlatform() {
+        if (settings) {
+            settings->flush();
+        }
+    }
+};
+
+Result installLab(const std::function<const char*(const char*)>& environment, Clock& clock) {
+    const char* labPath = environment("GLOWMERE_LAB");
     sim::LabFile::Result spec = labPath != nullptr && *labPath != '\0'
                                     ? sim::LabFile::load(labPath)
                                     : sim::LabFile::Result(sim::LabFile::defaultLab());
     if (auto* problem = std::get_if<std::string>(&spec)) {
         return *problem;
     }
-    auto lab = sim::Lab::create(std::move(std::get<sim::LabSpec>(spec)), clock);
-    lab->install();
-    return ActivePlatform{"simulated", lab};
-}
-
-// Until the Linux backend is in place, Linux is a host without registry and displays.
-Result installLinux() {
-    Platform::install({});
-    PrivateAPI::install({});
-    return ActivePlatform{"linux", nullptr};
+    auto platform = std::make_shared<LabPlatform>();
+    if (std::get<sim::LabSpec>(spec).settingsFile) {
+        const auto file = FileDefaults::standardPath(environment);
+        if (!file) {
+            return std::string("the lab keeps its settings in the settings file, but there is no "
+                               "HOME to keep it in");
+        }
+        platform->settings = std::make_shared<FileDefaults>(*file, clock);
+    }
+    platform->lab = sim::Lab::create(std::move(std::get<sim::LabSpec>(spec)), clock);
+    if (platform->settings) {
+        platform->lab->useDefaults(platform->settings);
+    }
+    platform->lab->install();
+    return ActivePlatform{"simulated", platform};
 }
 
 } // namespace
@@ -36,10 +54,10 @@ Result install(const std::function<const char*(const char*)>& environment, Clock
     const char* requested = environment("GLOWMERE_PLATFORM");
     const std::string name = requested != nullptr && *requested != '\0' ? requested : "linux";
     if (name == "simulated") {
-        return installLab(environment("GLOWMERE_LAB"), clock);
+        return installLab(environment, clock);
     }
     if (name == "linux") {
-        return installLinux();
+        return ActivePlatform{"linux", linux_backend::LinuxBackend::install(environment, clock)};
     }
     return fmt::format("GLOWMERE_PLATFORM={} is not a platform; use \"linux\" or \"simulated\"",
                        name);

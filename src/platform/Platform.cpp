@@ -31,14 +31,24 @@ public:
     Subscription onWake(std::function<void()>) override { return {}; }
 };
 
+class NoLoginItem final : public LoginItem {
+public:
+    bool isEnabled() const override { return false; }
+    std::optional<std::string> registerItem() override {
+        return "Opening at login isn't available on this system.";
+    }
+    std::optional<std::string> unregisterItem() override { return std::nullopt; }
+};
+
 std::mutex& servicesMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
 Services& installed() {
-    static Services services{nullptr, std::make_shared<NoDisplays>(), std::make_shared<MemoryDefaults>(),
-                             std::make_shared<NoEvents>()};
+    static Services services{nullptr, std::make_shared<NoDisplays>(),
+                             std::make_shared<MemoryDefaults>(), std::make_shared<NoEvents>(),
+                             std::make_shared<NoLoginItem>()};
     return services;
 }
 
@@ -53,6 +63,9 @@ void install(Services services) {
     }
     if (!services.events) {
         services.events = std::make_shared<NoEvents>();
+    }
+    if (!services.loginItem) {
+        services.loginItem = std::make_shared<NoLoginItem>();
     }
     const std::lock_guard lock(servicesMutex());
     installed() = std::move(services);
@@ -71,6 +84,11 @@ std::shared_ptr<UserDefaults> defaults() {
 std::shared_ptr<SystemEvents> events() {
     const std::lock_guard lock(servicesMutex());
     return installed().events;
+}
+
+std::shared_ptr<LoginItem> loginItem() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().loginItem;
 }
 
 std::shared_ptr<const Registry> registry() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/LoginItem.h"
 #include "platform/Registry.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
@@ -19,6 +20,8 @@ struct Services {
     std::shared_ptr<DisplayServices> displays;
     std::shared_ptr<UserDefaults> defaults;
     std::shared_ptr<SystemEvents> events;
+    // Backends without a login item leave it out.
+    std::shared_ptr<LoginItem> loginItem{};
 };
 
 void install(Services services);
@@ -30,6 +33,8 @@ std::shared_ptr<const Registry> registry();
 std::shared_ptr<UserDefaults> defaults();
 // Never null: a host without events stands in before installation.
 std::shared_ptr<SystemEvents> events();
+// Never null: without a backend's login item, registering fails with a reason.
+std::shared_ptr<LoginItem> loginItem();
 
 } // namespace Platform
 } // namespace glowmere

@@ -70,7 +70,7 @@ TEST(Entry, PlatformAndLabProblemsStopTheProgramWithStatus2) {
               "glowmere: lab file " + broken + ": monitors[0]: needs \"vendor\" and \"product\"\n");
 }
 
-TEST(Entry, TheLinuxPlatformWithoutBackendHasNoServices) {
+TEST(Entry, OnLinuxWithoutMonitorsThereAreNoServices) {
     const ProgramRun run = runGlowmere("GLOWMERE_PLATFORM=linux", "--probe");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "External AV services: 0\n");

@@ -7,7 +7,8 @@ Subscription ReconfigurationHub::add(DisplayServices::ReconfigurationCallback ca
     {
         const std::lock_guard lock(state_->mutex);
         id = state_->nextID++;
-        state_->callbacks.emplace_back(id, std::make_shared<DisplayServices::ReconfigurationCallback>(std::move(callback)));
+        state_->callbacks.emplace_back(
+            id, std::make_shared<DisplayServices::ReconfigurationCallback>(std::move(callback)));
     }
     std::weak_ptr<State> weak = state_;
     return Subscription([weak, id] {
@@ -27,7 +28,8 @@ void ReconfigurationHub::report(const std::vector<DisplayID>& changed, std::uint
         }
     }
     for (const auto& callback : callbacks) {
-        (*callback)(changed.empty() ? 0 : changed.front(), flags | ReconfigurationFlags::beginConfiguration);
+        (*callback)(changed.empty() ? 0 : changed.front(),
+                    flags | ReconfigurationFlags::beginConfiguration);
         for (const DisplayID id : changed) {
             (*callback)(id, flags);
         }

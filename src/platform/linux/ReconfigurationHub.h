@@ -22,7 +22,9 @@ private:
     struct State {
         std::mutex mutex;
         std::uint64_t nextID = 1;
-        std::vector<std::pair<std::uint64_t, std::shared_ptr<DisplayServices::ReconfigurationCallback>>> callbacks;
+        std::vector<
+            std::pair<std::uint64_t, std::shared_ptr<DisplayServices::ReconfigurationCallback>>>
+            callbacks;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,0 +1,78 @@
+#include "platform/linux/LinuxBackend.h"
+
+#include "platform/Platform.h"
+#include "platform/linux/AutostartLoginItem.h"
+#include "platform/linux/BacklightSlots.h"
+#include "platform/linux/DdcSlots.h"
+#include "platform/linux/DrmChanges.h"
+#include "platform/linux/DrmDisplays.h"
+#include "platform/linux/DrmRegistry.h"
+#include "platform/linux/JournalSink.h"
+#include "platform/linux/LinuxEvents.h"
+#include "platform/linux/LogindBrightness.h"
+#include "platform/linux/RandrDisplays.h"
+
+namespace glowmere::linux_backend {
+
+std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environment, Clock& clock,
+                                                    const Places& places) {
+    Log::setSink(JournalSink::systemSink(environment));
+
+    std::shared_ptr<LinuxBackend> backend(new LinuxBackend());
+    backend->registry_ = std::make_shared<DrmRegistry>(places.drm);
+    PrivateAPI::Slots slots = ddcSlots();
+
+    UdevDrmMonitor::Handler drmChanged;
+    if (auto randr = places.x11 ? openRandrDisplays() : nullptr) {
+        backend->displays_ = std::move(randr);
+        backend->displaySource_ = "RandR";
+        slots.configureEnabled = randrConfigureEnabled();
+    } else {
+        auto drm = std::make_shared<DrmDisplays>(places.drm);
+        auto changes = std::make_shared<DrmChanges>(drm, drm->hub());
+        drmChanged = [changes](const DrmEvent& event) { changes->handle(event); };
+        backend->displays_ = std::move(drm);
+        backend->displaySource_ = "DRM";
+    }
+
+    Backlight::SessionWriter session = [logind = std::make_shared<LogindBrightness>()](
+                                           const std::string& device, std::uint32_t raw) {
+        return logind->set(device, raw);
+    };
+    if (auto backlight = Backlight::find(places.backlight, std::move(session))) {
+        Log::display().debug("Backlight: {} (maximum {})", backlight->name(), backlight->maximum());
+        BacklightSlots::fill(
+            slots, std::make_shared<const Backlight>(std::move(*backlight)),
+            [displays = std::weak_ptr<DisplayServices>(backend->displays_)](DisplayID id) {
+                const auto services = displays.lock();
+                return services && services->isBuiltin(id);
+            });
+        backend->hasBacklight_ = true;
+    }
+
+    if (const auto file = FileDefaults::standardPath(environment)) {
+        backend->defaults_ = std::make_shared<FileDefaults>(*file, clock);
+    } else {
+        Log::display().error("No HOME: settings are kept for this run only");
+    }
+    backend->loginItem_ = AutostartLoginItem::fromEnvironment(environment);
+    backend->events_ = LinuxEvents::watchSystem(std::move(drmChanged));
+
+    Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
+                       backend->loginItem_});
+    PrivateAPI::install(std::move(slots));
+    return backend;
+}
+
+LinuxBackend::~LinuxBackend() {
+    events_->stop();
+    if (Platform::events() == events_) {
+        Platform::install({});
+        PrivateAPI::install({});
+    }
+    if (defaults_) {
+        defaults_->flush();
+    }
+}
+
+} // namespace glowmere::linux_backend

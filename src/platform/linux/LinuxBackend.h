@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/DisplayServices.h"
+#include "platform/FileDefaults.h"
+#include "platform/LoginItem.h"
+#include "platform/Registry.h"
+#include "platform/linux/DrmConnectors.h"
+#include "runtime/Clock.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace glowmere::linux_backend {
+
+class LinuxEvents;
+
+// The host services of a Linux computer, put together and installed:
+// - the registry of the kernel's DRM connectors and DDC/CI over i2c-dev;
+// - the displays of the X server through RandR, with gamma and the enable
+//   switch; without X (a console, Wayland) the DRM connectors, with neither;
+// - the built-in panel's backlight, set through logind;
+// - udev's drm events (for the DRM displays; RandR reports its own) and
+//   logind's wake from sleep, on an event thread;
+// - the settings file, the XDG autostart entry and the systemd journal.
+// Whatever a computer lacks stays out and the program goes without it.
+class LinuxBackend {
+public:
+    using Environment = std::function<const char*(const char*)>;
+
+    // Where the backend looks; the real system's places by default.
+    struct Places {
+        std::filesystem::path drm = std::filesystem::path(defaultDrmRoot);
+        std::filesystem::path backlight = "/sys/class/backlight";
+        // Whether to try the session's X server.
+        bool x11 = true;
+    };
+
+    // Makes the journal (or standard error) the log first, so that what the
+    // assembly finds is logged there, then builds and installs the rest.
+    static std::shared_ptr<LinuxBackend> install(const Environment& environment, Clock& clock,
+                                                 const Places& places);
+    static std::shared_ptr<LinuxBackend> install(const Environment& environment, Clock& clock) {
+        return install(environment, clock, Places{});
+    }
+
+    // Ends the event thread and, while they are still the installed ones,
+    // takes the services out again, writing the settings file.
+    ~LinuxBackend();
+    LinuxBackend(const LinuxBackend&) = delete;
+    LinuxBackend& operator=(const LinuxBackend&) = delete;
+
+    const std::shared_ptr<DisplayServices>& displays() const { return displays_; }
+    // Null without a HOME (the settings then live in memory for the run).
+    // Its writes wait for a flush until the main loop gives it a scheduler.
+    const std::shared_ptr<FileDefaults>& defaults() const { return defaults_; }
+    // Null without a HOME.
+    const std::shared_ptr<LoginItem>& loginItem() const { return loginItem_; }
+    // "RandR" or "DRM".
+    const std::string& displaySource() const { return displaySource_; }
+    bool hasBacklight() const { return hasBacklight_; }
+
+private:
+    LinuxBackend() = default;
+
+    std::shared_ptr<const Registry> registry_;
+    std::shared_ptr<DisplayServices> displays_;
+    std::string displaySource_;
+    std::shared_ptr<FileDefaults> defaults_;
+    std::shared_ptr<LoginItem> loginItem_;
+    bool hasBacklight_ = false;
+    std::shared_ptr<LinuxEvents> events_;
+};
+
+} // namespace glowmere::linux_backend

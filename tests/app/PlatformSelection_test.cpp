@@ -1,0 +1,72 @@
+#include "app/PlatformSelection.h"
+#include "platform/FileDefaults.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace glowmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlatformSelectionTest : public ::testing::Test {
+protected:
+    PlatformSelectionTest() {
+        std::string pattern = (fs::temp_directory_path() / "glowmere-selection-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        std::ofstream(folder / "lab.json") << R"({"monitors": [], "settings": "file"})";
+        variables = {{"GLOWMERE_PLATFORM", "simulated"},
+                     {"GLOWMERE_LAB", (folder / "lab.json").string()},
+                     {"HOME", folder.string()}};
+    }
+    ~PlatformSelectionTest() override {
+        Platform::install({});
+        fs::remove_all(folder);
+    }
+
+    PlatformSelection::Result install() {
+        return PlatformSelection::install(
+            [this](const char* name) -> const char* {
+                const auto found = variables.find(name);
+                return found == variables.end() ? nullptr : found->second.c_str();
+            },
+            clock);
+    }
+
+    Log::ScopedCapture log;
+    VirtualClock clock;
+    fs::path folder;
+    std::map<std::string, std::string> variables;
+};
+
+TEST_F(PlatformSelectionTest, ALabThatAsksForTheSettingsFileKeepsItsSettingsThere) {
+    {
+        const auto platform = install();
+        ASSERT_TRUE(std::holds_alternative<PlatformSelection::ActivePlatform>(platform));
+        const auto* file = dynamic_cast<FileDefaults*>(Platform::defaults().get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->path(), folder / ".config" / "glowmere" / "defaults.json");
+        Platform::defaults()->setText("greeting", "hello");
+    }
+    // The run's end writes the file; the next run reads it.
+    const auto again = install();
+    EXPECT_EQ(Platform::defaults()->text("greeting"), "hello");
+}
+
+TEST_F(PlatformSelectionTest, WithoutAHomeTheSettingsFileCannotBeKept) {
+    variables.erase("HOME");
+    const auto platform = install();
+    ASSERT_TRUE(std::holds_alternative<std::string>(platform));
+    EXPECT_EQ(
+        std::get<std::string>(platform),
+        "the lab keeps its settings in the settings file, but there is no HOME to keep it in");
+}
+
+} // namespace
+} // namespace glowmere

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DrmFakeSysfs.h"
+#include "I2CSimBus.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/PrivateAPI.h"
+#include "platform/linux/DdcSlots.h"
+#include "platform/linux/DrmDisplays.h"
+#include "platform/linux/DrmRegistry.h"
+#include "runtime/Clock.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace glowmere::testing {
+
+// A fake sysfs tree and a simulated i2c bus behind the DRM registry, the
+// DRM display services and the DDC/CI slots, installed for one test.
+class DrmBackendTest : public ::testing::Test {
+protected:
+    void install() {
+        Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
+                           std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
+                           nullptr});
+        PrivateAPI::install(linux_backend::ddcSlots(bus));
+    }
+    void TearDown() override {
+        Platform::install({});
+        PrivateAPI::install({});
+    }
+
+    std::size_t logged(Log::Level level, Log::Category category, const std::string& text) const {
+        const auto entries = log->entries();
+        return static_cast<std::size_t>(
+            std::count_if(entries.begin(), entries.end(), [&](const Log::Entry& entry) {
+                return entry.level == level && entry.category == category && entry.text == text;
+            }));
+    }
+
+    FakeSysfs sysfs;
+    std::shared_ptr<I2CSimBus> bus = std::make_shared<I2CSimBus>();
+    VirtualClock clock;
+    Log::ScopedCapture log;
+};
+
+} // namespace glowmere::testing

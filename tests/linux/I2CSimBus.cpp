@@ -1,0 +1,141 @@
+#include "I2CSimBus.h"
+
+#include <cerrno>
+#include <fmt/format.h>
+
+namespace glowmere::testing {
+
+namespace {
+
+std::string hexBytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += fmt::format(" {:02X}", byte);
+    }
+    return text;
+}
+
+} // namespace
+
+void I2CSimBus::attach(unsigned bus, sim::SimMonitor& monitor) {
+    const std::lock_guard lock(mutex_);
+    monitors_[bus] = &monitor;
+}
+
+void I2CSimBus::refuseOpen(unsigned bus, int error) {
+    const std::lock_guard lock(mutex_);
+    refusals_[bus] = error;
+}
+
+void I2CSimBus::scriptNext(const std::string& kind, ssize_t result) {
+    const std::lock_guard lock(mutex_);
+    script_[kind].push_back(result);
+}
+
+std::vector<std::string> I2CSimBus::calls() const {
+    const std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+void I2CSimBus::clearCalls() {
+    const std::lock_guard lock(mutex_);
+    calls_.clear();
+}
+
+int I2CSimBus::openDescriptors() const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(open_.size());
+}
+
+std::optional<ssize_t> I2CSimBus::scripted(const std::string& kind) {
+    auto& queue = script_[kind];
+    if (queue.empty()) {
+        return std::nullopt;
+    }
+    const ssize_t result = queue.front();
+    queue.pop_front();
+    return result;
+}
+
+int I2CSimBus::open(const linux_backend::I2CDevicePath& device) {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back("open " + device.text());
+    if (const auto refusal = refusals_.find(device.bus()); refusal != refusals_.end()) {
+        return -refusal->second;
+    }
+    const int fd = nextFD_++;
+    open_[fd] = Descriptor{device.bus(), 0};
+    return fd;
+}
+
+int I2CSimBus::setChipAddress(int fd, std::uint16_t chip) {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back(fmt::format("chip 0x{:02X}", chip));
+    const auto descriptor = open_.find(fd);
+    if (descriptor == open_.end()) {
+        return -EBADF;
+    }
+    if (const auto result = scripted("chip")) {
+        return static_cast<int>(*result);
+    }
+    descriptor->second.chip = chip;
+    return 0;
+}
+
+ssize_t I2CSimBus::write(int fd, std::span<const std::uint8_t> bytes) {
+    sim::SimMonitor* monitor = nullptr;
+    std::uint16_t chip = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back("write" + hexBytes(bytes));
+        const auto descriptor = open_.find(fd);
+        if (descriptor == open_.end()) {
+            return -EBADF;
+        }
+        if (const auto result = scripted("write")) {
+            return *result;
+        }
+        const auto found = monitors_.find(descriptor->second.bus);
+        monitor = found == monitors_.end() ? nullptr : found->second;
+        chip = descriptor->second.chip;
+    }
+    if (monitor != nullptr && !bytes.empty() &&
+        monitor->write(chip, bytes[0], bytes.subspan(1), false) != 0) {
+        return -ENXIO;
+    }
+    return static_cast<ssize_t>(bytes.size());
+}
+
+ssize_t I2CSimBus::read(int fd, std::span<std::uint8_t> buffer) {
+    sim::SimMonitor* monitor = nullptr;
+    std::uint16_t chip = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(fmt::format("read {}", buffer.size()));
+        const auto descriptor = open_.find(fd);
+        if (descriptor == open_.end()) {
+            return -EBADF;
+        }
+        if (const auto result = scripted("read")) {
+            return *result;
+        }
+        const auto found = monitors_.find(descriptor->second.bus);
+        monitor = found == monitors_.end() ? nullptr : found->second;
+        chip = descriptor->second.chip;
+    }
+    std::fill(buffer.begin(), buffer.end(), 0);
+    if (monitor != nullptr && monitor->read(chip, 0, buffer, false) != 0) {
+        return -ENXIO;
+    }
+    const std::lock_guard lock(mutex_);
+    calls_.back() += ":" + hexBytes(buffer);
+    return static_cast<ssize_t>(buffer.size());
+}
+
+int I2CSimBus::close(int fd) {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back("close");
+    return open_.erase(fd) == 1 ? 0 : -EBADF;
+}
+
+} // namespace glowmere::testing

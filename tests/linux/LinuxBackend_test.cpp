@@ -1,0 +1,61 @@
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/PrivateAPI.h"
+#include "platform/linux/BacklightSlots.h"
+#include "platform/linux/LinuxBackend.h"
+#include "runtime/Clock.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace glowmere::linux_backend {
+namespace {
+
+using testing::ScratchFolder;
+
+TEST(LinuxBackend, InstallsWhatTheComputerHasAndTakesItOutAgain) {
+    const Log::ScopedCapture restoresTheLog;
+    const ScratchFolder root{"glowmere-backend"};
+    root.write("backlight/panel/max_brightness", "100\n");
+    root.write("backlight/panel/brightness", "30\n");
+    std::filesystem::create_directories(root.path() / "drm");
+    const std::map<std::string, std::string> variables{{"HOME", (root.path() / "home").string()},
+                                                       {"GLOWMERE_LOG", "stderr"}};
+    const auto environment = [&variables](const char* name) -> const char* {
+        const auto found = variables.find(name);
+        return found == variables.end() ? nullptr : found->second.c_str();
+    };
+    VirtualClock clock;
+    {
+        const auto backend = LinuxBackend::install(
+            environment, clock, {root.path() / "drm", root.path() / "backlight", false});
+        // Asked for standard error; the capture puts the test's sink back.
+        EXPECT_NE(dynamic_cast<Log::StandardErrorSink*>(Log::sink().get()), nullptr);
+
+        EXPECT_EQ(backend->displaySource(), "DRM");
+        EXPECT_TRUE(backend->hasBacklight());
+        EXPECT_EQ(Platform::displays(), backend->displays());
+        EXPECT_TRUE(Platform::displays()->onlineDisplays().empty());
+        EXPECT_NE(Platform::registry(), nullptr);
+        EXPECT_EQ(Platform::defaults(), backend->defaults());
+        EXPECT_EQ(backend->defaults()->path(),
+                  root.path() / "home" / ".config" / "glowmere" / "defaults.json");
+        EXPECT_EQ(Platform::loginItem(), backend->loginItem());
+
+        // No display is built in, so the panel answers nobody.
+        const auto slots = PrivateAPI::slots();
+        ASSERT_TRUE(slots->getBrightness && slots->avCreate);
+        float brightness = 0;
+        EXPECT_EQ(slots->getBrightness(1, brightness), BacklightSlots::notBuiltIn);
+
+        Platform::defaults()->setInteger("answer", 42);
+    }
+    EXPECT_TRUE(std::filesystem::exists(root.path() / "home/.config/glowmere/defaults.json"));
+    EXPECT_FALSE(PrivateAPI::slots()->getBrightness);
+    EXPECT_TRUE(Platform::loginItem()->registerItem().has_value());
+}
+
+} // namespace
+} // namespace glowmere::linux_backend

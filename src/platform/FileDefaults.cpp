@@ -1,6 +1,7 @@
 #include "platform/FileDefaults.h"
 
 #include "platform/Log.h"
+#include "platform/XdgPaths.h"
 #include "runtime/Utf8.h"
 
 #include <fmt/format.h>
@@ -22,19 +23,6 @@ std::string utcStamp(WallTime time) {
                        clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
-std::optional<fs::path> absoluteFolder(const FileDefaults::Environment& environment,
-                                       const char* name) {
-    const char* value = environment(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    fs::path folder(value);
-    if (!folder.is_absolute()) {
-        return std::nullopt;
-    }
-    return folder;
-}
-
 } // namespace
 
 FileDefaults::FileDefaults(fs::path file, Clock& clock, AtomicFile::BeforeReplace beforeReplace)
@@ -47,11 +35,8 @@ FileDefaults::~FileDefaults() {
 }
 
 std::optional<fs::path> FileDefaults::standardPath(const Environment& environment) {
-    if (auto config = absoluteFolder(environment, "XDG_CONFIG_HOME")) {
+    if (auto config = XdgPaths::configHome(environment)) {
         return *config / "glowmere" / "defaults.json";
-    }
-    if (auto home = absoluteFolder(environment, "HOME")) {
-        return *home / ".config" / "glowmere" / "defaults.json";
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "platform/AppIdentity.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileDescriptor.h"
+#include "platform/XdgPaths.h"
 #include "platform/linux/DesktopEntry.h"
 
 #include <cerrno>
@@ -17,19 +18,6 @@ namespace glowmere::linux_backend {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<fs::path> absoluteFolder(const AutostartLoginItem::Environment& environment,
-                                       const char* name) {
-    const char* value = environment(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    fs::path folder(value);
-    if (!folder.is_absolute()) {
-        return std::nullopt;
-    }
-    return folder;
-}
 
 std::string failure(std::string_view action, const fs::path& path, int code) {
     return fmt::format("Couldn't {} {}: {}", action, path.string(), std::strerror(code));
@@ -59,13 +47,7 @@ std::optional<std::string> writeFile(const fs::path& file, std::string_view byte
 } // namespace
 
 std::optional<fs::path> AutostartLoginItem::configHome(const Environment& environment) {
-    if (auto config = absoluteFolder(environment, "XDG_CONFIG_HOME")) {
-        return config;
-    }
-    if (auto home = absoluteFolder(environment, "HOME")) {
-        return *home / ".config";
-    }
-    return std::nullopt;
+    return XdgPaths::configHome(environment);
 }
 
 std::unique_ptr<AutostartLoginItem>

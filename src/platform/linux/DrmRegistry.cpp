@@ -1,6 +1,7 @@
 #include "platform/linux/DrmRegistry.h"
 
 #include "platform/Log.h"
+#include "platform/RegistryNodes.h"
 
 #include <vector>
 
@@ -27,37 +28,16 @@ private:
     const PropertyDictionary properties_;
 };
 
-class DrmIterator final : public RegistryIterator {
-public:
-    explicit DrmIterator(std::vector<std::unique_ptr<RegistryEntry>> nodes)
-        : nodes_(std::move(nodes)) {}
-
-    std::unique_ptr<RegistryEntry> next() override {
-        if (position_ >= nodes_.size()) {
-            return nullptr;
-        }
-        return std::move(nodes_[position_++]);
-    }
-
-private:
-    std::vector<std::unique_ptr<RegistryEntry>> nodes_;
-    std::size_t position_ = 0;
-};
-
 PropertyValue text(std::string value) {
     return PropertyValue{std::move(value)};
-}
-
-PropertyValue number(std::int64_t value) {
-    return PropertyValue{value};
 }
 
 std::string_view location(ConnectorPlacement placement) {
     switch (placement) {
     case ConnectorPlacement::external:
-        return "External";
+        return RegistryNodes::externalLocation;
     case ConnectorPlacement::embedded:
-        return "Embedded";
+        return RegistryNodes::embeddedLocation;
     case ConnectorPlacement::other:
         break;
     }
@@ -65,30 +45,21 @@ std::string_view location(ConnectorPlacement placement) {
 }
 
 std::unique_ptr<RegistryEntry> framebuffer(const DrmConnector& connector, const EdidInfo& edid) {
-    PropertyDictionary product;
-    product.emplace("SerialNumber", number(Edid::effectiveSerial(edid)));
-    product.emplace("ManufacturerID", number(edid.manufacturerID));
-    product.emplace("ProductID", number(edid.productCode));
-    if (edid.productName) {
-        product.emplace("ProductName", text(*edid.productName));
-    }
-    PropertyDictionary attributes;
-    attributes.emplace("ProductAttributes", PropertyValue{std::move(product)});
-    PropertyDictionary properties;
-    properties.emplace("EDID UUID", text(Edid::uuid(edid)));
+    PropertyDictionary properties = RegistryNodes::framebufferProperties(
+        {Edid::uuid(edid), Edid::effectiveSerial(edid), edid.manufacturerID, edid.productCode,
+         edid.productName});
     properties.emplace("Connector", text(connector.name.sysfsName()));
-    properties.emplace("DisplayAttributes", PropertyValue{std::move(attributes)});
-    return std::make_unique<DrmNode>("AppleCLCD2", std::move(properties));
+    return std::make_unique<DrmNode>(std::string(RegistryNodes::framebufferName),
+                                     std::move(properties));
 }
 
 std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
-    PropertyDictionary properties;
-    properties.emplace("Location", text(std::string(location(connector.placement))));
+    PropertyDictionary properties = RegistryNodes::proxyProperties(location(connector.placement));
     properties.emplace("Connector", text(connector.name.sysfsName()));
     if (connector.bus) {
         properties.emplace(std::string(DrmRegistry::devicePathKey), text(connector.bus->text()));
     }
-    return std::make_unique<DrmNode>("DCPAVServiceProxy", std::move(properties));
+    return std::make_unique<DrmNode>(std::string(RegistryNodes::proxyName), std::move(properties));
 }
 
 } // namespace
@@ -123,7 +94,7 @@ std::unique_ptr<RegistryIterator> DrmRegistry::createIterator() const {
         nodes.push_back(framebuffer(connector, *edid));
         nodes.push_back(proxy(connector));
     }
-    return std::make_unique<DrmIterator>(std::move(nodes));
+    return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
 }
 
 } // namespace glowmere::linux_backend

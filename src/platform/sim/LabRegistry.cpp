@@ -1,6 +1,7 @@
 #include "platform/sim/LabRegistry.h"
 
 #include "platform/EdidIdentity.h"
+#include "platform/RegistryNodes.h"
 #include "platform/sim/Lab.h"
 
 namespace glowmere::sim {
@@ -10,10 +11,6 @@ namespace {
 PropertyValue text(std::string value) {
     return PropertyValue{std::move(value)};
 }
-PropertyValue number(std::int64_t value) {
-    return PropertyValue{value};
-}
-
 // A registry node of the lab; proxies know the monitor behind them.
 class LabNode final : public RegistryEntry {
 public:
@@ -38,22 +35,6 @@ private:
     std::shared_ptr<SimMonitor> monitor_;
 };
 
-class LabIterator final : public RegistryIterator {
-public:
-    explicit LabIterator(std::vector<std::unique_ptr<RegistryEntry>> nodes)
-        : nodes_(std::move(nodes)) {}
-    std::unique_ptr<RegistryEntry> next() override {
-        if (position_ >= nodes_.size()) {
-            return nullptr;
-        }
-        return std::move(nodes_[position_++]);
-    }
-
-private:
-    std::vector<std::unique_ptr<RegistryEntry>> nodes_;
-    std::size_t position_ = 0;
-};
-
 // A service handle of the lab, bound to one monitor.
 class LabService final : public AVService {
 public:
@@ -74,31 +55,16 @@ private:
 };
 
 PropertyDictionary framebufferProperties(const MonitorSpec& spec) {
-    PropertyDictionary properties;
     const std::optional<std::string> uuid =
         spec.edidUUID
             ? *spec.edidUUID
             : std::optional<std::string>(EdidIdentity::standardEdidUUID(spec.vendor, spec.product));
-    if (uuid) {
-        properties.emplace("EDID UUID", text(*uuid));
-    }
-    PropertyDictionary product;
-    product.emplace("SerialNumber", number(spec.serial));
-    product.emplace("ManufacturerID", number(spec.vendor));
-    product.emplace("ProductID", number(spec.product));
-    if (spec.name) {
-        product.emplace("ProductName", text(*spec.name));
-    }
-    PropertyDictionary attributes;
-    attributes.emplace("ProductAttributes", PropertyValue{std::move(product)});
-    properties.emplace("DisplayAttributes", PropertyValue{std::move(attributes)});
-    return properties;
+    return RegistryNodes::framebufferProperties(
+        {uuid, spec.serial, spec.vendor, spec.product, spec.name});
 }
 
-PropertyDictionary proxyProperties(std::string location) {
-    PropertyDictionary properties;
-    properties.emplace("Location", text(std::move(location)));
-    return properties;
+PropertyDictionary proxyProperties(std::string_view location) {
+    return RegistryNodes::proxyProperties(location);
 }
 
 } // namespace
@@ -128,7 +94,7 @@ std::unique_ptr<RegistryIterator> LabRegistry::createIterator() const {
         nodes.push_back(std::make_unique<LabNode>(std::move(node.name), std::move(node.properties),
                                                   std::move(monitor)));
     }
-    return std::make_unique<LabIterator>(std::move(nodes));
+    return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
 }
 
 std::shared_ptr<AVService> createLabService(const RegistryEntry& proxy) {

@@ -24,7 +24,7 @@ LinuxEvents::LinuxEvents(const SourceFactory& makeSources)
 }
 
 Subscription LinuxEvents::onWake(std::function<void()> handler) {
-    return WakeHandlers::add(wakeHandlers_, std::move(handler));
+    return wakeHandlers_->subscribe([handler = std::move(handler)] { handler(); });
 }
 
 } // namespace glowmere::linux_backend

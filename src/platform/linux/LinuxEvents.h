@@ -3,7 +3,7 @@
 #include "platform/SystemEvents.h"
 #include "platform/linux/EventThread.h"
 #include "platform/linux/UdevDrmMonitor.h"
-#include "platform/linux/WakeHandlers.h"
+#include "runtime/ConcurrentSignal.h"
 
 #include <functional>
 #include <memory>
@@ -36,7 +36,8 @@ public:
 
 private:
     // First, so that the thread has ended before the handlers go.
-    const std::shared_ptr<WakeHandlers> wakeHandlers_ = std::make_shared<WakeHandlers>();
+    const std::shared_ptr<ConcurrentSignal<>> wakeHandlers_ =
+        std::make_shared<ConcurrentSignal<>>();
     EventThread thread_;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "runtime/ConcurrentSignal.h"
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 namespace glowmere::linux_backend {
@@ -19,14 +18,7 @@ public:
     void report(const std::vector<DisplayID>& changed, std::uint32_t flags);
 
 private:
-    struct State {
-        std::mutex mutex;
-        std::uint64_t nextID = 1;
-        std::vector<
-            std::pair<std::uint64_t, std::shared_ptr<DisplayServices::ReconfigurationCallback>>>
-            callbacks;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    ConcurrentSignal<DisplayID, std::uint32_t> callbacks_;
 };
 
 } // namespace glowmere::linux_backend

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayServices.h"
 #include "platform/SystemEvents.h"
+#include "runtime/ConcurrentSignal.h"
 #include "runtime/Observable.h"
 #include "runtime/SerialQueue.h"
 
@@ -44,9 +45,8 @@ public:
     void waitIdle();
 
 private:
-    template <typename Function> class Handlers;
-    std::shared_ptr<Handlers<std::function<void()>>> wakeHandlers_;
-    std::shared_ptr<Handlers<DisplayServices::ReconfigurationCallback>> reconfigurationHandlers_;
+    std::shared_ptr<ConcurrentSignal<>> wakeHandlers_;
+    std::shared_ptr<ConcurrentSignal<DisplayID, std::uint32_t>> reconfigurationHandlers_;
     // Last, so that it finishes its deliveries before the rest goes.
     SerialQueue queue_;
 };

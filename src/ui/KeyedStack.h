@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QVBoxLayout;
+
+namespace glowmere::ui {
+
+// A vertical stack of views identified by keys, for lists that follow a
+// model. Bringing it to a new list of keys keeps the view of every key that
+// stays (moved, never rebuilt, so a slider in use stays under the pointer),
+// makes views for the new keys and retires the others.
+class KeyedStack : public QWidget {
+    Q_OBJECT
+
+public:
+    // What a view shows: its kind, and the model objects it is bound to.
+    struct Key {
+        int kind = 0;
+        const void* first = nullptr;
+        const void* second = nullptr;
+
+        bool operator==(const Key&) const = default;
+    };
+    using Make = std::function<QWidget*(const Key&)>;
+
+    explicit KeyedStack(int spacing, QWidget* parent = nullptr);
+
+    void update(const std::vector<Key>& keys, const Make& make);
+    // The view of the key, or null.
+    QWidget* view(const Key& key) const;
+    template <typename View> View* view(const Key& key) const {
+        return static_cast<View*>(view(key));
+    }
+    std::size_t count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Key key;
+        QWidget* view;
+    };
+
+    QVBoxLayout* stack_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace glowmere::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+
+class QPainter;
+
+// The tray icon: a monitor on a stand with two sparkles, drawn in code in the
+// palette's foreground colour (tray icons on Linux are not tinted for us), at
+// any size and device pixel ratio.
+namespace glowmere::ui::MenuBarIcon {
+
+// 20 x 16 logical units.
+QSize logicalSize();
+
+// Draws the icon with its top left corner at the origin, one logical unit per
+// painter unit.
+void draw(QPainter& painter, const QColor& colour);
+
+// The icon at its logical size, with pixels for the device pixel ratio.
+QPixmap pixmap(const QColor& colour, qreal devicePixelRatio);
+
+// The icon for the tray, drawn anew for each size asked of it and fitted
+// without distortion.
+QIcon icon(const QPalette& palette);
+
+} // namespace glowmere::ui::MenuBarIcon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/SoftwareDimmer.h"
+#include "runtime/Observable.h"
+
+#include <QWidget>
+
+namespace glowmere::ui {
+
+class ValueSlider;
+
+// The two sliders of a display dimmed in software: brightness and contrast,
+// each a fraction shown in percent.
+class SoftwareControls : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SoftwareControls(SoftwareDimmer& dimmer, QWidget* parent = nullptr);
+
+    ValueSlider& brightness() const { return *brightness_; }
+    ValueSlider& contrast() const { return *contrast_; }
+
+private:
+    ValueSlider* brightness_;
+    ValueSlider* contrast_;
+    Subscription brightnessChanged_;
+    Subscription contrastChanged_;
+};
+
+} // namespace glowmere::ui

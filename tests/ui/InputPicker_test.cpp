@@ -1,0 +1,98 @@
+#include "UiFixture.h"
+#include "ui/CardControls.h"
+#include "ui/InputButton.h"
+#include "ui/InputPicker.h"
+#include "ui/SymbolView.h"
+
+#include <QPointer>
+#include <gmock/gmock.h>
+
+namespace glowmere::ui {
+namespace {
+
+using ::testing::ElementsAre;
+
+class InputPickerTest : public testing::CardTest {
+protected:
+    InputPicker& picker() {
+        useDisplays({testing::fullMonitor()});
+        startManager();
+        return *card(0).controls().inputs();
+    }
+    static InputButton& button(InputPicker& grid, std::uint16_t code) {
+        for (InputButton* candidate : grid.buttons()) {
+            if (candidate->state().code == code) {
+                return *candidate;
+            }
+        }
+        throw std::logic_error("no such input");
+    }
+};
+
+TEST_F(InputPickerTest, HighlightsTheShownInputAndMarksTheComputersOwn) {
+    InputPicker& grid = picker();
+    ASSERT_EQ(grid.buttons().size(), 3U);
+    EXPECT_EQ(grid.columnCount(), 3);
+    std::vector<std::uint16_t> codes;
+    for (const InputButton* each : grid.buttons()) {
+        codes.push_back(each->state().code);
+    }
+    EXPECT_THAT(codes, ElementsAre(0x0F, 0x11, 0x1B));
+
+    InputButton& shown = button(grid, 0x0F);
+    EXPECT_TRUE(shown.state().isCurrent);
+    EXPECT_TRUE(shown.macMark().isVisible());
+    EXPECT_EQ(shown.macMark().symbolName(), "laptopcomputer");
+    EXPECT_EQ(shown.macMark().toolTip(), "The Mac is connected to this input");
+    EXPECT_EQ(shown.text(), "DisplayPort 1");
+    for (const std::uint16_t other : {0x11, 0x1B}) {
+        EXPECT_FALSE(button(grid, other).state().isCurrent);
+        EXPECT_FALSE(button(grid, other).macMark().isVisible());
+    }
+    EXPECT_EQ(button(grid, 0x1B).state().symbol, "cable.connector");
+}
+
+TEST_F(InputPickerTest, PressingSelectsAnyInputButTheShownOneWhileTheOutputIsOn) {
+    InputPicker& grid = picker();
+    const auto model = shown(0);
+
+    button(grid, 0x0F).click();
+    settle();
+    EXPECT_TRUE(writes(0, 0x60).empty());
+
+    // Another input while the computer shows a picture: the output goes off
+    // and the monitor switches.
+    button(grid, 0x11).click();
+    settle();
+    EXPECT_THAT(writes(0, 0x60), ElementsAre(0x11));
+    EXPECT_FALSE(model->isOutputEnabled.get());
+    EXPECT_TRUE(button(grid, 0x11).state().isCurrent);
+    EXPECT_FALSE(button(grid, 0x0F).state().isCurrent);
+
+    // With the output off, the shown input is asked for again.
+    button(grid, 0x11).click();
+    settle();
+    EXPECT_THAT(writes(0, 0x60), ElementsAre(0x11, 0x11));
+}
+
+TEST_F(InputPickerTest, NamesChangeInPlaceAndTheGridFollowsTheVisibleInputs) {
+    InputPicker& grid = picker();
+    const auto model = shown(0);
+    const QPointer<InputButton> hdmi = &button(grid, 0x11);
+
+    model->inputAliases.set({{0x11, "Game Console"}});
+    EXPECT_EQ(&button(grid, 0x11), hdmi.data());
+    EXPECT_EQ(hdmi->text(), "Game Console");
+
+    model->hiddenInputs.set({0x1B});
+    settle();
+    EXPECT_EQ(grid.buttons().size(), 2U);
+    EXPECT_TRUE(hdmi.isNull());
+
+    model->addInput(0x12);
+    EXPECT_EQ(grid.buttons().size(), 3U);
+    EXPECT_EQ(grid.buttons().back()->text(), "HDMI 2");
+}
+
+} // namespace
+} // namespace glowmere::ui

@@ -13,6 +13,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Deeper files are refused: a member kept as text, and the file written
+// back, take a level of the stack per level of nesting. Settings themselves
+// nest three levels.
+constexpr int maximumDepth = 512;
+
 constexpr const char* dataKind = "data";
 constexpr const char* integerKind = "integer";
 constexpr const char* textKind = "text";
@@ -100,8 +105,15 @@ std::optional<Json> entryOf(const DefaultsValue& value) {
 } // namespace
 
 std::optional<Contents> decode(std::string_view text) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
+    bool tooDeep = false;
+    const Json document = Json::parse(
+        text,
+        [&tooDeep](int depth, Json::parse_event_t, const Json&) {
+            tooDeep = tooDeep || depth >= maximumDepth;
+            return true;
+        },
+        /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object() || tooDeep) {
         return std::nullopt;
     }
     Contents contents;

@@ -34,7 +34,8 @@ struct Contents {
     Unreadable unreadable;
 };
 
-// The contents of a settings file; absent when the text is not a JSON object.
+// The contents of a settings file; absent when the text is not a JSON object
+// or nests deeper than 512 levels, the object itself being the first.
 std::optional<Contents> decode(std::string_view text);
 
 struct Encoded {

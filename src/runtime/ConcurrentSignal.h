@@ -16,6 +16,8 @@ namespace glowmere {
 // must not wait for a thread that is ending one. Subscriptions stay safe to
 // end after the signal is gone.
 template <typename... Args> class ConcurrentSignal {
+    class Entry;
+
 public:
     using Handler = std::function<void(const Args&...)>;
 

@@ -126,6 +126,7 @@ TEST_F(FileDefaultsTest, UnreadableValuesReadAsAbsentAndStayInTheFileUntilReplac
         {"two kinds", R"({"text": "a", "data": "b"})"},
         {"no kind", R"({})"},
         {"bare value", R"(42)"},
+        {"nested", std::string(100, '[') + std::string(100, ']')},
     };
     nlohmann::json document = {{"good", {{"text", "kept"}}}};
     for (const auto& [key, entry] : unreadable) {
@@ -161,6 +162,9 @@ TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty
         R"({"focusInput.16-2-0": {"integer": 17})", // cut off
         "", R"(["not", "an", "object"])",
         "{\"text\": {\"text\": \"\xFF\"}}", // not UTF-8
+        // Nested far deeper than any settings file: keeping such a member
+        // as text once overflowed the stack.
+        "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     clock.advance(10h + 30min);
     for (std::size_t i = 0; i < corrupt.size(); ++i) {

@@ -1,0 +1,55 @@
+# What "cmake --install" puts where, and the Debian package CPack builds from
+# it (scripts/package).
+include(GNUInstallDirs)
+
+# The desktop files are named after the application identifier the program
+# uses for its log and its autostart entry.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/platform/AppIdentity.h identifier_line
+     REGEX "applicationIdentifier = \"[^\"]+\"")
+string(REGEX REPLACE ".*applicationIdentifier = \"([^\"]+)\".*" "\\1" GLOWMERE_APP_ID
+                     "${identifier_line}")
+if(NOT GLOWMERE_APP_ID MATCHES "^[A-Za-z0-9_.-]+$")
+  message(FATAL_ERROR "No application identifier found in src/platform/AppIdentity.h")
+endif()
+
+install(TARGETS glowmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${GLOWMERE_ICON_SVG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# udev reads its rules from <prefix>/lib, whatever the libraries' folder.
+install(FILES ${PROJECT_SOURCE_DIR}/data/60-glowmere-i2c.rules DESTINATION lib/udev/rules.d)
+install(FILES ${PROJECT_SOURCE_DIR}/data/glowmere.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(GLOWMERE_PACKAGE_MAINTAINER "Glowmere maintainers <maintainers@glowmere.invalid>"
+    CACHE STRING "The Maintainer field of the Debian package")
+
+set(CPACK_PACKAGE_NAME glowmere)
+set(CPACK_PACKAGE_VENDOR "The Glowmere developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${GLOWMERE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://glowmere.github.io/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "control monitor brightness, contrast, volume and input")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Glowmere controls the displays attached to a Linux desktop or laptop from a
+popover in the system tray. It sets brightness, contrast, volume, the input
+source and every other monitor setting over DDC/CI, dims monitors that do not
+answer through their gamma ramps, brings a monitor back to this computer's
+input, turns the computer's output to a monitor off and on, and drives the
+built-in panel's backlight; glowmere --probe prints a diagnostic report.
+
+The package installs a udev rule that gives the I2C devices to the group
+i2c, and creates the group. DDC/CI also needs the i2c-dev kernel module.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLOWMERE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (dpkg-dev) computes Depends from the libraries the program links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,52 @@
+// The lab file loader on any text; a lab it accepts is built, installed, and
+// probed the way the program starts on it: the registry walk, the pairing of
+// services with displays, and a read and a capabilities fetch over DDC/CI
+// from each simulated monitor (on a virtual clock, so replies cost nothing).
+#include "FuzzSupport.h"
+#include "ddc/DDCChannel.h"
+#include "platform/AVServiceLocator.h"
+#include "platform/Platform.h"
+#include "platform/sim/Lab.h"
+#include "platform/sim/LabFile.h"
+
+#include <algorithm>
+
+using namespace glowmere;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::discardLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto result = sim::LabFile::parse(fuzz::text(data, size));
+    auto* spec = std::get_if<sim::LabSpec>(&result);
+    if (spec == nullptr) {
+        fuzz::check(!std::get<std::string>(result).empty(), "a refused lab names its problem");
+        return 0;
+    }
+    const std::size_t monitors = spec->monitors.size();
+    VirtualClock clock;
+    const auto lab = sim::Lab::create(std::move(*spec), clock);
+    fuzz::check(lab->monitorCount() == monitors, "the lab has every monitor of its file");
+    lab->install();
+
+    const std::vector<DisplayID> online = Platform::displays()->onlineDisplays();
+    const auto entries = AVServiceLocator::externalServices();
+    const auto matched = AVServiceLocator::match(online, entries);
+    fuzz::check(matched.size() <= std::min(online.size(), entries.size()),
+                "each display and service is paired at most once");
+    int probed = 0;
+    for (const auto& [id, entry] : matched) {
+        if (++probed > 4) {
+            break;
+        }
+        DDCChannel channel(entry, "fuzz", clock);
+        channel.read(0x10, 2);
+        channel.capabilities();
+    }
+    lab->waitForEvents();
+    Platform::install({});
+    PrivateAPI::install({});
+    return 0;
+}

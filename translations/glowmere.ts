@@ -1,0 +1,848 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>Glowmere</name>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="23"/>
+        <source>Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="32"/>
+        <source>User 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="33"/>
+        <source>User 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="34"/>
+        <source>User 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="44"/>
+        <source>No scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="45"/>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="46"/>
+        <source>Max vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="47"/>
+        <source>Max horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="48"/>
+        <source>Max vertical, no distortion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="49"/>
+        <source>Max horizontal, no distortion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="51"/>
+        <source>Non-linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="57"/>
+        <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="57"/>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="61"/>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="65"/>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="65"/>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="70"/>
+        <source>Chinese (Trad.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="71"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="72"/>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="73"/>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="74"/>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="75"/>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="76"/>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="77"/>
+        <source>Portuguese (PT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="78"/>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="79"/>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="80"/>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="81"/>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="82"/>
+        <source>Chinese (Simpl.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="83"/>
+        <source>Portuguese (BR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="84"/>
+        <source>Arabic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="85"/>
+        <source>Bulgarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="86"/>
+        <source>Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="87"/>
+        <source>Czech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="88"/>
+        <source>Danish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="89"/>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="90"/>
+        <source>Estonian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="91"/>
+        <source>Finnish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="92"/>
+        <source>Greek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="93"/>
+        <source>Hebrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="95"/>
+        <source>Hungarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="96"/>
+        <source>Latvian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="97"/>
+        <source>Lithuanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="98"/>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="99"/>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="100"/>
+        <source>Romanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="101"/>
+        <source>Serbian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="102"/>
+        <source>Slovak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="103"/>
+        <source>Slovenian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="104"/>
+        <source>Thai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="105"/>
+        <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="106"/>
+        <source>Vietnamese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="112"/>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="113"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="113"/>
+        <source>Suspended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="114"/>
+        <source>Off (button)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="120"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="121"/>
+        <source>Productivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="122"/>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="123"/>
+        <source>Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="124"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="125"/>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="126"/>
+        <source>Sports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="127"/>
+        <source>Professional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="128"/>
+        <source>Standard (intermediate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="129"/>
+        <source>Standard (long)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="131"/>
+        <source>Dynamic contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="142"/>
+        <source>Restore factory defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="143"/>
+        <source>Restore brightness and contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="144"/>
+        <source>Restore geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="145"/>
+        <source>Restore factory colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="146"/>
+        <source>Color temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="149"/>
+        <source>Color preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="150"/>
+        <source>Red gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="151"/>
+        <source>Green gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="152"/>
+        <source>Blue gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="154"/>
+        <source>Auto color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="155"/>
+        <source>Horizontal position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="156"/>
+        <source>Vertical position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="157"/>
+        <source>Clock phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="158"/>
+        <source>Red saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="159"/>
+        <source>Yellow saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="160"/>
+        <source>Green saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="161"/>
+        <source>Cyan saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="162"/>
+        <source>Blue saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="163"/>
+        <source>Magenta saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="166"/>
+        <source>Red black level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="167"/>
+        <source>Green black level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="168"/>
+        <source>Blue black level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="169"/>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="170"/>
+        <source>Scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="171"/>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="172"/>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="173"/>
+        <location filename="../src/ui/logic/CardText.cpp" line="51"/>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="174"/>
+        <source>Treble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="175"/>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="176"/>
+        <source>Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="177"/>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="178"/>
+        <source>Red hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="179"/>
+        <source>Yellow hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="180"/>
+        <source>Green hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="181"/>
+        <source>Cyan hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="182"/>
+        <source>Blue hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="183"/>
+        <source>Magenta hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="184"/>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="185"/>
+        <source>Vertical frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="186"/>
+        <source>Usage hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="188"/>
+        <source>On-screen menu (OSD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="189"/>
+        <source>OSD language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="190"/>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="191"/>
+        <source>Picture mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="201"/>
+        <source>Composite 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="202"/>
+        <source>Composite 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="208"/>
+        <source>Component 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="209"/>
+        <source>Component 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="210"/>
+        <source>Component 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/MCCS.cpp" line="249"/>
+        <source>Vendor 0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="10"/>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="12"/>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="14"/>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="16"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="18"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="20"/>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ddc/VCPInfo.cpp" line="22"/>
+        <source>Vendor specific</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="22"/>
+        <source>The Mac&apos;s only active display can&apos;t be turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="42"/>
+        <source>macOS refused to turn the output off for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="76"/>
+        <source>Couldn&apos;t turn %1 back on. If it was disconnected, plug the cable back in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/DisplayManagerReturn.cpp" line="86"/>
+        <source>%1 did not return to the Mac&apos;s input. Try again or use the monitor&apos;s buttons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ControlMode.cpp" line="33"/>
+        <location filename="../src/model/ControlMode.cpp" line="39"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ControlMode.cpp" line="37"/>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ControlMode.cpp" line="45"/>
+        <source>DDC/CI when the monitor answers, software when it doesn&apos;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ControlMode.cpp" line="47"/>
+        <source>Changes the monitor&apos;s backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ControlMode.cpp" line="49"/>
+        <source>Dims the picture on the Mac, works over any connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ExternalDisplay.cpp" line="27"/>
+        <source>External Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
+        <source>Input 0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuiltInCard.cpp" line="13"/>
+        <source>Built-in Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DisabledCard.cpp" line="16"/>
+        <location filename="../src/ui/ExternalCard.cpp" line="111"/>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DisabledCard.cpp" line="17"/>
+        <location filename="../src/ui/logic/CardState.cpp" line="54"/>
+        <source>Mac output off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DisabledCard.cpp" line="28"/>
+        <source>Forget This Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExternalCard.cpp" line="125"/>
+        <source>Mac output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExternalCard.cpp" line="126"/>
+        <source>The Mac&apos;s video output to this monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExternalCard.cpp" line="155"/>
+        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="13"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExternalCard.cpp" line="156"/>
+        <source>Turn Output Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExternalCard.cpp" line="178"/>
+        <source>Reading the monitor over DDC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ExternalCard.cpp" line="192"/>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MoreSettings.cpp" line="35"/>
+        <source>More Monitor Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SoftwareControls.cpp" line="23"/>
+        <source>Brightness (software)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SoftwareControls.cpp" line="25"/>
+        <source>Contrast (software)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="11"/>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="14"/>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardState.cpp" line="51"/>
+        <source>Returning to the Mac…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardState.cpp" line="58"/>
+        <source>Current input: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardState.cpp" line="62"/>
+        <source>Software control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardState.cpp" line="63"/>
+        <source>No DDC response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="15"/>
+        <source>The Mac stops sending a picture to %1 and its windows move to the other displays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="18"/>
+        <source>First, the monitor switches to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="20"/>
+        <source>To bring it back, use Turn On here in the menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="26"/>
+        <source>The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C → DisplayPort cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="30"/>
+        <source>This connection does not pass DDC/CI through, so the Mac applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="51"/>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="64"/>
+        <source>Control mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/CardText.cpp" line="68"/>
+        <source>Control mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/FeatureControls.cpp" line="40"/>
+        <location filename="../src/ui/logic/FeatureControls.cpp" line="55"/>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/InputGrid.cpp" line="23"/>
+        <source>The Mac is connected to this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

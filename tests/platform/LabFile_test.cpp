@@ -98,6 +98,8 @@ TEST(LabFile, NamesTheProblemOfAMalformedLab) {
          "monitors[0].connected: expected true or false"},
         {R"({"monitors": [], "builtIn": {"brightness": "half"}})",
          "builtIn.brightness: expected a number from 0 to 1"},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "displayID": 5}, {"vendor": 1, "product": 2, "displayID": 5}]})",
+         "monitors[1].displayID: 5 is already taken"},
     };
     for (const auto& [text, problem] : cases) {
         SCOPED_TRACE(text);

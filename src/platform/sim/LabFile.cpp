@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace glowmere::sim::LabFile {
@@ -364,6 +365,20 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
     return monitor;
 }
 
+// Two displays with one id would be one display to the window server.
+void checkUniqueDisplayIDs(Reader& reader, const LabSpec& lab) {
+    std::set<DisplayID> taken;
+    if (lab.builtIn && lab.builtIn->displayID) {
+        taken.insert(*lab.builtIn->displayID);
+    }
+    for (std::size_t i = 0; i < lab.monitors.size(); ++i) {
+        if (const auto id = lab.monitors[i].displayID; id && !taken.insert(*id).second) {
+            reader.fail(fmt::format("monitors[{}].displayID", i),
+                        fmt::format("{} is already taken", *id));
+        }
+    }
+}
+
 } // namespace
 
 Result parse(std::string_view text) {
@@ -414,6 +429,7 @@ Result parse(std::string_view text) {
             lab.builtIn = panel;
         }
     }
+    checkUniqueDisplayIDs(reader, lab);
     if (reader.failed()) {
         return reader.problem();
     }

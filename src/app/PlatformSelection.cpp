@@ -45,10 +45,28 @@ Result installLab(const std::function<const char*(const char*)>& environment, Cl
         platform->lab->useDefaults(platform->settings);
     }
     platform->lab->install();
-    return ActivePlatform{"simulated", platform};
+    return ActivePlatform{"simulated", platform, platform->settings, platform->lab};
 }
 
 } // namespace
+
+void ActivePlatform::runTimedWorkOn(MainLoop& loop) const {
+    const auto scheduler = [&loop](Duration delay, std::function<void()> job) {
+        loop.postAfter(delay, std::move(job));
+    };
+    if (settings) {
+        settings->setScheduler(scheduler);
+    }
+    if (lab) {
+        lab->setScheduler(scheduler);
+    }
+}
+
+void ActivePlatform::flushSettings() const {
+    if (settings) {
+        settings->flush();
+    }
+}
 
 Result install(const std::function<const char*(const char*)>& environment, Clock& clock) {
     const char* requested = environment("GLOWMERE_PLATFORM");
@@ -57,7 +75,9 @@ Result install(const std::function<const char*(const char*)>& environment, Clock
         return installLab(environment, clock);
     }
     if (name == "linux") {
-        return ActivePlatform{"linux", linux_backend::LinuxBackend::install(environment, clock)};
+        auto backend = linux_backend::LinuxBackend::install(environment, clock);
+        auto settings = backend->defaults();
+        return ActivePlatform{"linux", std::move(backend), std::move(settings)};
     }
     return fmt::format("GLOWMERE_PLATFORM={} is not a platform; use \"linux\" or \"simulated\"",
                        name);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "runtime/Clock.h"
+#include "runtime/MainLoop.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <variant>
+
+namespace glowmere {
+class FileDefaults;
+namespace sim {
+class Lab;
+}
+} // namespace glowmere
 
 namespace glowmere::PlatformSelection {
 
@@ -13,6 +21,16 @@ namespace glowmere::PlatformSelection {
 struct ActivePlatform {
     std::string name;
     std::shared_ptr<void> backend;
+    // The settings file, when the settings are kept in one.
+    std::shared_ptr<FileDefaults> settings{};
+    // The lab, on the simulated platform.
+    std::shared_ptr<sim::Lab> lab{};
+
+    // Runs the platform's timed work on the loop from now on: the settings
+    // file's gathered writes and the lab's timed events.
+    void runTimedWorkOn(MainLoop& loop) const;
+    // Writes the settings that are still waiting.
+    void flushSettings() const;
 };
 
 // Chooses and installs the backend named by GLOWMERE_PLATFORM ("linux", the

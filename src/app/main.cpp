@@ -1,6 +1,8 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
+#include "ui/Application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -14,6 +16,16 @@ bool wantsProbe(int argc, char** argv) {
         }
     }
     return false;
+}
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt gives up with an abort when it finds no windowing system to use.
+bool hasDisplay() {
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -30,7 +42,21 @@ int main(int argc, char** argv) {
         glowmere::Probe::run(std::cout, clock);
         return 0;
     }
-    std::cerr << "glowmere: this build has no interface yet; run \"glowmere --probe\" for the "
-                 "diagnostic report\n";
-    return 1;
+
+    if (!hasDisplay()) {
+        std::cerr << "glowmere: there is no display to show the interface on; start it in a "
+                     "desktop session, with QT_QPA_PLATFORM=offscreen to run it unseen, or run "
+                     "\"glowmere --probe\" for the diagnostic report\n";
+        return 1;
+    }
+    const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
+    const int status = glowmere::ui::Application::run(
+        clock, {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
+                [&active] { active.flushSettings(); }});
+    // The settings are on disk; the dimmed gamma ramps stay until the next
+    // start restores them. The monitors' queues and the backend's event
+    // thread may still hand work to the main loop, which has ended with the
+    // interface: the process ends here rather than tear them down after it.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -200,9 +200,12 @@ Task<> ExternalDisplay::refreshValues() {
         if (!target) {
             continue;
         }
+        const auto before = target->current.get();
         const auto result = co_await worker->run(
             [code](DDCChannel& channel) { return channel.read(code, refreshAttempts); });
-        if (!result.isValue()) {
+        // A value set while the read was under way reaches the monitor after
+        // the read: the reading is older than the value and must not undo it.
+        if (!result.isValue() || target->current.get() != before) {
             continue;
         }
         if (code == inputSourceCode) {

@@ -32,7 +32,7 @@ void dimChannel(const std::vector<float>& base, std::vector<float>& out, double 
 SoftwareDimmer::SoftwareDimmer(DisplayID id, std::string displayKey,
                                std::shared_ptr<GammaBaseTables> baseTables)
     : displayID(id), key(std::move(displayKey)), isActive(false),
-      baseTables_(std::move(baseTables)) {
+      baseTables_(std::move(baseTables)), monitorKey_(Store::displayKey(id)) {
     const Store::Software stored = Store::software(key);
     brightness.set(stored.brightness.value_or(neutralBrightness));
     contrast.set(stored.contrast.value_or(neutralContrast));
@@ -87,6 +87,9 @@ const GammaTables* SoftwareDimmer::baseTable() {
 
 void SoftwareDimmer::apply() {
     if (!isActive.get() && baseTables_->find(displayID) == nullptr) {
+        return;
+    }
+    if (Store::displayKey(displayID) != monitorKey_) {
         return;
     }
     const GammaTables* base = baseTable();

@@ -38,6 +38,10 @@ private:
     const GammaTables* baseTable();
 
     std::shared_ptr<GammaBaseTables> baseTables_;
+    // The display key of the monitor the display showed when the dimmer was
+    // made. Once another monitor has the display id, its tables are left
+    // alone: the model of that monitor dims it, or nobody does.
+    const std::string monitorKey_;
     Subscription activeChanged_;
 };
 

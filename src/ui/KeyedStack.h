@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,11 +17,13 @@ class KeyedStack : public QWidget {
     Q_OBJECT
 
 public:
-    // What a view shows: its kind, and the model objects it is bound to.
+    // What a view shows: its kind, the model objects it is bound to, and a
+    // number it stands for (such as a display id or an input code).
     struct Key {
         int kind = 0;
         const void* first = nullptr;
         const void* second = nullptr;
+        std::uint64_t number = 0;
 
         bool operator==(const Key&) const = default;
     };

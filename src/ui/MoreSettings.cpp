@@ -1,13 +1,12 @@
 #include "ui/MoreSettings.h"
 
+#include "ui/DisclosureLabel.h"
 #include "ui/FeatureRow.h"
 #include "ui/KeyedStack.h"
 #include "ui/Style.h"
-#include "ui/SymbolView.h"
 #include "ui/Translation.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -20,35 +19,6 @@ constexpr int rowKind = 0;
 constexpr int titleKind = 100;
 constexpr int rowSpacing = 6;
 constexpr int extraSectionSpacing = 12 - rowSpacing;
-
-// The disclosure's label: a chevron and the title, the whole row clickable.
-class DisclosureLabel final : public QAbstractButton {
-public:
-    explicit DisclosureLabel(const QString& title)
-        : chevron_(new SymbolView("chevron.right", 12, 10, SymbolView::Tone::secondary)) {
-        setCheckable(true);
-        setText(title);
-        setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 2, 0, 2);
-        row->setSpacing(4);
-        row->addWidget(chevron_);
-        auto* text = new QLabel(title);
-        text->setFont(Style::font(Style::TextStyle::callout));
-        row->addWidget(text);
-        row->addStretch(1);
-        connect(this, &QAbstractButton::toggled, this, [this](bool expanded) {
-            chevron_->setSymbol(expanded ? "chevron.down" : "chevron.right");
-        });
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-
-private:
-    SymbolView* chevron_;
-};
 
 QLabel* groupTitle(VCPInfo::Group group) {
     auto* title = new QLabel(QString::fromStdString(VCPInfo::title(group)).toUpper());

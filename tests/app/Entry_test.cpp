@@ -1,11 +1,24 @@
+#include "support/ScratchFolder.h"
+
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct ProgramRun {
     int status;
@@ -30,6 +43,100 @@ ProgramRun runGlowmere(const std::string& environment, const std::string& argume
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// The program with its interface up on Qt's offscreen platform, its output
+// and standard error in one pipe.
+class RunningProgram {
+public:
+    RunningProgram(const std::vector<std::string>& environment,
+                   const std::vector<std::string>& arguments) {
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        // The first of two assignments of a name counts: these go first.
+        std::vector<std::string> variables = environment;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            variables.emplace_back(*variable);
+        }
+        std::vector<char*> envp;
+        for (std::string& variable : variables) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        std::vector<std::string> words{GLOWMERE_BINARY};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, GLOWMERE_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        output_ = ends[0];
+    }
+    ~RunningProgram() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (output_ >= 0) {
+            ::close(output_);
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Reads the output until it holds the text; false if the program ends
+    // or stays silent for long before that.
+    bool waitFor(const std::string& text) {
+        while (output.find(text) == std::string::npos) {
+            pollfd ready{output_, POLLIN, 0};
+            if (::poll(&ready, 1, 60'000) <= 0 || !readSome()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Sends the signal and waits for the program to end; its exit status,
+    // or -1 when a signal ended it.
+    int endWith(int signal) {
+        ::kill(pid_, signal);
+        while (readSome()) {
+        }
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output;
+
+private:
+    bool readSome() {
+        std::array<char, 4096> buffer{};
+        const ssize_t count = ::read(output_, buffer.data(), buffer.size());
+        if (count <= 0) {
+            return false;
+        }
+        output.append(buffer.data(), static_cast<std::size_t>(count));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+};
+
+constexpr const char* interfaceUp = "the displays are shown in a window instead";
+
 std::string emptyLab() {
     const std::string path = ::testing::TempDir() + "/empty-lab.json";
     std::ofstream(path) << R"({"monitors": []})";
@@ -46,20 +153,68 @@ TEST(Entry, TheProbeRunsWhereverItsArgumentStands) {
     }
 }
 
-TEST(Entry, WithoutTheExactProbeArgumentThereIsNoReport) {
-    const std::string lab = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + emptyLab();
-    for (const char* arguments : {"", "--probe=1", "probe", "--PROBE"}) {
-        SCOPED_TRACE(arguments);
-        const ProgramRun run = runGlowmere(lab, arguments);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("External AV services")));
+TEST(Entry, WithoutTheExactProbeArgumentTheInterfaceRunsUntilASignalEndsIt) {
+    const struct {
+        std::vector<std::string> arguments;
+        int signal;
+    } cases[] = {
+        {{}, SIGTERM},
+        {{"--probe=1"}, SIGINT},
+        // Qt would read these; the program passes it none of its arguments.
+        {{"-platform", "minimal", "--PROBE"}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "no arguments" : c.arguments.front());
+        RunningProgram program({"GLOWMERE_PLATFORM=simulated", "GLOWMERE_LAB=" + emptyLab(),
+                                "QT_QPA_PLATFORM=offscreen"},
+                               c.arguments);
+        ASSERT_TRUE(program.waitFor(interfaceUp)) << program.output;
+        EXPECT_EQ(program.endWith(c.signal), 0) << program.output;
+        EXPECT_THAT(program.output, HasSubstr("Ending on signal"));
+        EXPECT_THAT(program.output, Not(HasSubstr("External AV services")));
+        // The note about the missing tray comes once.
+        EXPECT_EQ(program.output.find(interfaceUp), program.output.rfind(interfaceUp));
     }
+}
+
+TEST(Entry, WithoutADisplayTheProgramSaysWhatToDo) {
+    const ProgramRun run =
+        runGlowmere("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM GLOWMERE_PLATFORM=simulated "
+                    "GLOWMERE_LAB=" +
+                        emptyLab(),
+                    "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("glowmere: there is no display to show the interface on"));
+    EXPECT_THAT(run.output, HasSubstr("QT_QPA_PLATFORM=offscreen"));
+}
+
+TEST(Entry, TheSettingsFileHoldsTheRunsSettingsOnceItEnds) {
+    const glowmere::testing::ScratchFolder home("glowmere-entry");
+    const auto lab = home.write("lab.json", R"lab({
+      "monitors": [{"name": "Lab Monitor", "vendor": "DEL", "product": 1, "serial": 5,
+                    "capabilities": "(prot(monitor)vcp(10 12)mccs_ver(2.2))",
+                    "vcp": {"10": {"current": 40, "maximum": 100},
+                            "12": {"current": 50, "maximum": 100}}}],
+      "builtIn": {"brightness": 0.5},
+      "settings": "file"
+    })lab");
+    RunningProgram program({"GLOWMERE_PLATFORM=simulated", "GLOWMERE_LAB=" + lab.string(),
+                            "HOME=" + home.path().string(),
+                            "XDG_CONFIG_HOME=", "QT_QPA_PLATFORM=offscreen"},
+                           {});
+    // The window's first load reads the capabilities, which the model keeps.
+    ASSERT_TRUE(program.waitFor("Lab Monitor: loaded")) << program.output;
+    EXPECT_EQ(program.endWith(SIGTERM), 0) << program.output;
+    const std::string settings =
+        glowmere::testing::readFile(home.path() / ".config" / "glowmere" / "defaults.json");
+    EXPECT_THAT(settings, HasSubstr("capabilities."));
+    EXPECT_THAT(settings, HasSubstr("vcp(10 12)"));
 }
 
 TEST(Entry, PlatformAndLabProblemsStopTheProgramWithStatus2) {
     const ProgramRun unknown = runGlowmere("GLOWMERE_PLATFORM=windows", "--probe");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_THAT(unknown.output, ::testing::HasSubstr("GLOWMERE_PLATFORM=windows"));
+    EXPECT_THAT(unknown.output, HasSubstr("GLOWMERE_PLATFORM=windows"));
 
     const std::string broken = ::testing::TempDir() + "/broken-lab.json";
     std::ofstream(broken) << "{\"monitors\": [{\"vendor\": 1}]}";

@@ -2,11 +2,13 @@
 #include "platform/FileDefaults.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "runtime/VirtualLoop.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -57,6 +59,31 @@ TEST_F(PlatformSelectionTest, ALabThatAsksForTheSettingsFileKeepsItsSettingsTher
     // The run's end writes the file; the next run reads it.
     const auto again = install();
     EXPECT_EQ(Platform::defaults()->text("greeting"), "hello");
+}
+
+TEST_F(PlatformSelectionTest, TheSettingsFileWritesOnTheMainLoopAndWhenFlushed) {
+    const auto platform = install();
+    const auto& active = std::get<PlatformSelection::ActivePlatform>(platform);
+    ASSERT_NE(active.settings, nullptr);
+    ASSERT_NE(active.lab, nullptr);
+    VirtualLoop loop(clock);
+    active.runTimedWorkOn(loop);
+    const fs::path file = folder / ".config" / "glowmere" / "defaults.json";
+    const auto written = [&file] {
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+
+    // The first change is written at once, the next ones gathered on the loop.
+    Platform::defaults()->setText("first", "one");
+    Platform::defaults()->setText("second", "two");
+    EXPECT_EQ(written().find("two"), std::string::npos);
+    loop.runAll();
+    EXPECT_NE(written().find("two"), std::string::npos);
+
+    Platform::defaults()->setText("third", "three");
+    active.flushSettings();
+    EXPECT_NE(written().find("three"), std::string::npos);
 }
 
 TEST_F(PlatformSelectionTest, WithoutAHomeTheSettingsFileCannotBeKept) {

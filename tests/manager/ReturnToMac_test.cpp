@@ -171,6 +171,9 @@ TEST_F(ReturnToMacTest, AHotPlugDuringTheWaitExtendsItTo28Seconds) {
     const double first = secondsUntil("Lab Monitor: monitor did not take the Mac input, attempt 1");
     EXPECT_GE(first, 28.0);
     EXPECT_LT(first, 29.5);
+    // The remaining attempts run out, so that no return is left suspended.
+    loop.runAll();
+    EXPECT_FALSE(display->isReturningToMac.get());
 }
 
 TEST_F(ReturnToMacTest, AMonitorSeenOnTheMacInputLateGetsUpTo38Seconds) {

@@ -209,6 +209,28 @@ TEST_F(ExternalDisplayTest, RefreshKeepsTheMaximumOfNonContinuousFeatures) {
                               "Lab Monitor: input reads raw 17 → 0x11"));
 }
 
+TEST_F(ExternalDisplayTest, AValueSetWhileItIsReadAgainIsNotUndoneByTheOlderReading) {
+    useMonitors({monitorWith("(vcp(10 12 60(0F 11))model(X))")});
+    auto model = display(0);
+    run(model->load(false));
+    const auto brightness = model->feature(0x10);
+    ASSERT_EQ(brightness->current.get(), 50);
+
+    // The popover reloads the values and the user drags the slider before the
+    // reading of 0x10, asked for first, has come back.
+    spawn(model->refreshValues());
+    model->set(brightness, 70);
+    loop.runAll();
+
+    EXPECT_EQ(lab->monitor(0).feature(0x10)->current, 70);
+    EXPECT_EQ(brightness->current.get(), 70);
+    // The codes read after the write still take their readings.
+    lab->monitor(0).setFeature(0x12, {true, 33, 100, 0});
+    run(model->refreshValues());
+    EXPECT_EQ(model->feature(0x12)->current.get(), 33);
+    EXPECT_EQ(brightness->current.get(), 70);
+}
+
 TEST_F(ExternalDisplayTest, AnInputWriteIsFollowedByARefreshEightSecondsLater) {
     useMonitors({monitorWith("(vcp(10 60(0F 11))model(X))")});
     auto model = display(0);

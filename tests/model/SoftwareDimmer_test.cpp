@@ -129,5 +129,30 @@ TEST_F(SoftwareDimmerTest, TheFirstCaptureIsSharedByLaterDimmersOfTheDisplay) {
     EXPECT_FLOAT_EQ(lab->gamma(id)->red.back(), 1.0F);
 }
 
+TEST_F(SoftwareDimmerTest, ADisplayNowShowingAnotherMonitorIsLeftAlone) {
+    sim::MonitorSpec first = testing::basicMonitor();
+    first.gammaCapacity = 256;
+    sim::MonitorSpec second = first;
+    second.serial = 9999;
+    useMonitors({first, second});
+    id = lab->displayID(0);
+    auto subject = dimmer(id);
+    subject->isActive.set(true);
+    subject->brightness.set(0.5);
+    ASSERT_FLOAT_EQ(lab->gamma(id)->red.back(), 0.55F);
+
+    // The second monitor takes the display id and shows its own colours;
+    // whatever the first one's dimmer does now must not reach it.
+    lab->plugIn(1, id);
+    lab->waitForEvents();
+    const std::size_t before = writes().size();
+    subject->brightness.set(0.3);
+    subject->isActive.set(false);
+    subject->apply();
+
+    EXPECT_EQ(writes().size(), before);
+    EXPECT_FLOAT_EQ(lab->gamma(id)->red.back(), 1.0F);
+}
+
 } // namespace
 } // namespace glowmere

@@ -24,11 +24,14 @@ namespace {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform's notes about what it cannot do are not the tests'
-// business.
+// The offscreen platform's notes about what it cannot do (size hints, raising
+// windows, the popup's keyboard grab, a tray) are not the tests' business.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("propagateSizeHints") || message.contains("XDG_RUNTIME_DIR")) {
-        return;
+    for (const char* note : {"propagateSizeHints", "XDG_RUNTIME_DIR", "does not support raise()",
+                             "does not support grabbing", "systemTrayWindowChanged"}) {
+        if (message.contains(QLatin1String(note))) {
+            return;
+        }
     }
     standardHandler(type, context, message);
 }

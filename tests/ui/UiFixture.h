@@ -93,15 +93,20 @@ private:
     std::vector<std::unique_ptr<ui::ExternalCard>> cards_;
 };
 
-// The widget at twice its size, saved as name.png in the screenshot folder.
-inline QString saveScreenshot(QWidget& widget, const QString& name) {
+// The widget at twice its size, saved as name.png in the screenshot folder;
+// first brought to its preferred size unless it is to be taken as it is.
+enum class ScreenshotSize { preferred, asIs };
+inline QString saveScreenshot(QWidget& widget, const QString& name,
+                              ScreenshotSize size = ScreenshotSize::preferred) {
     const QString folder = qEnvironmentVariableIsSet("GLOWMERE_SCREENSHOT_DIR")
                                ? qEnvironmentVariable("GLOWMERE_SCREENSHOT_DIR")
                                : QStringLiteral(GLOWMERE_SCREENSHOTS);
     QDir().mkpath(folder);
     settleWidgets();
-    widget.adjustSize();
-    settleWidgets();
+    if (size == ScreenshotSize::preferred) {
+        widget.adjustSize();
+        settleWidgets();
+    }
     QPixmap image(widget.size() * 2);
     image.setDevicePixelRatio(2);
     image.fill(widget.palette().color(QPalette::Window));

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/Clock.h"
+#include "runtime/MainLoop.h"
+
+#include <functional>
+#include <memory>
+
+namespace glowmere::ui {
+
+class StatusItemController;
+
+// The interface of the program, once the platform is installed: Qt's event
+// loop as the main loop, the shared display manager on it, and the status
+// item with its popover and settings window. SIGINT and SIGTERM end it like
+// "Quit" does.
+class Application {
+public:
+    struct Hooks {
+        // The main loop exists; the manager does not yet. For handing the
+        // platform's timed work (the settings file's writes, the lab's
+        // events) to the loop.
+        std::function<void(MainLoop&)> loopReady;
+        // The event loop has ended.
+        std::function<void()> ended;
+    };
+    enum class Presence {
+        // The tray icon when the desktop has a tray, else a window.
+        automatic,
+        tray,
+        window,
+    };
+
+    // Needs the QApplication. Builds the shared display manager.
+    Application(Clock& clock, Hooks hooks, Presence presence = Presence::automatic);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    MainLoop& loop() const;
+    StatusItemController& controller() const;
+
+    // Runs the event loop until "Quit" or a signal, then the ended hook.
+    int exec();
+
+    // The program's interface from start to end, with Qt reading none of the
+    // arguments. The process's own arguments are not passed on: the program
+    // reads no other argument than "--probe".
+    static int run(Clock& clock, Hooks hooks);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+    Hooks hooks_;
+};
+
+} // namespace glowmere::ui

@@ -1,0 +1,153 @@
+#include "platform/Log.h"
+#include "ui/logic/MenuList.h"
+#include "ui/logic/PopoverPlacement.h"
+#include "ui/logic/PopoverSizing.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace glowmere::ui::logic {
+namespace {
+
+using std::chrono::milliseconds;
+
+const MonotonicTime start{std::chrono::hours(1)};
+
+// Reports one size and applies it, as one burst.
+std::optional<Size> reportAndApply(PopoverSizer& sizer, Size size, MonotonicTime now) {
+    sizer.report(size);
+    const auto resize = sizer.applyPending(now, sizer.requested());
+    return resize ? std::optional<Size>(resize->size) : std::nullopt;
+}
+
+TEST(PopoverSizer, ABurstOfReportsCostsOneResizeToTheNewestSizeRoundedUp) {
+    const Log::ScopedCapture log;
+    PopoverSizer sizer({340, 400});
+    EXPECT_TRUE(sizer.report({340, 401.2}));
+    EXPECT_FALSE(sizer.report({340, 402.7}));
+    EXPECT_FALSE(sizer.report({340, 500.1}));
+
+    const auto resize = sizer.applyPending(start, {340, 400});
+    ASSERT_TRUE(resize.has_value());
+    EXPECT_EQ(resize->size, (Size{340, 501}));
+    EXPECT_FALSE(sizer.applyPending(start, {340, 501}).has_value());
+    EXPECT_TRUE(log->contains(Log::Level::debug, Log::Category::ui,
+                              "Menu popover resized to 340.000000 x 501.000000, AppKit had "
+                              "340.000000 x 400.000000"));
+    // The next report schedules again.
+    EXPECT_TRUE(sizer.report({340, 300}));
+}
+
+TEST(PopoverSizer, SmallShrinksAtTheSameWidthAreIgnored) {
+    const struct {
+        Size reported;
+        bool applied;
+    } cases[] = {
+        {{340, 500}, false},  {{340, 496}, false}, {{340, 495.5}, false},
+        {{340, 495}, true},   {{340, 510}, true},  {{339, 500}, true},
+        {{340, 500.2}, true}, {{341, 499}, true},  {{340, 499.9}, false},
+    };
+    for (const auto& c : cases) {
+        PopoverSizer sizer({340, 500});
+        const auto applied = reportAndApply(sizer, c.reported, start);
+        EXPECT_EQ(applied.has_value(), c.applied) << c.reported.width << " x " << c.reported.height;
+        EXPECT_EQ(sizer.requested().height, applied ? applied->height : 500);
+    }
+}
+
+// Alternates between two heights, one report per `spacing`, and says after
+// how many applied resizes the guard held (0: it never did).
+std::size_t resizesBeforeHolding(milliseconds spacing, int reports) {
+    PopoverSizer sizer({340, 400});
+    std::size_t applied = 0;
+    for (int i = 0; i < reports; ++i) {
+        const Size size{340, i % 2 == 0 ? 600.0 : 400.0};
+        if (reportAndApply(sizer, size, start + spacing * i)) {
+            ++applied;
+        } else if (sizer.isHolding()) {
+            return applied;
+        }
+    }
+    return 0;
+}
+
+TEST(PopoverSizer, TheThirtyFirstResizeWithinASecondHoldsTheSize) {
+    const Log::ScopedCapture log;
+    const struct {
+        milliseconds spacing;
+        std::size_t heldAfter;
+    } cases[] = {
+        {milliseconds(0), 30},
+        {milliseconds(33), 30},
+        // 30 of them fit in any second, never 31.
+        {milliseconds(34), 0},
+        {milliseconds(1000), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resizesBeforeHolding(c.spacing, 200), c.heldAfter) << c.spacing.count() << " ms";
+    }
+}
+
+TEST(PopoverSizer, AHeldSizeStaysUntilThePopoverCloses) {
+    const Log::ScopedCapture log;
+    PopoverSizer sizer({340, 400});
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(reportAndApply(sizer, {340, 401.0 + i * 10}, start));
+        // Equal sizes are not resizes: they do not count.
+        EXPECT_FALSE(reportAndApply(sizer, sizer.requested(), start));
+    }
+    EXPECT_FALSE(reportAndApply(sizer, {340, 900}, start));
+    EXPECT_TRUE(sizer.isHolding());
+    EXPECT_TRUE(log->contains(Log::Level::fault, Log::Category::ui,
+                              "Menu popover kept resizing (last 340.000000 x 900.000000), "
+                              "holding its size"));
+    EXPECT_EQ(sizer.requested(), (Size{340, 691}));
+    EXPECT_FALSE(reportAndApply(sizer, {300, 200}, start + std::chrono::seconds(5)));
+
+    sizer.closed();
+    EXPECT_EQ(reportAndApply(sizer, {300, 200}, start + std::chrono::seconds(5)), (Size{300, 200}));
+}
+
+TEST(PopoverPlacement, HangsUnderOrOverTheAnchorInsideTheScreen) {
+    using PopoverPlacement::Point;
+    using PopoverPlacement::Rect;
+    const Rect screen{0, 32, 1920, 1048};
+    const struct {
+        const char* name;
+        Rect anchor;
+        Point origin;
+    } cases[] = {
+        {"tray icon in a top panel", {1000, 4, 24, 24}, {842, 32}},
+        {"tray icon at the right end", {1890, 4, 24, 24}, {1580, 32}},
+        {"tray icon in a bottom panel", {1000, 1056, 24, 24}, {842, 652}},
+        {"pointer at the left edge", {3, 500, 1, 1}, {0, 505}},
+        {"pointer low on the screen", {700, 900, 1, 1}, {530, 496}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PopoverPlacement::origin(c.anchor, 340, 400, screen), c.origin) << c.name;
+    }
+    // Taller than the screen: from its top.
+    EXPECT_EQ(PopoverPlacement::origin({1000, 1056, 24, 24}, 340, 2000, screen), (Point{842, 32}));
+}
+
+TEST(PopoverPlacement, AnActivationRightAfterClosingIsTheClosingClick) {
+    EXPECT_FALSE(PopoverPlacement::isEchoOfClosingClick(std::nullopt, start));
+    EXPECT_TRUE(PopoverPlacement::isEchoOfClosingClick(start, start + milliseconds(120)));
+    EXPECT_FALSE(PopoverPlacement::isEchoOfClosingClick(start, start + milliseconds(300)));
+    EXPECT_FALSE(PopoverPlacement::isEchoOfClosingClick(start, start - milliseconds(1)));
+}
+
+TEST(MenuList, TheListIsCappedByTheScreen) {
+    const std::pair<double, double> caps[] = {
+        {700, 480}, {400, 240}, {460, 240}, {461, 241}, {1080, 860}};
+    for (const auto& [screen, cap] : caps) {
+        EXPECT_EQ(MenuList::heightCap(screen), cap) << screen;
+    }
+    EXPECT_EQ(MenuList::screenHeight(1000, 700), 1000);
+    EXPECT_EQ(MenuList::screenHeight(std::nullopt, 700), 700);
+    EXPECT_EQ(MenuList::screenHeight(std::nullopt, std::nullopt), 800);
+}
+
+} // namespace
+} // namespace glowmere::ui::logic

@@ -12,6 +12,7 @@
 #include "ui/ExternalCard.h"
 #include "ui/MenuContent.h"
 #include "ui/Popover.h"
+#include "ui/QtSanitizerSuppressions.h"
 #include "ui/StatusItemController.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
 #include "ui/Application.h"
+#include "ui/QtSanitizerSuppressions.h"
 
 #include <cstdio>
 #include <cstdlib>

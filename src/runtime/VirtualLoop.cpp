@@ -5,20 +5,18 @@ namespace glowmere {
 VirtualLoop::VirtualLoop(VirtualClock& clock) : clock_(clock) {}
 
 void VirtualLoop::post(Job job) {
-    {
-        const std::lock_guard lock(mutex_);
-        ready_.push_back(std::move(job));
-    }
+    // Notifies under the lock, as activityEnded does: the job may be the last
+    // thing the loop waits for, so the loop may go away as soon as the lock
+    // is released.
+    const std::lock_guard lock(mutex_);
+    ready_.push_back(std::move(job));
     wake_.notify_all();
 }
 
 void VirtualLoop::postAfter(Duration delay, Job job) {
-    {
-        const std::lock_guard lock(mutex_);
-        const auto deadline =
-            clock_.monotonicNow() + (delay > Duration::zero() ? delay : Duration{});
-        timers_.emplace(std::make_pair(deadline, sequence_++), std::move(job));
-    }
+    const std::lock_guard lock(mutex_);
+    const auto deadline = clock_.monotonicNow() + (delay > Duration::zero() ? delay : Duration{});
+    timers_.emplace(std::make_pair(deadline, sequence_++), std::move(job));
     wake_.notify_all();
 }
 

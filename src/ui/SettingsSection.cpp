@@ -47,11 +47,13 @@ QWidget* SettingsSection::addLabelledRow(const QString& label, QWidget* control)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
+    // A long label wraps; the control keeps the size it needs.
     auto* text = new QLabel(label);
+    text->setWordWrap(true);
     text->setFont(Style::font(Style::TextStyle::body));
-    layout->addWidget(text);
-    layout->addStretch(1);
-    layout->addWidget(control);
+    layout->addWidget(text, 1);
+    control->setSizePolicy(QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
+    layout->addWidget(control, 0, Qt::AlignVCenter);
     rows_->addWidget(row);
     return row;
 }

@@ -226,5 +226,29 @@ TEST(TaskOnWorkerTest, TheLoopMayGoAwayAsSoonAsRunUntilIdleReturns) {
     }
 }
 
+TEST(TaskOnWorkerTest, TheLoopMayGoAwayOnceAJobPostedFromAnotherThreadEndsTheLastActivity) {
+    // The way a DDC worker hands a result back: the posted job ends the
+    // activity on the loop, so the loop may be idle, and gone, while the
+    // posting thread is still inside post (ThreadSanitizer and
+    // AddressSanitizer watch for it touching the loop then).
+    SerialQueue queue("test.worker");
+    for (int round = 0; round < 2000; ++round) {
+        VirtualClock clock;
+        auto loop = std::make_unique<VirtualLoop>(clock);
+        auto activity = std::make_shared<MainLoop::Activity>(*loop);
+        bool ran = false;
+        queue.async([target = loop.get(), activity, &ran] {
+            target->post([activity, &ran] {
+                activity->end();
+                ran = true;
+            });
+        });
+        loop->runUntilIdle();
+        loop.reset();
+        ASSERT_TRUE(ran);
+    }
+    queue.waitIdle();
+}
+
 } // namespace
 } // namespace glowmere

@@ -1,24 +1,13 @@
 // The widget tests' entry: one QApplication on Qt's offscreen platform for
 // every test, with a fixed style and palette and no icon theme, so the
 // screenshots show the interface's own drawings the same on every machine.
+#include "ui/QtSanitizerSuppressions.h"
 #include "ui/Translation.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_THREAD__)
-// Qt is not built for the thread sanitizer: its threads (the image
-// conversions and scaling of screenshots run on Qt's own pool) hand memory
-// over through locks the sanitizer cannot see. Only the allocations Qt
-// makes itself are left out; every access of our code is still checked.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Gui.so.6\n"
-           "called_from_lib:libQt6Widgets.so.6\n";
-}
-#endif
 
 namespace {
 

@@ -54,8 +54,8 @@ void FaultSoak::startManager() {
         settings_->setScheduler({});
         settings_->flush();
     }
-    settings_ = std::make_shared<FileDefaults>(folder_.path() / "glowmere" / "defaults.json",
-                                               clock_);
+    settings_ =
+        std::make_shared<FileDefaults>(folder_.path() / "glowmere" / "defaults.json", clock_);
     settings_->setScheduler([this](Duration delay, std::function<void()> job) {
         loop_.postAfter(delay, std::move(job));
     });
@@ -118,8 +118,7 @@ std::optional<std::string> FaultSoak::run() {
         checkNow();
         if (trace_ != nullptr) {
             *trace_ << fmt::format("#{} at {:.3f} s: {}\n", operation_,
-                                   std::chrono::duration<double>(simulated_).count(),
-                                   description);
+                                   std::chrono::duration<double>(simulated_).count(), description);
         }
         if (operation_ % pruneStartedEvery == 0) {
             std::erase_if(started_, [](const Started& started) { return *started.finished; });
@@ -283,10 +282,9 @@ void FaultSoak::checkEnd() {
         const auto& known = manager_->known.get();
         const auto& shown = manager_->externals.get();
         const auto& off = manager_->offline.get();
-        const long listed =
-            (known.contains(model->id) && known.at(model->id) == model ? 1 : 0) +
-            std::count(shown.begin(), shown.end(), model) +
-            (off.contains(model->id) && off.at(model->id) == model ? 1 : 0);
+        const long listed = (known.contains(model->id) && known.at(model->id) == model ? 1 : 0) +
+                            std::count(shown.begin(), shown.end(), model) +
+                            (off.contains(model->id) && off.at(model->id) == model ? 1 : 0);
         if (owners > listed) {
             fail(fmt::format("{} is held by {} owners besides the manager's lists: a task on it "
                              "never finished",
@@ -297,11 +295,10 @@ void FaultSoak::checkEnd() {
     // Nothing is under way any more: no return to the computer's input, no
     // load, and every listed model has been loaded once.
     for (const auto& model : witness_.alive()) {
-        const bool listed =
-            std::count(manager_->externals.get().begin(), manager_->externals.get().end(),
-                       model) > 0 ||
-            (manager_->offline.get().contains(model->id) &&
-             manager_->offline.get().at(model->id) == model);
+        const bool listed = std::count(manager_->externals.get().begin(),
+                                       manager_->externals.get().end(), model) > 0 ||
+                            (manager_->offline.get().contains(model->id) &&
+                             manager_->offline.get().at(model->id) == model);
         const auto state = model->loadState.get();
         if (model->isReturningToMac.get() || state == ExternalDisplay::LoadState::loading ||
             (listed && state == ExternalDisplay::LoadState::idle)) {
@@ -333,8 +330,8 @@ void FaultSoak::fail(const std::string& rule) {
     std::string text = fmt::format(
         "fault soak, seed {}: broken at operation #{} of {} ({}), virtual time {:.1f} s:\n  {}\n"
         "replay with: scripts/soak {} {}\nrecent operations:\n",
-        seed_, operation_, operations_, current_,
-        std::chrono::duration<double>(simulated_).count(), rule, operations_, seed_);
+        seed_, operation_, operations_, current_, std::chrono::duration<double>(simulated_).count(),
+        rule, operations_, seed_);
     for (const std::string& line : recentOperations_) {
         text += "  " + line + "\n";
     }
@@ -362,11 +359,11 @@ std::string FaultSoak::figures() const {
         "{} output changes refused\n"
         "operations performed:",
         seed_, operations_, std::chrono::duration<double>(simulated_).count(), refreshesChecked_,
-        settingsChecks_, restarts_, witness_.followedCount(), tasksStarted_, bus.requests,
-        bus.sets, bus.replies, bus.lostReplies, bus.invalidReplies, bus.nullReplies,
-        bus.staleTransfers, bus.unplugged, logged.failedReads, logged.failedWrites,
-        logged.reconnects, logged.unavailable, pacing_.sleeps(), logged.settledReturns,
-        logged.failedReturnAttempts, logged.replacedReturns, logged.refusedOutputs);
+        settingsChecks_, restarts_, witness_.followedCount(), tasksStarted_, bus.requests, bus.sets,
+        bus.replies, bus.lostReplies, bus.invalidReplies, bus.nullReplies, bus.staleTransfers,
+        bus.unplugged, logged.failedReads, logged.failedWrites, logged.reconnects,
+        logged.unavailable, pacing_.sleeps(), logged.settledReturns, logged.failedReturnAttempts,
+        logged.replacedReturns, logged.refusedOutputs);
     for (const auto& [kind, count] : performed_) {
         text += fmt::format(" {} {},", kind, count);
     }

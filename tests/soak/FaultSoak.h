@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DepartureCount.h"
 #include "SoakAgreement.h"
 #include "SoakClock.h"
 #include "SoakLog.h"
@@ -16,7 +17,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,24 +31,6 @@ namespace glowmere::soak {
 // run checks that no operation is left suspended, that the models agree
 // with the lab, and that the settings file reopened gives what the models
 // hold.
-// Counts the departures the lab announces, per display id; from the lab's
-// event thread.
-class DepartureCount {
-public:
-    void departed(DisplayID id) {
-        const std::lock_guard lock(mutex_);
-        ++counts_[id];
-    }
-    std::map<DisplayID, long> counts() const {
-        const std::lock_guard lock(mutex_);
-        return counts_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::map<DisplayID, long> counts_;
-};
-
 class FaultSoak {
 public:
     // With a trace, every operation is written to it as it is done.

@@ -36,9 +36,10 @@ std::string describe(const ExternalDisplay& model) {
 GammaTables identity(std::size_t samples) {
     std::vector<float> ramp(samples);
     for (std::size_t i = 0; i < samples; ++i) {
-        ramp[i] = samples > 1 ? static_cast<float>(static_cast<double>(i) /
-                                                   static_cast<double>(samples - 1))
-                              : 0.0F;
+        ramp[i] =
+            samples > 1
+                ? static_cast<float>(static_cast<double>(i) / static_cast<double>(samples - 1))
+                : 0.0F;
     }
     return {ramp, ramp, ramp};
 }
@@ -46,8 +47,8 @@ GammaTables identity(std::size_t samples) {
 std::optional<std::string> checkValues(const ExternalDisplay& model, sim::Lab& lab,
                                        const BusTally& tally, const ValueOwners& owners) {
     const auto monitor = owners.monitorOf(model);
-    if (model.loadState.get() != ExternalDisplay::LoadState::ready || !model.worker ||
-        !monitor || !lab.isPluggedIn(*monitor) || lab.displayID(*monitor) != model.id) {
+    if (model.loadState.get() != ExternalDisplay::LoadState::ready || !model.worker || !monitor ||
+        !lab.isPluggedIn(*monitor) || lab.displayID(*monitor) != model.id) {
         return std::nullopt;
     }
     for (const auto& [code, feature] : model.features.get()) {
@@ -110,8 +111,8 @@ void BusTally::gather(sim::Lab& lab) {
         }
         for (const sim::Transfer& transfer : traffic) {
             const bool write = transfer.direction == sim::Transfer::Direction::write;
-            const bool repeat = write && justWritten_[index] &&
-                                lastRequest_[index] == transfer.bytes;
+            const bool repeat =
+                write && justWritten_[index] && lastRequest_[index] == transfer.bytes;
             justWritten_[index] = write;
             const bool unplugged = transfer.status == sim::SimMonitor::notAttached;
             counts_.unplugged += unplugged ? 1 : 0;

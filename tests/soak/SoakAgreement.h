@@ -25,7 +25,7 @@ public:
         long staleTransfers = 0; // writes through a stale service handle
         long invalidReplies = 0; // garbage, wrong checksum, a reply for another code
         long nullReplies = 0;
-        long unplugged = 0;      // transfers while the monitor was unplugged
+        long unplugged = 0; // transfers while the monitor was unplugged
     };
     struct LastSet {
         std::uint16_t value;
@@ -62,8 +62,7 @@ public:
 
     std::optional<std::size_t> monitorOf(const ExternalDisplay& model) const;
     // Whether another model set the code of the monitor after this one.
-    bool setByAnother(const ExternalDisplay& model, std::size_t monitor,
-                      std::uint8_t code) const;
+    bool setByAnother(const ExternalDisplay& model, std::size_t monitor, std::uint8_t code) const;
 
 private:
     struct Followed {

@@ -142,8 +142,8 @@ std::optional<std::string> checkAfterRefresh(const DisplayManager& manager,
         shownIDs.push_back(model->id);
     }
     if (shownIDs != externalIDs) {
-        return fmt::format("externals list ids {} for the online external ids {}",
-                           idList(shownIDs), idList(externalIDs));
+        return fmt::format("externals list ids {} for the online external ids {}", idList(shownIDs),
+                           idList(externalIDs));
     }
 
     const auto panel = std::find_if(online.begin(), online.end(),
@@ -162,13 +162,12 @@ std::optional<std::string> checkBetweenRefreshes(const DisplayManager& manager) 
 
 std::optional<std::string> checkDimmerFollows(const ExternalDisplay& model) {
     if (model.dimmer.isActive.get() != model.usesSoftwareControls()) {
-        return fmt::format("dimmer of {} is {} but usesSoftwareControls is {} (mode {}, load "
-                           "state {}, output {})",
-                           describe(model), model.dimmer.isActive.get() ? "active" : "inactive",
-                           model.usesSoftwareControls(),
-                           ControlModes::textValue(model.controlMode.get()),
-                           static_cast<int>(model.loadState.get()),
-                           model.isOutputEnabled.get() ? "on" : "off");
+        return fmt::format(
+            "dimmer of {} is {} but usesSoftwareControls is {} (mode {}, load "
+            "state {}, output {})",
+            describe(model), model.dimmer.isActive.get() ? "active" : "inactive",
+            model.usesSoftwareControls(), ControlModes::textValue(model.controlMode.get()),
+            static_cast<int>(model.loadState.get()), model.isOutputEnabled.get() ? "on" : "off");
     }
     return std::nullopt;
 }

@@ -40,15 +40,15 @@ sim::MonitorSpec fullFeatured(std::uint64_t seed) {
         "CA(01 02) CC(02 03 04 05 06 07 08 09 0A) D6(01 04 05) DC(00 03 05) DF E2(00 1D) F0(00 "
         "01) F2)mccs_ver(2.1))";
     monitor.vcp = {
-        {0x02, value(1, 2)},      {0x04, momentary()},      {0x05, momentary()},
-        {0x08, momentary()},      {0x10, value(50, 100)},   {0x12, value(75, 100)},
-        {0x14, value(5, 11)},     {0x16, value(100, 100)},  {0x18, value(100, 100)},
-        {0x1A, value(100, 100)},  {0x52, value(0, 255)},    {0x60, value(0x0F, 27)},
-        {0x62, value(30, 100)},   {0x8D, value(2, 2)},      {0xAA, value(1, 2)},
-        {0xAC, value(23, 65535)}, {0xAE, value(6000, 65535)}, {0xB6, value(3, 8)},
-        {0xC6, value(8, 255)},    {0xC8, value(4113, 65535)}, {0xCA, value(1, 2)},
-        {0xCC, value(2, 30)},     {0xD6, value(1, 5)},      {0xDC, value(0, 5)},
-        {0xDF, value(513, 65535)}, {0xE2, value(0, 29)},    {0xF0, value(0, 1)},
+        {0x02, value(1, 2)},       {0x04, momentary()},        {0x05, momentary()},
+        {0x08, momentary()},       {0x10, value(50, 100)},     {0x12, value(75, 100)},
+        {0x14, value(5, 11)},      {0x16, value(100, 100)},    {0x18, value(100, 100)},
+        {0x1A, value(100, 100)},   {0x52, value(0, 255)},      {0x60, value(0x0F, 27)},
+        {0x62, value(30, 100)},    {0x8D, value(2, 2)},        {0xAA, value(1, 2)},
+        {0xAC, value(23, 65535)},  {0xAE, value(6000, 65535)}, {0xB6, value(3, 8)},
+        {0xC6, value(8, 255)},     {0xC8, value(4113, 65535)}, {0xCA, value(1, 2)},
+        {0xCC, value(2, 30)},      {0xD6, value(1, 5)},        {0xDC, value(0, 5)},
+        {0xDF, value(513, 65535)}, {0xE2, value(0, 29)},       {0xF0, value(0, 1)},
         {0xF2, unsupported()},
     };
     monitor.faults.lost = 0.04;
@@ -70,10 +70,10 @@ sim::MonitorSpec lossyAndRefusing(std::uint64_t seed) {
                            "10 12 14(05 08 0B) 16 18 1A 60(11 12 0F) 62 87 8D(01 02) D6(01 04) "
                            "DF)mccs_ver(2.1))";
     monitor.vcp = {
-        {0x02, value(1, 2)},    {0x10, value(70, 100)},  {0x12, value(70, 100)},
-        {0x14, value(5, 11)},   {0x16, value(90, 100)},  {0x18, value(90, 100)},
-        {0x1A, value(90, 100)}, {0x60, value(0x11, 3)},  {0x62, value(20, 100)},
-        {0x87, value(4, 10)},   {0x8D, value(2, 2)},     {0xD6, value(1, 4)},
+        {0x02, value(1, 2)},       {0x10, value(70, 100)}, {0x12, value(70, 100)},
+        {0x14, value(5, 11)},      {0x16, value(90, 100)}, {0x18, value(90, 100)},
+        {0x1A, value(90, 100)},    {0x60, value(0x11, 3)}, {0x62, value(20, 100)},
+        {0x87, value(4, 10)},      {0x8D, value(2, 2)},    {0xD6, value(1, 4)},
         {0xDF, value(513, 65535)},
     };
     monitor.faults.lost = 0.25;
@@ -115,9 +115,8 @@ sim::MonitorSpec ignoringInputs(std::uint64_t seed) {
     monitor.capabilities =
         "(prot(monitor)vcp(10 12 14(05 06 08) 60(0F 11 12) 62 8D(01 02) D6(01 04))mccs_ver(2.2))";
     monitor.vcp = {
-        {0x10, value(40, 100)}, {0x12, value(60, 100)}, {0x14, value(5, 8)},
-        {0x60, value(0x0F, 3)}, {0x62, value(10, 100)}, {0x8D, value(1, 2)},
-        {0xD6, value(1, 4)},
+        {0x10, value(40, 100)}, {0x12, value(60, 100)}, {0x14, value(5, 8)}, {0x60, value(0x0F, 3)},
+        {0x62, value(10, 100)}, {0x8D, value(1, 2)},    {0xD6, value(1, 4)},
     };
     monitor.input.response = Response::ignore;
     monitor.faults.staleHandles = 1;
@@ -151,10 +150,10 @@ sim::LabSpec soakLab(std::uint64_t seed) {
     sim::LabSpec spec;
     spec.builtIn = sim::BuiltInSpec{0.7F, std::nullopt, std::string("Built-in Retina Display")};
     spec.monitors = {
-        fullFeatured(seed * 16 + 1),      withoutDDC(seed * 16 + 2),
-        lossyAndRefusing(seed * 16 + 3),  profiled(seed * 16 + 4),
-        ignoringInputs(seed * 16 + 5),    withoutCapabilities(seed * 16 + 6),
-        lateProjector(seed * 16 + 7),     withoutDDC(seed * 16 + 8),
+        fullFeatured(seed * 16 + 1),     withoutDDC(seed * 16 + 2),
+        lossyAndRefusing(seed * 16 + 3), profiled(seed * 16 + 4),
+        ignoringInputs(seed * 16 + 5),   withoutCapabilities(seed * 16 + 6),
+        lateProjector(seed * 16 + 7),    withoutDDC(seed * 16 + 8),
     };
     return spec;
 }

@@ -2,7 +2,8 @@
 
 namespace glowmere::soak {
 
-SoakLog::SoakLog(std::function<void(const std::string&)> refreshed) : refreshed_(std::move(refreshed)) {}
+SoakLog::SoakLog(std::function<void(const std::string&)> refreshed)
+    : refreshed_(std::move(refreshed)) {}
 
 void SoakLog::write(const Log::Entry& entry) {
     const bool refresh = entry.category == Log::Category::display &&

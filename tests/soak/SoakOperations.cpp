@@ -23,8 +23,8 @@ constexpr std::size_t fewestPluggedIn = 3;
 const std::vector<std::uint16_t> inputPool{0x01, 0x03, 0x04, 0x0F, 0x10, 0x11, 0x12, 0x1B};
 
 const std::vector<std::string> nicknames{
-    "MacBook",       "Work PC", "PlayStation 5", "Écran du salon", "テレビ", "",
-    "say \"hi\" \\", "🎮 Deck",
+    "MacBook", "Work PC", "PlayStation 5", "Écran du salon",
+    "テレビ",  "",        "say \"hi\" \\", "🎮 Deck",
 };
 
 std::string hexInput(std::optional<std::uint16_t> input) {
@@ -97,8 +97,8 @@ std::shared_ptr<ExternalDisplay> FaultSoak::liveModel() {
     return live.empty() ? nullptr : random_.pick(live);
 }
 
-std::vector<std::shared_ptr<VCPFeature>>
-FaultSoak::featuresOf(const ExternalDisplay& model, VCPInfo::Kind kind, bool withInput) {
+std::vector<std::shared_ptr<VCPFeature>> FaultSoak::featuresOf(const ExternalDisplay& model,
+                                                               VCPInfo::Kind kind, bool withInput) {
     std::vector<std::shared_ptr<VCPFeature>> found;
     for (const auto& [code, feature] : model.features.get()) {
         if (feature->info.kind == kind && (withInput || code != inputSourceCode)) {
@@ -248,8 +248,8 @@ std::string FaultSoak::nickname() {
         description = fmt::format("drop the nickname of 0x{} on {}", hex2(input), name(*model));
     } else {
         aliases[input] = random_.pick(nicknames);
-        description = fmt::format("nickname 0x{} \"{}\" on {}", hex2(input), aliases[input],
-                                  name(*model));
+        description =
+            fmt::format("nickname 0x{} \"{}\" on {}", hex2(input), aliases[input], name(*model));
     }
     model->inputAliases.set(std::move(aliases));
     witness_.wrote(model, Setting::inputAliases);
@@ -421,8 +421,7 @@ std::string FaultSoak::plugIn() {
         return {};
     }
     const std::size_t monitor = random_.pick(unplugged);
-    const std::optional<DisplayID> id =
-        random_.chance(50) ? std::nullopt : std::optional(poolID());
+    const std::optional<DisplayID> id = random_.chance(50) ? std::nullopt : std::optional(poolID());
     const DisplayID got = lab_->plugIn(monitor, id);
     lab_->waitForEvents();
     return fmt::format("plug monitor {} in under id {}", monitor, got);
@@ -435,8 +434,7 @@ std::string FaultSoak::replug() {
     }
     const std::size_t monitor = random_.pick(plugged);
     const DisplayID before = lab_->displayID(monitor);
-    const std::optional<DisplayID> id =
-        random_.chance(60) ? std::nullopt : std::optional(poolID());
+    const std::optional<DisplayID> id = random_.chance(60) ? std::nullopt : std::optional(poolID());
     const DisplayID got = lab_->replug(monitor, id);
     lab_->waitForEvents();
     return fmt::format("replug monitor {} from id {} to id {}", monitor, before, got);
@@ -492,8 +490,7 @@ std::string FaultSoak::outputRefusals() {
     }
     const std::size_t monitor = random_.pick(plugged);
     const bool clear = random_.chance(60);
-    const sim::OutputRefusals refusals{!clear && random_.chance(60),
-                                       !clear && random_.chance(60)};
+    const sim::OutputRefusals refusals{!clear && random_.chance(60), !clear && random_.chance(60)};
     lab_->setOutputRefusals(lab_->displayID(monitor), refusals);
     return fmt::format("the window server {} turning monitor {} off and {} turning it on",
                        refusals.off ? "refuses" : "allows", monitor,

@@ -184,8 +184,8 @@ std::optional<std::string> checkModelsHoldWhatTheyRead(const SettingsWitness& wi
             const std::string held = heldValue(*model, setting);
             if (held != write->second.value) {
                 return fmt::format("{} was built after {} wrote {}.{} = {}, but holds {}",
-                                   describe(*model), write->second.writerName,
-                                   settingName(setting), model->key, write->second.value, held);
+                                   describe(*model), write->second.writerName, settingName(setting),
+                                   model->key, write->second.value, held);
             }
         }
     }

@@ -98,6 +98,8 @@ Task<std::optional<std::uint16_t>> ExternalDisplay::readInput() {
     if (!worker) {
         co_return std::nullopt;
     }
+    const auto before = feature(inputSourceCode);
+    const auto beforeValue = before ? before->current.get() : std::nullopt;
     const auto result = co_await worker->run(
         [](DDCChannel& channel) { return channel.read(inputSourceCode, inputReadAttempts); });
     if (!result.isValue()) {
@@ -106,10 +108,11 @@ Task<std::optional<std::uint16_t>> ExternalDisplay::readInput() {
     const auto normalized = normalizedInput(result.reading.current);
     Log::display().info("{}: input reads raw {} → {}", name, result.reading.current,
                         normalized ? "0x" + hex2(*normalized) : "unknown");
-    if (normalized) {
-        if (const auto input = feature(inputSourceCode)) {
-            input->current.set(normalized);
-        }
+    // An input chosen while the read was under way reaches the monitor after
+    // it: the older reading must not undo the choice on the model.
+    if (const auto input = feature(inputSourceCode);
+        normalized && input && (input != before || input->current.get() == beforeValue)) {
+        input->current.set(normalized);
     }
     co_return normalized;
 }

@@ -90,6 +90,22 @@ TEST_F(InputsTest, ReadInputReportsTheNormalizedReading) {
     EXPECT_EQ(result, std::nullopt);
 }
 
+TEST_F(InputsTest, AnInputChosenWhileItIsReadIsNotUndoneByTheOlderReading) {
+    useMonitors({monitorWithInputs("(vcp(10 60(0F 11))model(X))", 0x0F)});
+    auto model = loaded(0);
+
+    std::optional<std::uint16_t> result;
+    spawn([&]() -> Task<> { result = co_await model->readInput(); }());
+    // Queued behind the read, so the monitor still shows 0x0F when it is read.
+    // (Only until idle: the refresh 8 seconds after the choice would hide it.)
+    model->set(model->feature(0x60), 0x11);
+    loop.runUntilIdle();
+
+    EXPECT_EQ(result, 0x0F);
+    EXPECT_EQ(model->feature(0x60)->current.get(), 0x11);
+    EXPECT_EQ(lab->monitor(0).feature(0x60)->current, 0x11);
+}
+
 TEST_F(InputsTest, TheFirstInputReadWithTheOutputOnIsTheMacInput) {
     useMonitors({monitorWithInputs("(vcp(10 60(0F 11))model(X))", 0x0F)});
     auto model = loaded(0);

@@ -142,14 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::shared_ptr<FuzzedBus>> reconnected;
 
     PrivateAPI::Slots slots;
-    slots.avWrite = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                       std::span<const std::uint8_t> bytes) {
-        return service.writeI2C(chip, offset, bytes);
-    };
-    slots.avRead = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                      std::span<std::uint8_t> buffer) {
-        return service.readI2C(chip, offset, buffer);
-    };
+    PrivateAPI::useServiceTransfers(slots);
     slots.avCreate = [&input, &reconnected](const RegistryEntry&) -> std::shared_ptr<AVService> {
         return reconnected.emplace_back(std::make_shared<FuzzedBus>(input));
     };

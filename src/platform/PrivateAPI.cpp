@@ -27,6 +27,17 @@ void install(Slots newSlots) {
     installedSlots() = std::move(installed);
 }
 
+void useServiceTransfers(Slots& slots) {
+    slots.avWrite = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
+                       std::span<const std::uint8_t> bytes) {
+        return service.writeI2C(chip, offset, bytes);
+    };
+    slots.avRead = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
+                      std::span<std::uint8_t> buffer) {
+        return service.readI2C(chip, offset, buffer);
+    };
+}
+
 std::shared_ptr<const Slots> slots() {
     const std::lock_guard lock(slotsMutex());
     return installedSlots();

@@ -32,6 +32,10 @@ struct Slots {
 };
 
 void install(Slots slots);
+
+// Fills the transfer slots with calls of the service's own transfers, for
+// backends whose services carry their transport.
+void useServiceTransfers(Slots& slots);
 std::shared_ptr<const Slots> slots();
 
 // Writes the bytes to (chip, offset); false when the slot is empty or the

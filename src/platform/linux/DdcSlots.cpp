@@ -15,14 +15,7 @@ PrivateAPI::Slots ddcSlots(std::shared_ptr<I2CSystem> system) {
         }
         return opener->open(device);
     };
-    slots.avWrite = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                       std::span<const std::uint8_t> bytes) {
-        return service.writeI2C(chip, offset, bytes);
-    };
-    slots.avRead = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                      std::span<std::uint8_t> buffer) {
-        return service.readI2C(chip, offset, buffer);
-    };
+    PrivateAPI::useServiceTransfers(slots);
     return slots;
 }
 

@@ -188,14 +188,7 @@ PrivateAPI::Slots Lab::slots() {
     std::weak_ptr<Lab> weak = shared_from_this();
     PrivateAPI::Slots slots;
     slots.avCreate = createLabService;
-    slots.avWrite = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                       std::span<const std::uint8_t> bytes) {
-        return service.writeI2C(chip, offset, bytes);
-    };
-    slots.avRead = [](AVService& service, std::uint32_t chip, std::uint32_t offset,
-                      std::span<std::uint8_t> buffer) {
-        return service.readI2C(chip, offset, buffer);
-    };
+    PrivateAPI::useServiceTransfers(slots);
     slots.getBrightness = [weak](DisplayID id, float& brightness) -> std::int32_t {
         const auto lab = weak.lock();
         if (!lab) {

@@ -95,7 +95,9 @@ TEST_F(InputsTest, AnInputChosenWhileItIsReadIsNotUndoneByTheOlderReading) {
     auto model = loaded(0);
 
     std::optional<std::uint16_t> result;
-    spawn([&]() -> Task<> { result = co_await model->readInput(); }());
+    // The coroutine's captures live in the lambda, which must outlive it.
+    const auto read = [&]() -> Task<> { result = co_await model->readInput(); };
+    spawn(read());
     // Queued behind the read, so the monitor still shows 0x0F when it is read.
     // (Only until idle: the refresh 8 seconds after the choice would hide it.)
     model->set(model->feature(0x60), 0x11);
@@ -104,6 +106,9 @@ TEST_F(InputsTest, AnInputChosenWhileItIsReadIsNotUndoneByTheOlderReading) {
     EXPECT_EQ(result, 0x0F);
     EXPECT_EQ(model->feature(0x60)->current.get(), 0x11);
     EXPECT_EQ(lab->monitor(0).feature(0x60)->current, 0x11);
+    // The refresh after the choice then reads the new input.
+    loop.runAll();
+    EXPECT_EQ(model->feature(0x60)->current.get(), 0x11);
 }
 
 TEST_F(InputsTest, TheFirstInputReadWithTheOutputOnIsTheMacInput) {

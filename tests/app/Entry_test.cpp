@@ -138,7 +138,8 @@ private:
 constexpr const char* interfaceUp = "the displays are shown in a window instead";
 
 std::string emptyLab() {
-    const std::string path = ::testing::TempDir() + "/empty-lab.json";
+    const std::string path =
+        ::testing::TempDir() + "/empty-lab-" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << R"({"monitors": []})";
     return path;
 }
@@ -216,7 +217,8 @@ TEST(Entry, PlatformAndLabProblemsStopTheProgramWithStatus2) {
     EXPECT_EQ(unknown.status, 2);
     EXPECT_THAT(unknown.output, HasSubstr("GLOWMERE_PLATFORM=windows"));
 
-    const std::string broken = ::testing::TempDir() + "/broken-lab.json";
+    const std::string broken =
+        ::testing::TempDir() + "/broken-lab-" + std::to_string(::getpid()) + ".json";
     std::ofstream(broken) << "{\"monitors\": [{\"vendor\": 1}]}";
     const ProgramRun malformed =
         runGlowmere("GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + broken, "--probe");

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <string>
+#include <unistd.h>
 
 namespace glowmere {
 namespace {
@@ -113,7 +115,8 @@ TEST(LabFile, LoadNamesTheFile) {
     const auto missing = sim::LabFile::load("/nonexistent/lab.json");
     EXPECT_EQ(std::get<std::string>(missing), "lab file /nonexistent/lab.json: cannot be read");
 
-    const std::string path = ::testing::TempDir() + "/broken-lab.json";
+    const std::string path =
+        ::testing::TempDir() + "/broken-lab-" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << R"({"monitors": 3})";
     EXPECT_EQ(std::get<std::string>(sim::LabFile::load(path)),
               "lab file " + path + ": monitors: expected an array");

@@ -1,5 +1,6 @@
 #include "ui/MenuBarIcon.h"
 
+#include "ui/DrawnIconEngine.h"
 #include "ui/logic/MenuBarIconGeometry.h"
 
 #include <QIconEngine>
@@ -27,7 +28,7 @@ QPainterPath sparklePath(Geometry::Point centre, double radius) {
     return path;
 }
 
-class MenuBarIconEngine final : public QIconEngine {
+class MenuBarIconEngine final : public DrawnIconEngine {
 public:
     explicit MenuBarIconEngine(QColor colour) : colour_(colour) {}
 
@@ -43,26 +44,6 @@ public:
         }
         draw(*painter, colour_);
         painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return render(size, 1.0, mode, state);
-    }
-
-    // QIcon asks with the size in device pixels.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return render(size / scale, scale, mode, state);
-    }
-
-    QPixmap render(const QSize& size, qreal scale, QIcon::Mode mode, QIcon::State state) {
-        QPixmap result(QSize(static_cast<int>(std::ceil(size.width() * scale)),
-                             static_cast<int>(std::ceil(size.height() * scale))));
-        result.setDevicePixelRatio(scale);
-        result.fill(Qt::transparent);
-        QPainter painter(&result);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return result;
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

@@ -1,5 +1,6 @@
 #include "ui/Symbols.h"
 
+#include "ui/DrawnIconEngine.h"
 #include "ui/Style.h"
 #include "ui/SymbolDrawings.h"
 
@@ -42,7 +43,7 @@ constexpr std::array<SymbolName, 19> names{{
 // drawing goes on a layer in the opaque colour first, so overlapping strokes
 // and cleared margins stay exact, and the layer is then laid down with the
 // colour's alpha.
-class SymbolEngine final : public QIconEngine {
+class SymbolEngine final : public DrawnIconEngine {
 public:
     SymbolEngine(std::string name, QColor colour) : name_(std::move(name)), colour_(colour) {}
 
@@ -67,31 +68,11 @@ public:
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return render(size, 1.0, mode, state);
-    }
-
-    // QIcon asks with the size in device pixels.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return render(size / scale, scale, mode, state);
-    }
-
     QIconEngine* clone() const override { return new SymbolEngine(name_, colour_); }
     QString key() const override { return QStringLiteral("glowmere-symbol"); }
     QString iconName() override { return QString::fromStdString(name_); }
 
 private:
-    QPixmap render(const QSize& size, qreal scale, QIcon::Mode mode, QIcon::State state) {
-        QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * scale)),
-                             static_cast<int>(std::ceil(size.height() * scale))));
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
     std::string name_;
     QColor colour_;
 };

@@ -6,8 +6,8 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PrivateAPI.h"
-#include "platform/linux/DdcSlots.h"
-#include "platform/linux/DrmRegistry.h"
+#include "platform/linux/drm/DrmRegistry.h"
+#include "platform/linux/i2c/DdcSlots.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

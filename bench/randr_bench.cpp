@@ -8,8 +8,8 @@
 // clang-format on
 
 #include "linux/RandrXvfb.h"
-#include "platform/linux/RandrDisplays.h"
-#include "platform/linux/X11Handles.h"
+#include "platform/linux/x11/RandrDisplays.h"
+#include "platform/linux/x11/X11Handles.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,11 +9,11 @@
 #include "app/PlatformSelection.h"
 #include "manager/DisplayManager.h"
 #include "ui/Application.h"
-#include "ui/ExternalCard.h"
-#include "ui/MenuContent.h"
-#include "ui/Popover.h"
 #include "ui/QtSanitizerSuppressions.h"
-#include "ui/StatusItemController.h"
+#include "ui/cards/ExternalCard.h"
+#include "ui/popover/MenuContent.h"
+#include "ui/popover/Popover.h"
+#include "ui/tray/StatusItemController.h"
 
 #include <QApplication>
 #include <QEvent>

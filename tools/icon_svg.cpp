@@ -1,7 +1,7 @@
 // Writes the application icon as SVG from the tray icon's geometry: the
 // monitor, its stand and the two sparkles on a rounded-square tile.
 //   glowmere_icon_svg OUTPUT.svg
-#include "ui/logic/MenuBarIconGeometry.h"
+#include "ui/logic/tray/MenuBarIconGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,10 +70,10 @@ Geometry::Bounds inkBounds() {
                       std::max(segment.from.x, segment.to.x) + half,
                       std::max(segment.from.y, segment.to.y) + half});
     }
-    include(ink, Geometry::bounds(
-                     Geometry::sparkle(Geometry::largeSparkleCentre, Geometry::largeSparkleRadius)));
-    include(ink, Geometry::bounds(
-                     Geometry::sparkle(Geometry::smallSparkleCentre, Geometry::smallSparkleRadius)));
+    include(ink, Geometry::bounds(Geometry::sparkle(Geometry::largeSparkleCentre,
+                                                    Geometry::largeSparkleRadius)));
+    include(ink, Geometry::bounds(Geometry::sparkle(Geometry::smallSparkleCentre,
+                                                    Geometry::smallSparkleRadius)));
     return ink;
 }
 

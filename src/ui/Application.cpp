@@ -6,8 +6,8 @@
 #include "platform/Log.h"
 #include "ui/QtMainLoop.h"
 #include "ui/QuitSignals.h"
-#include "ui/StatusItemController.h"
 #include "ui/Translation.h"
+#include "ui/tray/StatusItemController.h"
 
 #include <QApplication>
 #include <QIcon>

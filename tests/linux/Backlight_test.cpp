@@ -1,5 +1,5 @@
-#include "platform/linux/Backlight.h"
-#include "platform/linux/BacklightSlots.h"
+#include "platform/linux/backlight/Backlight.h"
+#include "platform/linux/backlight/BacklightSlots.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

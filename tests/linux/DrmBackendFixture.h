@@ -5,9 +5,9 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PrivateAPI.h"
-#include "platform/linux/DdcSlots.h"
-#include "platform/linux/DrmDisplays.h"
-#include "platform/linux/DrmRegistry.h"
+#include "platform/linux/drm/DrmDisplays.h"
+#include "platform/linux/drm/DrmRegistry.h"
+#include "platform/linux/i2c/DdcSlots.h"
 #include "runtime/Clock.h"
 
 #include <algorithm>

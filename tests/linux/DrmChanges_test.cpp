@@ -1,4 +1,4 @@
-#include "platform/linux/DrmChanges.h"
+#include "platform/linux/drm/DrmChanges.h"
 #include "support/LabFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
-#include "platform/linux/DrmConnectors.h"
-#include "platform/linux/SysfsI2CBus.h"
+#include "platform/linux/drm/DrmConnectors.h"
+#include "platform/linux/i2c/SysfsI2CBus.h"
 
 #include <gmock/gmock.h>
 #include <set>

@@ -1,6 +1,6 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
-#include "platform/linux/DrmDisplays.h"
+#include "platform/linux/drm/DrmDisplays.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "EdidSamples.h"
 #include "ddc/DDCChannel.h"
 #include "platform/AVServiceLocator.h"
-#include "platform/linux/I2COpener.h"
+#include "platform/linux/i2c/I2COpener.h"
 #include "platform/sim/SimMonitor.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/I2CSystem.h"
+#include "platform/linux/i2c/I2CSystem.h"
 #include "platform/sim/SimMonitor.h"
 
 #include <deque>

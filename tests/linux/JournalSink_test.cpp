@@ -1,4 +1,4 @@
-#include "platform/linux/JournalSink.h"
+#include "platform/linux/session/JournalSink.h"
 
 #include <gtest/gtest.h>
 #include <string>

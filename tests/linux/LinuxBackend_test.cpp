@@ -1,8 +1,8 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PrivateAPI.h"
-#include "platform/linux/BacklightSlots.h"
 #include "platform/linux/LinuxBackend.h"
+#include "platform/linux/backlight/BacklightSlots.h"
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 

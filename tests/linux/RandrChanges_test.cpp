@@ -1,4 +1,4 @@
-#include "platform/linux/RandrChanges.h"
+#include "platform/linux/x11/RandrChanges.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "linux/EdidSamples.h"
 #include "linux/RandrXvfb.h"
-#include "platform/linux/RandrDisplays.h"
-#include "platform/linux/X11Handles.h"
+#include "platform/linux/x11/RandrDisplays.h"
+#include "platform/linux/x11/X11Handles.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>

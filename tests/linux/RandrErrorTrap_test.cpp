@@ -4,8 +4,8 @@
 // clang-format on
 
 #include "linux/RandrXvfb.h"
-#include "platform/linux/X11ErrorTrap.h"
-#include "platform/linux/X11Handles.h"
+#include "platform/linux/x11/X11ErrorTrap.h"
+#include "platform/linux/x11/X11Handles.h"
 
 #include <X11/extensions/Xrandr.h>
 

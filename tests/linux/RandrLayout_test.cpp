@@ -1,4 +1,4 @@
-#include "platform/linux/RandrLayout.h"
+#include "platform/linux/x11/RandrLayout.h"
 
 #include <functional>
 #include <gtest/gtest.h>

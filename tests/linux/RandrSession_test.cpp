@@ -1,4 +1,4 @@
-#include "platform/linux/X11Session.h"
+#include "platform/linux/x11/X11Session.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,6 +1,6 @@
 #include "PopoverFixture.h"
 #include "platform/sim/LabFile.h"
-#include "ui/SettingsView.h"
+#include "ui/settings/SettingsView.h"
 
 #include <QFileInfo>
 #include <QScrollArea>

@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 #include "platform/PrivateAPI.h"
-#include "ui/CardControls.h"
-#include "ui/CardHeader.h"
-#include "ui/ControlModeMenu.h"
-#include "ui/FeatureSlider.h"
-#include "ui/SoftwareControls.h"
-#include "ui/SymbolButton.h"
-#include "ui/ToggleSwitch.h"
+#include "ui/cards/CardControls.h"
+#include "ui/cards/CardHeader.h"
+#include "ui/cards/ControlModeMenu.h"
+#include "ui/cards/SoftwareControls.h"
+#include "ui/controls/FeatureSlider.h"
+#include "ui/controls/SymbolButton.h"
+#include "ui/controls/ToggleSwitch.h"
 
 #include <QLabel>
 #include <QMenu>

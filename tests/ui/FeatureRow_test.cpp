@@ -1,8 +1,8 @@
 #include "UiFixture.h"
-#include "ui/FeatureRow.h"
-#include "ui/FeatureSlider.h"
-#include "ui/MoreSettings.h"
-#include "ui/SymbolView.h"
+#include "ui/cards/MoreSettings.h"
+#include "ui/controls/FeatureRow.h"
+#include "ui/controls/FeatureSlider.h"
+#include "ui/style/SymbolView.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
-#include "ui/CardControls.h"
-#include "ui/InputButton.h"
-#include "ui/InputPicker.h"
-#include "ui/SymbolView.h"
+#include "ui/cards/CardControls.h"
+#include "ui/controls/InputButton.h"
+#include "ui/controls/InputPicker.h"
+#include "ui/style/SymbolView.h"
 
 #include <QPointer>
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "ui/MenuBarIcon.h"
+#include "ui/tray/MenuBarIcon.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "model/Store.h"
 #include "platform/PrivateAPI.h"
 #include "platform/sim/LabFile.h"
-#include "ui/CardHeader.h"
-#include "ui/ToggleSwitch.h"
-#include "ui/ValueSlider.h"
+#include "ui/cards/CardHeader.h"
+#include "ui/controls/ToggleSwitch.h"
+#include "ui/controls/ValueSlider.h"
 
 #include <QAction>
 #include <QMenu>

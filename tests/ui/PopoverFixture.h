@@ -1,11 +1,11 @@
 #pragma once
 
 #include "UiFixture.h"
-#include "ui/BuiltInCard.h"
-#include "ui/DisabledCard.h"
-#include "ui/MenuContent.h"
-#include "ui/Popover.h"
-#include "ui/StatusItemController.h"
+#include "ui/cards/BuiltInCard.h"
+#include "ui/cards/DisabledCard.h"
+#include "ui/popover/MenuContent.h"
+#include "ui/popover/Popover.h"
+#include "ui/tray/StatusItemController.h"
 
 #include <QLabel>
 #include <QPushButton>

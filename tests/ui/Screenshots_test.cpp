@@ -1,10 +1,10 @@
 #include "UiFixture.h"
 #include "platform/sim/LabFile.h"
-#include "ui/CardControls.h"
-#include "ui/MenuBarIcon.h"
-#include "ui/MoreSettings.h"
-#include "ui/Symbols.h"
-#include "ui/ToggleSwitch.h"
+#include "ui/cards/CardControls.h"
+#include "ui/cards/MoreSettings.h"
+#include "ui/controls/ToggleSwitch.h"
+#include "ui/style/Symbols.h"
+#include "ui/tray/MenuBarIcon.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "PopoverFixture.h"
 #include "platform/sim/LabFile.h"
-#include "ui/Popover.h"
-#include "ui/SettingsView.h"
+#include "ui/popover/Popover.h"
+#include "ui/settings/SettingsView.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>

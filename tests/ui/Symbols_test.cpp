@@ -1,8 +1,8 @@
-#include "ui/Symbols.h"
-#include "ui/logic/CardState.h"
-#include "ui/logic/CardText.h"
-#include "ui/logic/FeatureControls.h"
-#include "ui/logic/InputGrid.h"
+#include "ui/logic/cards/CardState.h"
+#include "ui/logic/cards/CardText.h"
+#include "ui/logic/controls/FeatureControls.h"
+#include "ui/logic/controls/InputGrid.h"
+#include "ui/style/Symbols.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/ManagerFixture.h"
-#include "ui/ExternalCard.h"
+#include "ui/cards/ExternalCard.h"
 
 #include <QCoreApplication>
 #include <QDir>

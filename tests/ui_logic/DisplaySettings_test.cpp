@@ -1,6 +1,6 @@
 #include "ddc/MCCS.h"
 #include "support/ModelFixture.h"
-#include "ui/logic/DisplaySettings.h"
+#include "ui/logic/settings/DisplaySettings.h"
 
 #include <gtest/gtest.h>
 

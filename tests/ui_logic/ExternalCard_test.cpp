@@ -1,6 +1,6 @@
 #include "support/ModelFixture.h"
-#include "ui/logic/CardState.h"
-#include "ui/logic/CardText.h"
+#include "ui/logic/cards/CardState.h"
+#include "ui/logic/cards/CardText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ddc/MCCS.h"
-#include "ui/logic/ActionConfirmation.h"
-#include "ui/logic/FeatureControls.h"
+#include "ui/logic/cards/ActionConfirmation.h"
+#include "ui/logic/controls/FeatureControls.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "support/ModelFixture.h"
-#include "ui/logic/InputGrid.h"
+#include "ui/logic/controls/InputGrid.h"
 
 #include <gtest/gtest.h>
 

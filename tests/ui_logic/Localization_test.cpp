@@ -1,10 +1,10 @@
 #include "ddc/MCCS.h"
 #include "runtime/Localization.h"
-#include "ui/logic/ActionConfirmation.h"
-#include "ui/logic/CardState.h"
-#include "ui/logic/CardText.h"
-#include "ui/logic/FeatureControls.h"
-#include "ui/logic/InputGrid.h"
+#include "ui/logic/cards/ActionConfirmation.h"
+#include "ui/logic/cards/CardState.h"
+#include "ui/logic/cards/CardText.h"
+#include "ui/logic/controls/FeatureControls.h"
+#include "ui/logic/controls/InputGrid.h"
 
 #include <gtest/gtest.h>
 #include <set>

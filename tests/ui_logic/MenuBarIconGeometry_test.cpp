@@ -1,4 +1,4 @@
-#include "ui/logic/MenuBarIconGeometry.h"
+#include "ui/logic/tray/MenuBarIconGeometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/Log.h"
-#include "ui/logic/MenuList.h"
-#include "ui/logic/PopoverPlacement.h"
-#include "ui/logic/PopoverSizing.h"
+#include "ui/logic/popover/MenuList.h"
+#include "ui/logic/popover/PopoverPlacement.h"
+#include "ui/logic/popover/PopoverSizing.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/logic/ValueSliderFormat.h"
+#include "ui/logic/controls/ValueSliderFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "platform/linux/LinuxBackend.h"
 
 #include "platform/Platform.h"
-#include "platform/linux/AutostartLoginItem.h"
-#include "platform/linux/BacklightSlots.h"
-#include "platform/linux/DdcSlots.h"
-#include "platform/linux/DrmChanges.h"
-#include "platform/linux/DrmDisplays.h"
-#include "platform/linux/DrmRegistry.h"
-#include "platform/linux/JournalSink.h"
 #include "platform/linux/LinuxEvents.h"
-#include "platform/linux/LogindBrightness.h"
-#include "platform/linux/RandrDisplays.h"
+#include "platform/linux/backlight/BacklightSlots.h"
+#include "platform/linux/drm/DrmChanges.h"
+#include "platform/linux/drm/DrmDisplays.h"
+#include "platform/linux/drm/DrmRegistry.h"
+#include "platform/linux/i2c/DdcSlots.h"
+#include "platform/linux/session/AutostartLoginItem.h"
+#include "platform/linux/session/JournalSink.h"
+#include "platform/linux/session/LogindBrightness.h"
+#include "platform/linux/x11/RandrDisplays.h"
 
 namespace glowmere::linux_backend {
 

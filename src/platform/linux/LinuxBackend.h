@@ -4,7 +4,7 @@
 #include "platform/FileDefaults.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
-#include "platform/linux/DrmConnectors.h"
+#include "platform/linux/drm/DrmConnectors.h"
 #include "runtime/Clock.h"
 
 #include <filesystem>

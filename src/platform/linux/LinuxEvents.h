@@ -2,7 +2,7 @@
 
 #include "platform/SystemEvents.h"
 #include "platform/linux/EventThread.h"
-#include "platform/linux/UdevDrmMonitor.h"
+#include "platform/linux/drm/UdevDrmMonitor.h"
 #include "runtime/ConcurrentSignal.h"
 
 #include <functional>

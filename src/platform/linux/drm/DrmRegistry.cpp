@@ -1,0 +1,100 @@
+#include "platform/linux/drm/DrmRegistry.h"
+
+#include "platform/Log.h"
+#include "platform/RegistryNodes.h"
+
+#include <vector>
+
+namespace glowmere::linux_backend {
+
+namespace {
+
+class DrmNode final : public RegistryEntry {
+public:
+    DrmNode(std::string name, PropertyDictionary properties)
+        : name_(std::move(name)), properties_(std::move(properties)) {}
+
+    std::string name() const override { return name_; }
+    std::optional<PropertyValue> property(std::string_view key) const override {
+        const auto found = properties_.find(key);
+        if (found == properties_.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+private:
+    const std::string name_;
+    const PropertyDictionary properties_;
+};
+
+PropertyValue text(std::string value) {
+    return PropertyValue{std::move(value)};
+}
+
+std::string_view location(ConnectorPlacement placement) {
+    switch (placement) {
+    case ConnectorPlacement::external:
+        return RegistryNodes::externalLocation;
+    case ConnectorPlacement::embedded:
+        return RegistryNodes::embeddedLocation;
+    case ConnectorPlacement::other:
+        break;
+    }
+    return "Other";
+}
+
+std::unique_ptr<RegistryEntry> framebuffer(const DrmConnector& connector, const EdidInfo& edid) {
+    PropertyDictionary properties = RegistryNodes::framebufferProperties(
+        {Edid::uuid(edid), Edid::effectiveSerial(edid), edid.manufacturerID, edid.productCode,
+         edid.productName});
+    properties.emplace("Connector", text(connector.name.sysfsName()));
+    return std::make_unique<DrmNode>(std::string(RegistryNodes::framebufferName),
+                                     std::move(properties));
+}
+
+std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
+    PropertyDictionary properties = RegistryNodes::proxyProperties(location(connector.placement));
+    properties.emplace("Connector", text(connector.name.sysfsName()));
+    if (connector.bus) {
+        properties.emplace(std::string(DrmRegistry::devicePathKey), text(connector.bus->text()));
+    }
+    return std::make_unique<DrmNode>(std::string(RegistryNodes::proxyName), std::move(properties));
+}
+
+} // namespace
+
+DrmRegistry::DrmRegistry(std::filesystem::path root) : root_(std::move(root)) {}
+
+void DrmRegistry::report(const std::string& connector, EdidProblem problem) const {
+    {
+        const std::lock_guard lock(reportedMutex_);
+        if (!reported_.emplace(connector, problem).second) {
+            return;
+        }
+    }
+    const Log::Level level = problem == EdidProblem::missing ? Log::Level::info : Log::Level::error;
+    Log::display().log(level, "{}: {}; its monitor gets no DDC/CI", connector,
+                       Edid::describe(problem));
+}
+
+std::unique_ptr<RegistryIterator> DrmRegistry::createIterator() const {
+    const auto connectors = connectedConnectors(root_);
+    if (!connectors) {
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<RegistryEntry>> nodes;
+    for (const DrmConnector& connector : *connectors) {
+        const auto edid = Edid::parse(connector.edid);
+        if (!edid) {
+            report(connector.name.sysfsName(),
+                   Edid::problem(connector.edid).value_or(EdidProblem::missing));
+            continue;
+        }
+        nodes.push_back(framebuffer(connector, *edid));
+        nodes.push_back(proxy(connector));
+    }
+    return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
+}
+
+} // namespace glowmere::linux_backend

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Edid.h"
+#include "platform/Registry.h"
+#include "platform/linux/drm/DrmConnectors.h"
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace glowmere::linux_backend {
+
+// The registry walk over the kernel's DRM connectors, shaped as the AV
+// service locator reads it. Each connected connector with a usable EDID
+// gives two nodes, in connector order:
+//
+//   "AppleCLCD2" (the framebuffer)
+//     "EDID UUID"          text, Edid::uuid
+//     "Connector"          text, e.g. "card0-DP-1"
+//     "DisplayAttributes"  { "ProductAttributes": {
+//                              "SerialNumber"   number, Edid::effectiveSerial
+//                              "ManufacturerID" number
+//                              "ProductID"      number
+//                              "ProductName"    text, when the EDID names it } }
+//   "DCPAVServiceProxy" (the connection's AV service)
+//     "Location"           "External" for DP, HDMI, DVI and VGA connectors,
+//                          "Embedded" for eDP, LVDS, DSI and DPI, else "Other"
+//     "Connector"          text
+//     "I2CDevicePath"      text "/dev/i2c-N", when the connector has a bus
+//
+// A connector whose EDID is refused has no nodes; the refusal is logged at
+// error level in the "display" category once per connector and problem
+// (a missing EDID at info level).
+class DrmRegistry final : public Registry {
+public:
+    // Property of a proxy node naming its i2c-dev device.
+    static constexpr std::string_view devicePathKey = "I2CDevicePath";
+
+    explicit DrmRegistry(std::filesystem::path root = std::filesystem::path(defaultDrmRoot));
+
+    // Null when the root cannot be listed.
+    std::unique_ptr<RegistryIterator> createIterator() const override;
+
+private:
+    void report(const std::string& connector, EdidProblem problem) const;
+
+    const std::filesystem::path root_;
+    mutable std::mutex reportedMutex_;
+    mutable std::set<std::pair<std::string, EdidProblem>> reported_;
+};
+
+} // namespace glowmere::linux_backend

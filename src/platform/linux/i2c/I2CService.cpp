@@ -1,0 +1,104 @@
+#include "platform/linux/i2c/I2CService.h"
+
+#include <cerrno>
+#include <vector>
+
+namespace glowmere::linux_backend {
+
+namespace {
+
+constexpr std::uint32_t largestChip = 0x7F;
+constexpr std::uint32_t largestOffset = 0xFF;
+
+std::uint32_t errnoStatus(ssize_t result) {
+    return static_cast<std::uint32_t>(-result);
+}
+
+} // namespace
+
+I2CService::I2CService(I2CDescriptor device) : device_(std::move(device)) {}
+
+I2CService::I2CService(std::uint32_t failure) : failure_(failure) {}
+
+std::uint32_t I2CService::check(std::uint32_t chip, std::uint32_t offset) const {
+    if (!device_.valid()) {
+        return failure_ != 0 ? failure_ : static_cast<std::uint32_t>(ENODEV);
+    }
+    if (chip > largestChip || offset > largestOffset) {
+        return EINVAL;
+    }
+    return 0;
+}
+
+std::uint32_t I2CService::select(std::uint32_t chip) {
+    if (chip_ == chip) {
+        return 0;
+    }
+    const int result =
+        device_.system().setChipAddress(device_.get(), static_cast<std::uint16_t>(chip));
+    if (result < 0) {
+        chip_.reset();
+        return errnoStatus(result);
+    }
+    chip_ = chip;
+    return 0;
+}
+
+std::uint32_t I2CService::send(std::span<const std::uint8_t> bytes) {
+    const ssize_t written = device_.system().write(device_.get(), bytes);
+    if (written < 0) {
+        return errnoStatus(written);
+    }
+    return static_cast<std::size_t>(written) == bytes.size() ? 0 : static_cast<std::uint32_t>(EIO);
+}
+
+std::uint32_t I2CService::writeI2C(std::uint32_t chip, std::uint32_t offset,
+                                   std::span<const std::uint8_t> bytes) {
+    if (const std::uint32_t status = check(chip, offset); status != 0) {
+        return status;
+    }
+    std::vector<std::uint8_t> message;
+    message.reserve(bytes.size() + 1);
+    if (offset != 0) {
+        message.push_back(static_cast<std::uint8_t>(offset));
+    }
+    message.insert(message.end(), bytes.begin(), bytes.end());
+    if (message.empty()) {
+        return 0;
+    }
+    const std::lock_guard lock(mutex_);
+    if (const std::uint32_t status = select(chip); status != 0) {
+        return status;
+    }
+    return send(message);
+}
+
+std::uint32_t I2CService::readI2C(std::uint32_t chip, std::uint32_t offset,
+                                  std::span<std::uint8_t> buffer) {
+    if (const std::uint32_t status = check(chip, offset); status != 0) {
+        return status;
+    }
+    if (offset == 0 && buffer.empty()) {
+        return 0;
+    }
+    const std::lock_guard lock(mutex_);
+    if (const std::uint32_t status = select(chip); status != 0) {
+        return status;
+    }
+    if (offset != 0) {
+        const std::uint8_t address = static_cast<std::uint8_t>(offset);
+        if (const std::uint32_t status = send(std::span(&address, 1)); status != 0) {
+            return status;
+        }
+    }
+    if (buffer.empty()) {
+        return 0;
+    }
+    const ssize_t got = device_.system().read(device_.get(), buffer);
+    if (got < 0) {
+        return errnoStatus(got);
+    }
+    return static_cast<std::size_t>(got) == buffer.size() ? 0 : static_cast<std::uint32_t>(EIO);
+}
+
+} // namespace glowmere::linux_backend

@@ -1,0 +1,32 @@
+#include "ui/cards/Card.h"
+
+#include "ui/style/Style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace glowmere::ui {
+
+namespace {
+constexpr int spacing = 10;
+constexpr int margin = 12;
+constexpr double cornerRadius = 10;
+} // namespace
+
+Card::Card(QWidget* parent) : QWidget(parent), content_(new QVBoxLayout(this)) {
+    content_->setSpacing(spacing);
+    content_->setContentsMargins(margin, margin, margin, margin);
+    content_->setAlignment(Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+}
+
+void Card::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.fillPath(shape, Style::withAlpha(Style::quaternary(palette()), 0.5));
+}
+
+} // namespace glowmere::ui

@@ -1,0 +1,123 @@
+#include "ui/controls/ValueSlider.h"
+
+#include "ui/style/Style.h"
+#include "ui/style/SymbolView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+namespace glowmere::ui {
+
+namespace {
+constexpr int fractionSteps = 1000;
+} // namespace
+
+ValueSlider::ValueSlider(std::string_view symbol, double lower, double upper, Format format,
+                         OnChange onChange, QWidget* parent)
+    : QWidget(parent), symbol_(new SymbolView(symbol, 18, 15, SymbolView::Tone::secondary)),
+      slider_(new QSlider(Qt::Horizontal)), label_(new QLabel), lower_(lower), upper_(upper),
+      format_(format), onChange_(std::move(onChange)), value_(lower) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(symbol_, 0, Qt::AlignVCenter);
+    slider_->setAttribute(Qt::WA_MacSmallSize);
+    row->addWidget(slider_, 1, Qt::AlignVCenter);
+    label_->setObjectName("value");
+    label_->setFixedWidth(34);
+    label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Style::setText(*label_, Style::TextStyle::caption, Style::Tone::secondary);
+    row->addWidget(label_, 0, Qt::AlignVCenter);
+
+    setRange(lower, upper);
+    connect(slider_, &QSlider::valueChanged, this, [this](int position) { userMoved(position); });
+    connect(slider_, &QSlider::sliderReleased, this, [this] { released(); });
+}
+
+int ValueSlider::steps() const {
+    if (format_.kind == Format::Kind::percent) {
+        return fractionSteps;
+    }
+    return std::max(1, static_cast<int>(std::lround(upper_ - lower_)));
+}
+
+double ValueSlider::valueAt(int position) const {
+    return lower_ + (upper_ - lower_) * position / steps();
+}
+
+int ValueSlider::positionOf(double value) const {
+    if (upper_ <= lower_) {
+        return 0;
+    }
+    const double fraction = std::clamp((value - lower_) / (upper_ - lower_), 0.0, 1.0);
+    return static_cast<int>(std::lround(fraction * steps()));
+}
+
+void ValueSlider::setValue(double value) {
+    if (slider_->isSliderDown()) {
+        waiting_ = value;
+        return;
+    }
+    waiting_.reset();
+    value_ = value;
+    const QSignalBlocker blocker(slider_);
+    slider_->setValue(positionOf(value));
+    showLabel(value);
+}
+
+void ValueSlider::setRange(double lower, double upper) {
+    lower_ = lower;
+    upper_ = std::max(lower, upper);
+    const QSignalBlocker blocker(slider_);
+    slider_->setRange(0, steps());
+    slider_->setPageStep(std::max(1, steps() / 10));
+    if (!slider_->isSliderDown()) {
+        slider_->setValue(positionOf(value_));
+    }
+    showLabel(slider_->isSliderDown() ? valueAt(slider_->value()) : value_);
+}
+
+void ValueSlider::setFormat(Format format) {
+    if (format == format_) {
+        return;
+    }
+    format_ = format;
+    setRange(lower_, upper_);
+}
+
+double ValueSlider::value() const {
+    return slider_->isSliderDown() ? valueAt(slider_->value()) : value_;
+}
+
+QString ValueSlider::labelText() const {
+    return label_->text();
+}
+
+void ValueSlider::showLabel(double value) {
+    label_->setText(QString::fromStdString(logic::ValueSlider::label(value, format_)));
+}
+
+void ValueSlider::userMoved(int position) {
+    const double value = valueAt(position);
+    showLabel(value);
+    if (!slider_->isSliderDown()) {
+        value_ = value;
+    }
+    if (onChange_) {
+        onChange_(value);
+    }
+}
+
+void ValueSlider::released() {
+    value_ = valueAt(slider_->value());
+    if (waiting_) {
+        // The slider is no longer down here, so this moves the knob.
+        setValue(*std::exchange(waiting_, std::nullopt));
+    }
+}
+
+} // namespace glowmere::ui

@@ -1,0 +1,30 @@
+#include "ui/logic/popover/PopoverPlacement.h"
+
+#include <algorithm>
+
+namespace glowmere::ui::logic::PopoverPlacement {
+
+namespace {
+
+// The start of a span of `length` kept inside [low, low + room), or at low
+// when it does not fit.
+int clampedStart(int wanted, int length, int low, int room) {
+    return std::max(low, std::min(wanted, low + room - length));
+}
+
+} // namespace
+
+Point origin(Rect anchor, int width, int height, Rect available) {
+    const int anchorMiddle = anchor.y + anchor.height / 2;
+    const bool below = anchorMiddle < available.y + available.height / 2;
+    const int wantedY = below ? anchor.y + anchor.height + gap : anchor.y - gap - height;
+    const int wantedX = anchor.x + anchor.width / 2 - width / 2;
+    return {clampedStart(wantedX, width, available.x, available.width),
+            clampedStart(wantedY, height, available.y, available.height)};
+}
+
+bool isEchoOfClosingClick(std::optional<MonotonicTime> closedAt, MonotonicTime now) {
+    return closedAt && now >= *closedAt && now - *closedAt < echoWindow;
+}
+
+} // namespace glowmere::ui::logic::PopoverPlacement

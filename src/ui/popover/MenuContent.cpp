@@ -1,0 +1,296 @@
+#include "ui/popover/MenuContent.h"
+
+#include "manager/DisplayManager.h"
+#include "platform/AppIdentity.h"
+#include "ui/Translation.h"
+#include "ui/cards/BuiltInCard.h"
+#include "ui/cards/DisabledCard.h"
+#include "ui/cards/ExternalCard.h"
+#include "ui/logic/popover/MenuList.h"
+#include "ui/popover/KeyedStack.h"
+#include "ui/style/Style.h"
+#include "ui/style/SymbolView.h"
+#include "ui/tray/MenuBarIcon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace glowmere::ui {
+
+namespace List = logic::MenuList;
+
+namespace {
+
+constexpr int margin = 12;
+constexpr int spacing = 10;
+constexpr int listWidth = MenuContent::width - 2 * margin;
+
+// The application's icon: the theme's, else the drawing of the tray icon.
+class AppIcon final : public QWidget {
+public:
+    AppIcon() { setFixedSize(22, 22); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QString name = QString::fromLatin1(applicationIdentifier);
+        const QIcon icon =
+            QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : MenuBarIcon::icon(palette());
+        QPainter painter(this);
+        icon.paint(&painter, rect());
+    }
+};
+
+class Divider final : public QWidget {
+public:
+    Divider() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), Style::withAlpha(Style::primary(palette()), 0.15));
+    }
+};
+
+QPushButton* footerButton(const QString& title, const char* name) {
+    auto* button = new QPushButton(title);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setFont(Style::font(Style::TextStyle::callout));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+std::uint64_t rowNumber(const List::Row& row) {
+    return row.entry ? row.entry->id : 0;
+}
+
+const void* rowModel(const List::Row& row) {
+    if (row.display) {
+        return row.display.get();
+    }
+    return row.builtIn.get();
+}
+
+} // namespace
+
+// The scroll area of the cards: as tall as they are, up to the cap the
+// screen allows.
+class MenuContent::ListArea final : public QScrollArea {
+public:
+    ListArea(KeyedStack* list, std::function<double()> screenHeight)
+        : list_(list), screenHeight_(std::move(screenHeight)) {
+        setObjectName("listArea");
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(list);
+        viewport()->setAutoFillBackground(false);
+        list->setAutoFillBackground(false);
+        list->installEventFilter(this);
+        fitHeight();
+    }
+
+    double cap() const {
+        return List::heightCap(screenHeight_ ? screenHeight_() : List::screenHeight({}, {}));
+    }
+
+    void fitHeight() {
+        const int content = list_->hasHeightForWidth() ? list_->heightForWidth(listWidth)
+                                                       : list_->sizeHint().height();
+        const int limit = static_cast<int>(std::floor(cap()));
+        // Decided here rather than by the scroll area: once its bar is up,
+        // the narrower cards are taller and it would keep the bar for good.
+        const Qt::ScrollBarPolicy bar =
+            content > limit ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (verticalScrollBarPolicy() != bar) {
+            setVerticalScrollBarPolicy(bar);
+        }
+        const int height = std::min(content, limit);
+        if (height != this->height() || minimumHeight() != maximumHeight()) {
+            setFixedHeight(height);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_ && event->type() == QEvent::LayoutRequest) {
+            fitHeight();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        // The popover may open on another screen.
+        fitHeight();
+    }
+
+private:
+    KeyedStack* list_;
+    std::function<double()> screenHeight_;
+};
+
+MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), manager_(manager), callbacks_(std::move(callbacks)), errorLine_(new QWidget),
+      errorText_(new QLabel), list_(new KeyedStack(spacing)),
+      settings_(footerButton(translated("Settings…"), "settings")),
+      quit_(footerButton(translated("Quit"), "quit")) {
+    setObjectName("menuContent");
+    setFixedWidth(width);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(spacing);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    header->addWidget(new AppIcon, 0, Qt::AlignVCenter);
+    auto* title = new QLabel(translated("Glowmere"));
+    title->setObjectName("title");
+    title->setFont(Style::font(Style::TextStyle::headline));
+    header->addWidget(title, 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    column->addLayout(header);
+
+    errorLine_->setObjectName("errorLine");
+    QPalette orange = errorLine_->palette();
+    orange.setColor(QPalette::WindowText, Style::warningOrange());
+    errorLine_->setPalette(orange);
+    auto* error = new QHBoxLayout(errorLine_);
+    error->setContentsMargins(0, 0, 0, 0);
+    error->setSpacing(4);
+    error->addWidget(
+        new SymbolView("exclamationmark.triangle.fill", 14, 12, SymbolView::Tone::primary), 0,
+        Qt::AlignTop);
+    errorText_->setObjectName("errorText");
+    errorText_->setTextFormat(Qt::PlainText);
+    errorText_->setWordWrap(true);
+    errorText_->setFont(Style::font(Style::TextStyle::caption));
+    error->addWidget(errorText_, 1);
+    column->addWidget(errorLine_);
+
+    list_->setObjectName("list");
+    listArea_ = new ListArea(list_, callbacks_.screenHeight);
+    column->addWidget(listArea_);
+    column->addWidget(new Divider);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(settings_);
+    footer->addStretch(1);
+    footer->addWidget(quit_);
+    column->addLayout(footer);
+    connect(settings_, &QPushButton::clicked, this, [this] {
+        if (callbacks_.openSettings) {
+            callbacks_.openSettings();
+        }
+    });
+    connect(quit_, &QPushButton::clicked, this, [this] {
+        if (callbacks_.quit) {
+            callbacks_.quit();
+        }
+    });
+
+    const auto resync = [this](const auto&) { sync(); };
+    subscriptions_.push_back(manager_.disabled.subscribe(resync));
+    subscriptions_.push_back(manager_.externals.subscribe(resync));
+    subscriptions_.push_back(manager_.offline.subscribe(resync));
+    subscriptions_.push_back(manager_.builtIn.subscribe(resync));
+    subscriptions_.push_back(manager_.lastError.subscribe(resync));
+    sync();
+}
+
+MenuContent::~MenuContent() = default;
+
+QSize MenuContent::idealSize() const {
+    QLayout* column = layout();
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(width)
+                                                   : column->totalSizeHint().height();
+    return {width, height};
+}
+
+QScrollArea& MenuContent::listArea() const {
+    return *listArea_;
+}
+
+QLabel* MenuContent::errorText() const {
+    return errorLine_->isHidden() ? nullptr : errorText_;
+}
+
+std::vector<QWidget*> MenuContent::listedViews() const {
+    std::vector<QWidget*> views;
+    QLayout* stack = list_->layout();
+    for (int i = 0; i < stack->count(); ++i) {
+        if (QWidget* view = stack->itemAt(i)->widget()) {
+            views.push_back(view);
+        }
+    }
+    return views;
+}
+
+void MenuContent::sync() {
+    const auto& error = manager_.lastError.get();
+    errorText_->setText(error ? QString::fromStdString(*error) : QString());
+    errorLine_->setVisible(error.has_value());
+
+    const std::vector<List::Row> rows = List::rows(manager_);
+    std::vector<KeyedStack::Key> keys;
+    keys.reserve(rows.size());
+    for (const List::Row& row : rows) {
+        keys.push_back({static_cast<int>(row.kind), rowModel(row), nullptr, rowNumber(row)});
+    }
+    list_->update(keys, [this, &rows, &keys](const KeyedStack::Key& key) -> QWidget* {
+        const auto at = std::find(keys.begin(), keys.end(), key) - keys.begin();
+        const List::Row& row = rows.at(static_cast<std::size_t>(at));
+        switch (row.kind) {
+        case List::Kind::turnedOffExternal:
+            return new ExternalCard(manager_, row.display, row.entry);
+        case List::Kind::turnedOff:
+            return new DisabledCard(manager_, *row.entry);
+        case List::Kind::external:
+            return new ExternalCard(manager_, row.display);
+        case List::Kind::builtIn:
+            return new BuiltInCard(row.builtIn);
+        case List::Kind::noMonitor:
+            break;
+        }
+        auto* text = new QLabel(translated("No external monitor connected."));
+        text->setObjectName("noMonitor");
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        text->setContentsMargins(0, 12, 0, 12);
+        Style::setText(*text, Style::TextStyle::callout, Style::Tone::secondary);
+        return text;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind == List::Kind::turnedOff) {
+            list_->view<DisabledCard>(keys[i])->setEntry(*rows[i].entry);
+        }
+    }
+}
+
+bool MenuContent::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        reportSize();
+    }
+    return handled;
+}
+
+void MenuContent::reportSize() {
+    const QSize size = idealSize();
+    if (size == reported_) {
+        return;
+    }
+    reported_ = size;
+    if (callbacks_.sizeChanged) {
+        callbacks_.sizeChanged(QSizeF(size));
+    }
+}
+
+} // namespace glowmere::ui

@@ -1,0 +1,66 @@
+#include "ui/popover/Popover.h"
+
+#include "ui/Translation.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHideEvent>
+
+namespace glowmere::ui {
+
+namespace {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+Qt::WindowFlags flagsFor(Popover::Kind kind, bool closesOnDeactivation) {
+    if (kind == Popover::Kind::window) {
+        return Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+               Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint;
+    }
+    if (closesOnDeactivation) {
+        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    }
+    return Qt::Popup | Qt::FramelessWindowHint;
+}
+
+} // namespace
+
+Popover::Popover(Kind kind, QWidget* parent)
+    : QWidget(parent), kind_(kind), closesOnDeactivation_(kind == Kind::popup && onWayland()) {
+    setObjectName("popover");
+    setWindowFlags(flagsFor(kind, closesOnDeactivation_));
+    setWindowTitle(translated("Glowmere"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Popover::setContent(QWidget* content) {
+    content_ = content;
+    content_->setParent(this);
+    content_->setGeometry(rect());
+}
+
+void Popover::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (content_ != nullptr) {
+        content_->setGeometry(rect());
+    }
+}
+
+void Popover::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Minimizing the window hides it too, but does not close it.
+    if (!event->spontaneous() && onClosed_) {
+        onClosed_();
+    }
+}
+
+void Popover::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (closesOnDeactivation_ && event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        hide();
+    }
+}
+
+} // namespace glowmere::ui

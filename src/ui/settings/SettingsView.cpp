@@ -1,0 +1,142 @@
+#include "ui/settings/SettingsView.h"
+
+#include "manager/DisplayManager.h"
+#include "platform/Platform.h"
+#include "ui/Translation.h"
+#include "ui/controls/ToggleSwitch.h"
+#include "ui/popover/KeyedStack.h"
+#include "ui/settings/DisplaySettings.h"
+#include "ui/settings/SettingsSection.h"
+#include "ui/style/Style.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace glowmere::ui {
+
+namespace {
+constexpr int margin = 20;
+} // namespace
+
+SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
+    : QWidget(parent), manager_(manager), loginItem_(Platform::loginItem()), login_(*loginItem_),
+      scroll_(new QScrollArea), form_(new QWidget), openAtLogin_(new ToggleSwitch),
+      loginError_(new QLabel), sections_(new KeyedStack(20)), noMonitorSection_(nullptr),
+      noMonitor_(new QLabel(translated("Connect an external monitor to set it up."))) {
+    setObjectName("settingsView");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    outer->addWidget(scroll_);
+
+    auto* column = new QVBoxLayout(form_);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(20);
+
+    auto* general = new SettingsSection(translated("General"));
+    general->setObjectName("general");
+    openAtLogin_->setObjectName("openAtLogin");
+    openAtLogin_->setAccessibleName(translated("Open at Login"));
+    general->addLabelledRow(translated("Open at Login"), openAtLogin_);
+    loginError_->setObjectName("loginError");
+    loginError_->setTextFormat(Qt::PlainText);
+    loginError_->setWordWrap(true);
+    loginError_->setFont(Style::font(Style::TextStyle::caption));
+    QPalette red = loginError_->palette();
+    red.setColor(QPalette::WindowText, Style::destructiveRed());
+    loginError_->setPalette(red);
+    general->rows().addWidget(loginError_);
+    column->addWidget(general);
+    connect(openAtLogin_, &ToggleSwitch::toggled, this, [this](bool on) {
+        login_.set(on);
+        showLoginState();
+    });
+    showLoginState();
+
+    sections_->setObjectName("displaySections");
+    column->addWidget(sections_);
+    auto* empty = new SettingsSection(QString());
+    empty->setObjectName("noMonitorSection");
+    noMonitor_->setObjectName("noMonitor");
+    noMonitor_->setWordWrap(true);
+    Style::setText(*noMonitor_, Style::TextStyle::body, Style::Tone::secondary);
+    empty->rows().addWidget(noMonitor_);
+    noMonitorSection_ = empty;
+    column->addWidget(empty);
+    column->addStretch(1);
+
+    scroll_->setWidget(form_);
+    form_->installEventFilter(this);
+
+    subscriptions_.push_back(manager_.externals.subscribe([this](const auto&) { sync(); }));
+    sync();
+}
+
+SettingsView::~SettingsView() = default;
+
+QSize SettingsView::sizeHint() const {
+    const int content =
+        form_->hasHeightForWidth() ? form_->heightForWidth(width) : form_->sizeHint().height();
+    return {width, std::clamp(content, minimumHeight, maximumHeight)};
+}
+
+bool SettingsView::eventFilter(QObject* watched, QEvent* event) {
+    // The form is not in this view's layout: pass its size changes on.
+    if (watched == form_ && event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QLabel* SettingsView::loginError() const {
+    return loginError_->isHidden() ? nullptr : loginError_;
+}
+
+void SettingsView::showLoginState() {
+    {
+        const QSignalBlocker blocker(openAtLogin_);
+        openAtLogin_->setChecked(login_.isOn());
+    }
+    const auto& error = login_.error();
+    loginError_->setText(error ? QString::fromStdString(*error) : QString());
+    loginError_->setVisible(error.has_value());
+}
+
+std::vector<DisplaySettings*> SettingsView::sections() const {
+    std::vector<DisplaySettings*> list;
+    for (const auto& display : manager_.externals.get()) {
+        if (auto* found = section(*display)) {
+            list.push_back(found);
+        }
+    }
+    return list;
+}
+
+DisplaySettings* SettingsView::section(const ExternalDisplay& display) const {
+    return sections_->view<DisplaySettings>({0, &display});
+}
+
+void SettingsView::sync() {
+    const auto& externals = manager_.externals.get();
+    std::vector<KeyedStack::Key> keys;
+    for (const auto& display : externals) {
+        keys.push_back({0, display.get()});
+    }
+    sections_->update(keys, [&externals](const KeyedStack::Key& key) -> QWidget* {
+        for (const auto& display : externals) {
+            if (display.get() == key.first) {
+                return new DisplaySettings(display);
+            }
+        }
+        return new QWidget;
+    });
+    noMonitorSection_->setVisible(externals.empty());
+}
+
+} // namespace glowmere::ui

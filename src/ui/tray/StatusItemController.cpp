@@ -1,0 +1,220 @@
+#include "ui/tray/StatusItemController.h"
+
+#include "manager/DisplayManager.h"
+#include "ui/Translation.h"
+#include "ui/logic/popover/MenuList.h"
+#include "ui/popover/MenuContent.h"
+#include "ui/popover/Popover.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/tray/MenuBarIcon.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace glowmere::ui {
+
+namespace Placement = logic::PopoverPlacement;
+
+namespace {
+
+Placement::Rect rectOf(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+std::optional<double> visibleHeight(const QScreen* screen) {
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    return screen->availableGeometry().height();
+}
+
+QSize wholePoints(logic::Size size) {
+    return {static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))};
+}
+
+} // namespace
+
+StatusItemController::StatusItemController(DisplayManager& manager, Options options)
+    : QObject(nullptr), manager_(manager), options_(std::move(options)),
+      popover_(std::make_unique<Popover>(
+          options_.presence == Presence::tray ? Popover::Kind::popup : Popover::Kind::window)),
+      content_(nullptr) {
+    if (options_.presence == Presence::tray) {
+        tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::icon(QApplication::palette()));
+        tray_->setToolTip(translated("Glowmere"));
+        connect(tray_.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::DoubleClick) {
+                        return;
+                    }
+                    // The click that closed the popover by landing outside it.
+                    if (!isPopoverShown() &&
+                        Placement::isEchoOfClosingClick(closedAt_,
+                                                        manager_.context().clock.monotonicNow())) {
+                        return;
+                    }
+                    togglePopover();
+                });
+    }
+
+    MenuContent::Callbacks callbacks;
+    callbacks.openSettings = [this] { openSettings(); };
+    callbacks.screenHeight = [this] { return screenHeight(); };
+    callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
+    callbacks.quit = options_.quit;
+    content_ = new MenuContent(manager_, std::move(callbacks));
+    popover_->setContent(content_);
+    popover_->setOnClosed([this] { popoverClosed(); });
+    popover_->installEventFilter(this);
+
+    const QSize fitting = content_->idealSize();
+    sizer_ = logic::PopoverSizer(
+        {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
+    if (popover_->kind() == Popover::Kind::window) {
+        popover_->setFixedSize(fitting);
+    } else {
+        popover_->resize(fitting);
+    }
+
+    if (tray_) {
+        tray_->show();
+    } else {
+        togglePopover();
+    }
+}
+
+StatusItemController::~StatusItemController() = default;
+
+bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    // The tray icon's drawing follows the desktop's colours.
+    if (tray_ && watched == popover_.get() && event->type() == QEvent::ApplicationPaletteChange) {
+        tray_->setIcon(MenuBarIcon::icon(QApplication::palette()));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool StatusItemController::isPopoverShown() const {
+    return popover_->isVisible();
+}
+
+void StatusItemController::togglePopover() {
+    if (isPopoverShown()) {
+        popover_->close();
+        // Closed by the icon itself: the next click on it opens it again.
+        closedAt_.reset();
+        return;
+    }
+    manager_.refresh();
+    std::vector<std::shared_ptr<ExternalDisplay>> displays = manager_.externals.get();
+    for (const auto& [id, display] : manager_.offline.get()) {
+        displays.push_back(display);
+    }
+    for (const auto& display : displays) {
+        spawn(display->load(false));
+    }
+
+    if (popover_->kind() == Popover::Kind::popup) {
+        const QRect icon = tray_ ? tray_->geometry() : QRect();
+        anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+        place();
+    }
+    popover_->show();
+    popover_->raise();
+    popover_->activateWindow();
+}
+
+void StatusItemController::place() {
+    const QScreen* screen = QGuiApplication::screenAt(anchor_.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const auto origin = Placement::origin(rectOf(anchor_), popover_->width(), popover_->height(),
+                                          rectOf(screen->availableGeometry()));
+    popover_->move(origin.x, origin.y);
+}
+
+double StatusItemController::screenHeight() const {
+    std::optional<double> statusItemScreen;
+    if (popover_->kind() == Popover::Kind::window) {
+        statusItemScreen = visibleHeight(popover_->screen());
+    } else if (const QRect icon = tray_ ? tray_->geometry() : QRect(); icon.isValid()) {
+        statusItemScreen = visibleHeight(QGuiApplication::screenAt(icon.center()));
+    }
+    return logic::MenuList::screenHeight(statusItemScreen,
+                                         visibleHeight(QGuiApplication::primaryScreen()));
+}
+
+void StatusItemController::resizePopover(QSizeF size) {
+    if (sizer_.report({size.width(), size.height()})) {
+        // Applied once control is back in the event loop, with the newest
+        // size reported by then.
+        QMetaObject::invokeMethod(
+            this, [this] { applyPendingSize(); }, Qt::QueuedConnection);
+    }
+}
+
+void StatusItemController::applyPendingSize() {
+    const QSize current = popover_->size();
+    const auto resize = sizer_.applyPending(
+        manager_.context().clock.monotonicNow(),
+        {static_cast<double>(current.width()), static_cast<double>(current.height())});
+    if (!resize) {
+        return;
+    }
+    const QSize size = wholePoints(resize->size);
+    if (popover_->kind() == Popover::Kind::window) {
+        popover_->setFixedSize(size);
+        return;
+    }
+    popover_->resize(size);
+    if (isPopoverShown()) {
+        place();
+    }
+}
+
+void StatusItemController::popoverClosed() {
+    sizer_.closed();
+    closedAt_ = manager_.context().clock.monotonicNow();
+}
+
+void StatusItemController::openSettings() {
+    // Without a tray the content's window is the program's main window: it
+    // stays.
+    if (popover_->kind() == Popover::Kind::popup) {
+        popover_->close();
+    }
+    if (!settingsWindow_) {
+        auto window = std::make_unique<QWidget>(
+            nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+        window->setObjectName("settingsWindow");
+        window->setWindowTitle(translated("Glowmere Settings"));
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        // The window is as large as the form asks, and the user cannot resize it.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        settingsView_ = new SettingsView(manager_);
+        layout->addWidget(settingsView_);
+        window->adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
+        settingsWindow_ = std::move(window);
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
+}
+
+} // namespace glowmere::ui

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ui/logic/popover/PopoverPlacement.h"
+#include "ui/logic/popover/PopoverSizing.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSystemTrayIcon;
+
+namespace glowmere {
+class DisplayManager;
+}
+
+namespace glowmere::ui {
+
+class MenuContent;
+class Popover;
+class SettingsView;
+
+// The program's presence on the desktop: the tray icon, the popover it
+// opens with the displays' cards, and the settings window.
+//
+// Opening the popover refreshes the manager's displays and reloads every
+// external and turned-off monitor. The popover takes the size its content
+// reports, a burst of reports at a time, and holds its size if the two keep
+// resizing each other. The settings window is built on its first use and
+// kept, hidden and shown again.
+//
+// Without a tray the popover's content lives in an ordinary window instead,
+// shown at start.
+class StatusItemController : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Presence { tray, window };
+    struct Options {
+        Presence presence = Presence::tray;
+        std::function<void()> quit;
+    };
+
+    StatusItemController(DisplayManager& manager, Options options);
+    ~StatusItemController() override;
+
+    // Opens the popover when it is closed, closes it when it is open.
+    void togglePopover();
+    // Closes the popover and brings the settings window forward.
+    void openSettings();
+
+    bool isPopoverShown() const;
+    Popover& popover() const { return *popover_; }
+    MenuContent& content() const { return *content_; }
+    // Null until the settings are first opened.
+    QWidget* settingsWindow() const { return settingsWindow_.get(); }
+    SettingsView* settingsView() const { return settingsView_; }
+    // Null without a tray.
+    QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+    const logic::PopoverSizer& sizer() const { return sizer_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void resizePopover(QSizeF size);
+    void applyPendingSize();
+    void popoverClosed();
+    double screenHeight() const;
+    // Puts the popover next to its anchor, inside the anchor's screen.
+    void place();
+
+    DisplayManager& manager_;
+    const Options options_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<Popover> popover_;
+    MenuContent* content_;
+    std::unique_ptr<QWidget> settingsWindow_;
+    SettingsView* settingsView_ = nullptr;
+    logic::PopoverSizer sizer_;
+    // What the open popover hangs from, in desktop coordinates.
+    QRect anchor_;
+    std::optional<MonotonicTime> closedAt_;
+};
+
+} // namespace glowmere::ui

@@ -362,6 +362,37 @@ TEST_F(I2CServiceTest, ADeviceThatCannotBeOpenedIsReportedOnceAndFailsEveryTrans
     }
 }
 
+TEST_F(I2CServiceTest, AReconnectToAHandleThatDidNotOpenSaysWhyInsteadOfClaimingSuccess) {
+    sim::SimMonitor monitor(dellMonitor(), clock);
+    bus->attach(7, monitor);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    install();
+    const auto entries = AVServiceLocator::externalServices();
+    ASSERT_EQ(entries.size(), 1U);
+    DDCChannel channel(entries[0], "DELL U2720Q", clock);
+    ASSERT_TRUE(channel.read(0x10, 1).isValue());
+
+    // The device goes away under the open handle, and its next opening is refused.
+    bus->scriptNext("rdwr", -ENXIO);
+    bus->scriptNext("rdwr", -ENXIO);
+    bus->refuseOpen(7, EACCES);
+    EXPECT_FALSE(channel.write(0x10, 60));
+
+    EXPECT_EQ(logged(Log::Level::error, Log::Category::ddc,
+                     "DELL U2720Q: the fresh AV service handle did not open: No access to "
+                     "/dev/i2c-7: join the i2c group (see docs/linux.md)"),
+              1U);
+    EXPECT_FALSE(log->contains("DELL U2720Q: reconnected to a fresh AV service handle"));
+
+    // Once the device opens again, the next reconnect says so.
+    clock.advance(3s);
+    bus->refuseOpen(7, 0);
+    EXPECT_TRUE(channel.write(0x10, 60));
+    EXPECT_EQ(logged(Log::Level::notice, Log::Category::ddc,
+                     "DELL U2720Q: reconnected to a fresh AV service handle"),
+              1U);
+}
+
 // A registry node that only claims to be a proxy of the DRM registry.
 class ForgedProxy final : public RegistryEntry {
 public:

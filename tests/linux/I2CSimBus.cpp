@@ -34,7 +34,11 @@ void I2CSimBus::withoutPlainI2C(unsigned bus) {
 
 void I2CSimBus::refuseOpen(unsigned bus, int error) {
     const std::lock_guard lock(mutex_);
-    refusals_[bus] = error;
+    if (error == 0) {
+        refusals_.erase(bus);
+    } else {
+        refusals_[bus] = error;
+    }
 }
 
 void I2CSimBus::scriptNext(const std::string& kind, ssize_t result) {

@@ -25,7 +25,7 @@ namespace glowmere::testing {
 class I2CSimBus final : public linux_backend::I2CSystem {
 public:
     void attach(unsigned bus, sim::SimMonitor& monitor);
-    // Opens of the bus fail with the errno.
+    // Opens of the bus fail with the errno; 0 lets them succeed again.
     void refuseOpen(unsigned bus, int error);
     // A kernel driver holds the chip address on the bus.
     void bindAddress(unsigned bus, std::uint16_t chip);

@@ -1,5 +1,6 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
+#include "app/TerminalLog.h"
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (wantsProbe(argc, argv)) {
+        const glowmere::TerminalLog terminal;
         glowmere::Probe::run(std::cout, clock);
         return 0;
     }

@@ -1,3 +1,4 @@
+#include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
 #include "app/TerminalLog.h"
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -18,6 +21,17 @@ bool wantsProbe(int argc, char** argv) {
         }
     }
     return false;
+}
+
+// The file of "--record-lab FILE": absent without the argument, empty when
+// the file is missing.
+std::optional<std::string> recordLabFile(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--record-lab") {
+            return i + 1 < argc ? std::string(argv[i + 1]) : std::string();
+        }
+    }
+    return std::nullopt;
 }
 
 bool isSet(const char* name) {
@@ -33,12 +47,22 @@ bool hasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto labFile = recordLabFile(argc, argv);
+    if (labFile && labFile->empty()) {
+        std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
+                     "\"glowmere --record-lab monitors.json\"\n";
+        return 2;
+    }
     glowmere::SystemClock clock;
     const auto platform = glowmere::PlatformSelection::install(
         [](const char* name) { return std::getenv(name); }, clock);
     if (const auto* problem = std::get_if<std::string>(&platform)) {
         std::cerr << "glowmere: " << *problem << '\n';
         return 2;
+    }
+    if (labFile) {
+        const glowmere::TerminalLog terminal;
+        return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
     }
     if (wantsProbe(argc, argv)) {
         const glowmere::TerminalLog terminal;

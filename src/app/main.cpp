@@ -24,11 +24,12 @@ bool wantsProbe(int argc, char** argv) {
 }
 
 // The file of "--record-lab FILE": absent without the argument, empty when
-// the file is missing.
+// the file is missing (another option in its place counts as missing).
 std::optional<std::string> recordLabFile(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--record-lab") {
-            return i + 1 < argc ? std::string(argv[i + 1]) : std::string();
+            const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+            return named ? std::string(argv[i + 1]) : std::string();
         }
     }
     return std::nullopt;

@@ -159,7 +159,7 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
     }
     reader.onlyKeys(value, where,
                     {"seed", "lost", "garbage", "badChecksum", "wrongCode", "nullReply",
-                     "staleHandles", "replyDelayMs", "transferMs"});
+                     "staleHandles", "replyDelayMs", "replyDelay", "transferMs"});
     if (value.contains("seed")) {
         faults.seed = reader
                           .integer<std::uint64_t>(value["seed"], where + ".seed", 0,
@@ -183,10 +183,12 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
             reader.integer<int>(value["staleHandles"], where + ".staleHandles", 0, 1000)
                 .value_or(0);
     }
-    if (value.contains("replyDelayMs")) {
-        faults.replyDelay = std::chrono::milliseconds(
-            reader.integer<int>(value["replyDelayMs"], where + ".replyDelayMs", 0, 60000)
-                .value_or(0));
+    // "replyDelay" is the same wait, in milliseconds, under its short name.
+    for (const char* key : {"replyDelayMs", "replyDelay"}) {
+        if (value.contains(key)) {
+            faults.replyDelay = std::chrono::milliseconds(
+                reader.integer<int>(value[key], where + "." + key, 0, 60000).value_or(0));
+        }
     }
     if (value.contains("transferMs")) {
         faults.transferTime = std::chrono::milliseconds(

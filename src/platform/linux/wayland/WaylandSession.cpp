@@ -1,0 +1,24 @@
+#include "platform/linux/wayland/WaylandSession.h"
+
+#include "platform/Log.h"
+#include "platform/linux/wayland/wlroots/WlrOutputs.h"
+#include "platform/linux/x11/X11Session.h"
+
+namespace glowmere::linux_backend {
+
+std::shared_ptr<WaylandDisplays> openWaylandDisplays(const std::filesystem::path& drmRoot,
+                                                     const std::optional<std::string>& socket) {
+    if (!socket && !isWaylandSession(processEnvironment())) {
+        return nullptr;
+    }
+    if (auto wlroots = WlrOutputs::open(socket)) {
+        Log::display().info("Wayland: wlroots output management{}",
+                            wlroots->hasGammaControl() ? " and gamma control" : "");
+        return WaylandDisplays::create(std::move(wlroots), drmRoot);
+    }
+    Log::display().notice("Wayland: the compositor offers no output interface this program "
+                          "knows: no output switching and no software dimming");
+    return nullptr;
+}
+
+} // namespace glowmere::linux_backend

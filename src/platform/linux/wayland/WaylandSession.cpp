@@ -1,6 +1,7 @@
 #include "platform/linux/wayland/WaylandSession.h"
 
 #include "platform/Log.h"
+#include "platform/linux/wayland/WaylandConnection.h"
 #include "platform/linux/wayland/wlroots/WlrOutputs.h"
 #include "platform/linux/x11/X11Session.h"
 
@@ -9,6 +10,11 @@ namespace glowmere::linux_backend {
 std::shared_ptr<WaylandDisplays> openWaylandDisplays(const std::filesystem::path& drmRoot,
                                                      const std::optional<std::string>& socket) {
     if (!socket && !isWaylandSession(processEnvironment())) {
+        return nullptr;
+    }
+    if (!WaylandConnection::connect(socket)) {
+        Log::display().notice("Wayland: no compositor to reach at {}",
+                              socket.value_or("$WAYLAND_DISPLAY"));
         return nullptr;
     }
     if (auto wlroots = WlrOutputs::open(socket)) {

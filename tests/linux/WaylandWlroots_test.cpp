@@ -1,0 +1,221 @@
+#include "DrmFakeSysfs.h"
+#include "EdidSamples.h"
+#include "linux/WlrTestCompositor.h"
+#include "platform/linux/GammaRamp.h"
+#include "platform/linux/drm/DrmDisplays.h"
+#include "platform/linux/wayland/WaylandSession.h"
+#include "platform/linux/wayland/wlroots/WlrOutputs.h"
+
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace glowmere::linux_backend {
+namespace {
+
+using glowmere::testing::FakeSysfs;
+using glowmere::testing::WlrTestCompositor;
+using namespace glowmere::testing::edid;
+namespace Flags = ReconfigurationFlags;
+
+DisplayID idOf(const char* sysfsName) {
+    return drmDisplayID(*ConnectorName::parse(sysfsName));
+}
+
+// The reconfiguration calls a display service makes, collected across threads.
+class Reconfigurations {
+public:
+    explicit Reconfigurations(DisplayServices& displays)
+        : subscription_(
+              displays.registerReconfigurationCallback([this](DisplayID id, std::uint32_t flags) {
+                  const std::lock_guard lock(mutex_);
+                  calls_.emplace_back(id, flags);
+                  arrived_.notify_all();
+              })) {}
+
+    // Waits up to 5 seconds for a call with the id and flags.
+    bool waitFor(DisplayID id, std::uint32_t flags) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, std::chrono::seconds(5), [&] {
+            return std::find(calls_.begin(), calls_.end(), std::pair(id, flags)) != calls_.end();
+        });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::pair<DisplayID, std::uint32_t>> calls_;
+    Subscription subscription_;
+};
+
+const OutputMode fullHD{1920, 1080, 60000};
+const OutputMode quadHD{2560, 1440, 59951};
+const OutputMode fourK{3840, 2160, 60000};
+
+class WaylandWlrootsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sysfs.add({"card1-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+        sysfs.add({"card1-HDMI-A-1", lg, "connected", std::nullopt, {"i2c-8"}});
+        sysfs.add({"card1-eDP-1", panel, "connected", std::nullopt, {}});
+        compositor = WlrTestCompositor::start({
+            // The monitor runs a mode it does not prefer, rotated and scaled.
+            {"DP-1", "Dell Inc. DELL U2720Q", {fourK, quadHD}, 0, true, 1, 0, 0, 1, 1.5, 256},
+            {"HDMI-A-1", "LG", {quadHD, fullHD}, 0, true, 0, 1440, 0, 0, 1.0, 1024},
+            {"eDP-1", "BOE panel", {fullHD}, 0, true, 0, 3000, 0, 0, 1.0, 0},
+        });
+        ASSERT_NE(compositor, nullptr) << "the test compositor cannot listen";
+        displays = openWaylandDisplays(sysfs.drmRoot(), compositor->socket());
+        ASSERT_NE(displays, nullptr);
+    }
+
+    // The enable switch, as DisplayToggler drives it.
+    std::int32_t setEnabled(DisplayID id, bool enabled) {
+        const auto configuration = displays->beginConfiguration();
+        if (const std::int32_t recorded = waylandConfigureEnabled()(*configuration, id, enabled)) {
+            configuration->cancel();
+            return recorded;
+        }
+        return configuration->complete(DisplayConfiguration::Option::session);
+    }
+
+    WlrTestCompositor::Head compositorHead(const std::string& name) {
+        for (const auto& head : compositor->heads()) {
+            if (head.name == name) {
+                return head;
+            }
+        }
+        ADD_FAILURE() << name << " is gone";
+        return {};
+    }
+
+    FakeSysfs sysfs;
+    std::unique_ptr<WlrTestCompositor> compositor;
+    std::shared_ptr<WaylandDisplays> displays;
+};
+
+TEST_F(WaylandWlrootsTest, HeadsAreTheDrmPathsDisplaysWithTheirIdsAndNumbers) {
+    EXPECT_EQ(displays->outputs().family(), "wlroots");
+    const DrmDisplays drm(sysfs.drmRoot());
+    const std::vector<DisplayID> ids = displays->onlineDisplays();
+    ASSERT_EQ(ids, drm.onlineDisplays());
+    EXPECT_EQ(ids, (std::vector{idOf("card1-DP-1"), idOf("card1-HDMI-A-1"), idOf("card1-eDP-1")}));
+    for (const DisplayID id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(displays->isBuiltin(id), drm.isBuiltin(id));
+        EXPECT_EQ(displays->vendorNumber(id), drm.vendorNumber(id));
+        EXPECT_EQ(displays->modelNumber(id), drm.modelNumber(id));
+        EXPECT_EQ(displays->serialNumber(id), drm.serialNumber(id));
+    }
+    EXPECT_EQ(displays->displayName(idOf("card1-DP-1")), "DELL U2720Q");
+    // The panel's EDID has no name: the compositor's description stands in.
+    EXPECT_EQ(displays->displayName(idOf("card1-eDP-1")), "BOE panel");
+}
+
+TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTheOthers) {
+    Reconfigurations calls(*displays);
+    const DisplayID dell = idOf("card1-DP-1");
+    const DisplayID lg = idOf("card1-HDMI-A-1");
+
+    ASSERT_EQ(setEnabled(dell, false), 0);
+    EXPECT_TRUE(calls.waitFor(dell, Flags::disabled));
+    EXPECT_EQ(displays->onlineDisplays(), (std::vector{lg, idOf("card1-eDP-1")}));
+    EXPECT_FALSE(compositorHead("DP-1").enabled);
+    const auto kept = compositorHead("HDMI-A-1");
+    EXPECT_TRUE(kept.enabled);
+    EXPECT_EQ(kept.modes.at(kept.current), quadHD);
+    EXPECT_EQ(std::pair(kept.x, kept.y), std::pair(1440, 0));
+
+    ASSERT_EQ(setEnabled(dell, true), 0);
+    EXPECT_TRUE(calls.waitFor(dell, Flags::enabled));
+    EXPECT_EQ(displays->onlineDisplays(), (std::vector{dell, lg, idOf("card1-eDP-1")}));
+    const auto restored = compositorHead("DP-1");
+    EXPECT_TRUE(restored.enabled);
+    EXPECT_EQ(restored.modes.at(restored.current), quadHD);
+    EXPECT_EQ(std::tuple(restored.x, restored.y, restored.transform, restored.scale),
+              std::tuple(0, 0, 1, 1.5));
+    EXPECT_EQ(compositor->appliedConfigurations(), 2);
+}
+
+TEST_F(WaylandWlrootsTest, RefusedAndCancelledConfigurationsChangeNothing) {
+    const struct {
+        WlrTestCompositor::Answer answer;
+        CompositorOutputs::Result result;
+    } cases[] = {
+        {WlrTestCompositor::Answer::failed, CompositorOutputs::Result::failed},
+        {WlrTestCompositor::Answer::cancelled, CompositorOutputs::Result::cancelled},
+    };
+    const auto online = displays->onlineDisplays();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.result));
+        compositor->answerConfigurationsWith(each.answer);
+        EXPECT_EQ(setEnabled(online.front(), false), static_cast<std::int32_t>(each.result));
+        EXPECT_EQ(displays->onlineDisplays(), online);
+    }
+    EXPECT_EQ(compositor->appliedConfigurations(), 0);
+    // A head the compositor does not list is refused before it is asked.
+    EXPECT_NE(setEnabled(idOf("card3-DP-9"), false), 0);
+}
+
+TEST_F(WaylandWlrootsTest, GammaReachesTheCompositorAsTheRandrPathConvertsIt) {
+    const DisplayID dell = idOf("card1-DP-1");
+    const DisplayID lg = idOf("card1-HDMI-A-1");
+    EXPECT_EQ(displays->gammaTableCapacity(dell), 256U);
+    EXPECT_EQ(displays->gammaTableCapacity(lg), 1024U);
+    // The panel's get_gamma_control answered failed: no gamma.
+    EXPECT_EQ(displays->gammaTableCapacity(idOf("card1-eDP-1")), 0U);
+    EXPECT_NE(displays->writeGamma(idOf("card1-eDP-1"), {{0.5F}, {0.5F}, {0.5F}}), 0);
+
+    // Until a client sets one, an output shows the identity.
+    const auto base = displays->readGamma(dell, 256);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->red.size(), 256U);
+    EXPECT_FLOAT_EQ(base->red[255], 1.0F);
+
+    // A dimmed table (brightness 0.5: 0.55 of each sample), written to both
+    // outputs: the ramps arrive as gammaRamp makes them for each size.
+    GammaTables dimmed;
+    for (std::size_t index = 0; index < 256; ++index) {
+        const float sample = 0.55F * base->red[index];
+        dimmed.red.push_back(sample);
+        dimmed.green.push_back(sample * 0.9F);
+        dimmed.blue.push_back(sample * 0.8F);
+    }
+    ASSERT_EQ(displays->writeGamma(dell, dimmed), 0);
+    ASSERT_EQ(displays->writeGamma(lg, dimmed), 0);
+    ASSERT_TRUE(compositor->waitForGammaWrites("DP-1", 1));
+    ASSERT_TRUE(compositor->waitForGammaWrites("HDMI-A-1", 1));
+    for (const auto& [name, size] : {std::pair("DP-1", 256), std::pair("HDMI-A-1", 1024)}) {
+        SCOPED_TRACE(name);
+        const auto written = compositor->gammaWrites(name).back();
+        EXPECT_EQ(written[0], gammaRamp(dimmed.red, size));
+        EXPECT_EQ(written[1], gammaRamp(dimmed.green, size));
+        EXPECT_EQ(written[2], gammaRamp(dimmed.blue, size));
+    }
+
+    // Restoring hands the compositor its own ramps back and keeps gamma usable.
+    displays->restoreColorSettings();
+    ASSERT_EQ(displays->writeGamma(dell, dimmed), 0);
+    ASSERT_TRUE(compositor->waitForGammaWrites("DP-1", 2));
+    EXPECT_EQ(compositor->gammaReleases("DP-1"), 1);
+}
+
+TEST_F(WaylandWlrootsTest, HeadsPluggedAndUnpluggedReachTheReconfigurationCallback) {
+    Reconfigurations calls(*displays);
+    sysfs.add({"card1-DP-2", lg, "connected", std::nullopt, {}});
+    compositor->plug({"DP-2", "LG", {fullHD}, 0, true, 0, 4920, 0, 0, 1.0, 256});
+    EXPECT_TRUE(calls.waitFor(idOf("card1-DP-2"), Flags::added));
+    EXPECT_EQ(displays->onlineDisplays().back(), idOf("card1-DP-2"));
+
+    compositor->unplug("HDMI-A-1");
+    EXPECT_TRUE(calls.waitFor(idOf("card1-HDMI-A-1"), Flags::removed));
+    const auto online = displays->onlineDisplays();
+    EXPECT_EQ(std::count(online.begin(), online.end(), idOf("card1-HDMI-A-1")), 0);
+}
+
+TEST(WaylandSession, NoCompositorMeansNoWaylandDisplays) {
+    EXPECT_EQ(openWaylandDisplays("/nonexistent", "/nonexistent/wayland-0"), nullptr);
+}
+
+} // namespace
+} // namespace glowmere::linux_backend

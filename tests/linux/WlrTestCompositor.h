@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/linux/wayland/OutputHead.h"
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct wl_display;
+
+namespace glowmere::testing {
+
+// A small Wayland compositor on libwayland-server, for tests: it offers
+// zwlr_output_manager_v1, zwlr_gamma_control_manager_v1 and one wl_output
+// (version 4, with its name) per head, speaks them as the protocols say, and
+// records what clients ask of it. It runs on a thread of its own; the test
+// drives it through the calls below. A configuration is answered as the
+// test chose (succeeded applies it); each set_gamma's ramps are kept as
+// received.
+class WlrTestCompositor {
+public:
+    struct Head {
+        std::string name;
+        std::string description;
+        std::vector<linux_backend::OutputMode> modes;
+        std::size_t preferred = 0;
+        bool enabled = true;
+        std::size_t current = 0;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t transform = 0;
+        double scale = 1.0;
+        // 0: get_gamma_control answers failed.
+        std::uint32_t gammaSize = 256;
+    };
+    enum class Answer { succeeded, failed, cancelled };
+    using Ramps = std::array<std::vector<std::uint16_t>, 3>;
+
+    // Listens on a socket in a folder of its own; null when that fails.
+    static std::unique_ptr<WlrTestCompositor> start(std::vector<Head> heads);
+    ~WlrTestCompositor();
+    WlrTestCompositor(const WlrTestCompositor&) = delete;
+    WlrTestCompositor& operator=(const WlrTestCompositor&) = delete;
+
+    // The socket's path, for wl_display_connect.
+    const std::string& socket() const { return socket_; }
+
+    void answerConfigurationsWith(Answer answer);
+    // Hot-plugs a head, or unplugs the named one.
+    void plug(const Head& head);
+    void unplug(const std::string& name);
+
+    // The heads as they are now.
+    std::vector<Head> heads();
+    // The configurations applied (answered succeeded) so far.
+    int appliedConfigurations();
+    // Every set_gamma received for the named output, in order.
+    std::vector<Ramps> gammaWrites(const std::string& name);
+    // How often a client gave up the named output's gamma control.
+    int gammaReleases(const std::string& name);
+    // Waits up to 5 seconds until `count` set_gamma requests for the output
+    // have arrived.
+    bool waitForGammaWrites(const std::string& name, std::size_t count);
+
+    struct State;
+
+private:
+    WlrTestCompositor() = default;
+    void run();
+
+    std::unique_ptr<State> state_;
+    std::filesystem::path folder_;
+    std::string socket_;
+    int stop_ = -1;
+    std::thread thread_;
+};
+
+} // namespace glowmere::testing

@@ -1,19 +1,19 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
+#include "linux/WaylandTestSupport.h"
 #include "linux/WlrTestCompositor.h"
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/drm/DrmDisplays.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/wayland/wlroots/WlrOutputs.h"
 
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 
 namespace glowmere::linux_backend {
 namespace {
 
 using glowmere::testing::FakeSysfs;
+using glowmere::testing::Reconfigurations;
 using glowmere::testing::WlrTestCompositor;
 using namespace glowmere::testing::edid;
 namespace Flags = ReconfigurationFlags;
@@ -21,32 +21,6 @@ namespace Flags = ReconfigurationFlags;
 DisplayID idOf(const char* sysfsName) {
     return drmDisplayID(*ConnectorName::parse(sysfsName));
 }
-
-// The reconfiguration calls a display service makes, collected across threads.
-class Reconfigurations {
-public:
-    explicit Reconfigurations(DisplayServices& displays)
-        : subscription_(
-              displays.registerReconfigurationCallback([this](DisplayID id, std::uint32_t flags) {
-                  const std::lock_guard lock(mutex_);
-                  calls_.emplace_back(id, flags);
-                  arrived_.notify_all();
-              })) {}
-
-    // Waits up to 5 seconds for a call with the id and flags.
-    bool waitFor(DisplayID id, std::uint32_t flags) {
-        std::unique_lock lock(mutex_);
-        return arrived_.wait_for(lock, std::chrono::seconds(5), [&] {
-            return std::find(calls_.begin(), calls_.end(), std::pair(id, flags)) != calls_.end();
-        });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::vector<std::pair<DisplayID, std::uint32_t>> calls_;
-    Subscription subscription_;
-};
 
 const OutputMode fullHD{1920, 1080, 60000};
 const OutputMode quadHD{2560, 1440, 59951};
@@ -69,14 +43,8 @@ protected:
         ASSERT_NE(displays, nullptr);
     }
 
-    // The enable switch, as DisplayToggler drives it.
     std::int32_t setEnabled(DisplayID id, bool enabled) {
-        const auto configuration = displays->beginConfiguration();
-        if (const std::int32_t recorded = waylandConfigureEnabled()(*configuration, id, enabled)) {
-            configuration->cancel();
-            return recorded;
-        }
-        return configuration->complete(DisplayConfiguration::Option::session);
+        return glowmere::testing::switchOutput(*displays, id, enabled);
     }
 
     WlrTestCompositor::Head compositorHead(const std::string& name) {

@@ -57,12 +57,11 @@ std::shared_ptr<WaylandDisplays> WaylandDisplays::create(std::shared_ptr<Composi
     auto displays = std::shared_ptr<WaylandDisplays>(
         new WaylandDisplays(std::move(outputs), std::move(drmRoot)));
     displays->lastHeads_ = displays->outputs_->heads();
+    // Not a shared reference: the event thread must never hold the last one
+    // (it cannot join itself). Ending the subscription, first thing in the
+    // destructor, waits for a report under way.
     displays->changed_ =
-        displays->outputs_->onChanged([weak = std::weak_ptr<WaylandDisplays>(displays)] {
-            if (const auto self = weak.lock()) {
-                self->reportChanges();
-            }
-        });
+        displays->outputs_->onChanged([raw = displays.get()] { raw->reportChanges(); });
     return displays;
 }
 

@@ -2,13 +2,15 @@
 
 #include "platform/Log.h"
 #include "platform/linux/wayland/WaylandConnection.h"
+#include "platform/linux/wayland/mutter/MutterOutputs.h"
 #include "platform/linux/wayland/wlroots/WlrOutputs.h"
 #include "platform/linux/x11/X11Session.h"
 
 namespace glowmere::linux_backend {
 
 std::shared_ptr<WaylandDisplays> openWaylandDisplays(const std::filesystem::path& drmRoot,
-                                                     const std::optional<std::string>& socket) {
+                                                     const std::optional<std::string>& socket,
+                                                     const std::optional<std::string>& busAddress) {
     if (!socket && !isWaylandSession(processEnvironment())) {
         return nullptr;
     }
@@ -21,6 +23,10 @@ std::shared_ptr<WaylandDisplays> openWaylandDisplays(const std::filesystem::path
         Log::display().info("Wayland: wlroots output management{}",
                             wlroots->hasGammaControl() ? " and gamma control" : "");
         return WaylandDisplays::create(std::move(wlroots), drmRoot);
+    }
+    if (auto mutter = MutterOutputs::open(busAddress)) {
+        Log::display().info("Wayland: Mutter's DisplayConfig");
+        return WaylandDisplays::create(std::move(mutter), drmRoot);
     }
     Log::display().notice("Wayland: the compositor offers no output interface this program "
                           "knows: no output switching and no software dimming");

@@ -71,6 +71,16 @@ TEST(WaylandMutter, HeadlessMutterListsSwitchesAndReportsItsMonitors) {
     // Nothing of it was stored as the user's layout.
     EXPECT_FALSE(std::filesystem::exists(mutter->home() / ".config" / "monitors.xml"));
 
+    // The monitor at 0,0 too: the other moves there meanwhile (Mutter wants
+    // the layout to start at 0,0) and back afterwards.
+    ASSERT_EQ(switchOutput(*displays, large, false), 0);
+    EXPECT_TRUE(calls.waitFor(large, Flags::disabled));
+    EXPECT_EQ(displays->onlineDisplays(), std::vector{small});
+    ASSERT_EQ(switchOutput(*displays, large, true), 0);
+    EXPECT_TRUE(calls.waitFor(large, Flags::enabled));
+    EXPECT_EQ(headNamed(*displays, "Meta-0").placement, smallBefore);
+    EXPECT_EQ(headNamed(*displays, "Meta-1").placement, largeBefore);
+
     // Virtual monitors have no CRTC, so Mutter's gamma calls reach none.
     EXPECT_EQ(displays->gammaTableCapacity(small), 0U);
     EXPECT_NE(displays->writeGamma(small, {{0.5F}, {0.5F}, {0.5F}}), 0);

@@ -168,6 +168,18 @@ TEST_F(WaylandWlrootsTest, GammaReachesTheCompositorAsTheRandrPathConvertsIt) {
     EXPECT_EQ(compositor->gammaReleases("DP-1"), 1);
 }
 
+TEST_F(WaylandWlrootsTest, AFastDragOutrunningTheCompositorLosesNoRampAndNoConnection) {
+    const DisplayID dell = idOf("card1-DP-1");
+    constexpr std::size_t steps = 3000;
+    compositor->stallFor(std::chrono::milliseconds(300));
+    for (std::size_t step = 0; step < steps; ++step) {
+        const float gain = 0.1F + 0.9F * static_cast<float>(step % 100) / 100.0F;
+        ASSERT_EQ(displays->writeGamma(dell, {{0.0F, gain}, {0.0F, gain}, {0.0F, gain}}), 0);
+    }
+    EXPECT_TRUE(compositor->waitForGammaWrites("DP-1", steps));
+    EXPECT_EQ(setEnabled(dell, false), 0);
+}
+
 TEST_F(WaylandWlrootsTest, HeadsPluggedAndUnpluggedReachTheReconfigurationCallback) {
     Reconfigurations calls(*displays);
     sysfs.add({"card1-DP-2", lg, "connected", std::nullopt, {}});

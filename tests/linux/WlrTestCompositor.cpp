@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <list>
 #include <map>
 #include <poll.h>
@@ -477,6 +478,9 @@ std::unique_ptr<WlrTestCompositor> WlrTestCompositor::start(std::vector<Head> he
 }
 
 WlrTestCompositor::~WlrTestCompositor() {
+    if (stall_.joinable()) {
+        stall_.join();
+    }
     if (thread_.joinable()) {
         const std::uint64_t one = 1;
         static_cast<void>(write(stop_, &one, sizeof one));
@@ -507,6 +511,20 @@ void WlrTestCompositor::run() {
         wl_event_loop_dispatch(loop, 0);
         wl_display_flush_clients(state_->display);
     }
+}
+
+void WlrTestCompositor::stallFor(std::chrono::milliseconds pause) {
+    if (stall_.joinable()) {
+        stall_.join();
+    }
+    std::promise<void> stalled;
+    auto started = stalled.get_future();
+    stall_ = std::thread([this, pause, stalled = std::move(stalled)]() mutable {
+        const std::lock_guard lock(state_->mutex);
+        stalled.set_value();
+        std::this_thread::sleep_for(pause);
+    });
+    started.wait();
 }
 
 void WlrTestCompositor::answerConfigurationsWith(Answer answer) {

@@ -3,6 +3,7 @@
 #include "platform/linux/wayland/OutputHead.h"
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,10 @@ public:
     void plug(const Head& head);
     void unplug(const std::string& name);
 
+    // Stops reading requests for a while, as a busy compositor does; returns
+    // at once.
+    void stallFor(std::chrono::milliseconds pause);
+
     // The heads as they are now.
     std::vector<Head> heads();
     // The configurations applied (answered succeeded) so far.
@@ -80,6 +85,7 @@ private:
     std::string socket_;
     int stop_ = -1;
     std::thread thread_;
+    std::thread stall_;
 };
 
 } // namespace glowmere::testing

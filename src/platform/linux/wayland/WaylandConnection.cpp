@@ -100,8 +100,20 @@ void WaylandConnection::startEvents(std::function<void()> dispatched) {
 }
 
 void WaylandConnection::flush() {
-    if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
-        Log::display().error("Wayland: cannot send to the compositor: {}", std::strerror(errno));
+    // Everything goes out now: a request that finds libwayland's buffer
+    // still full would end the connection.
+    constexpr int writableLimit = 1000; // ms
+    while (wl_display_flush(display_) < 0) {
+        if (errno != EAGAIN) {
+            Log::display().error("Wayland: cannot send to the compositor: {}",
+                                 std::strerror(errno));
+            return;
+        }
+        pollfd writable{wl_display_get_fd(display_), POLLOUT, 0};
+        if (poll(&writable, 1, writableLimit) <= 0) {
+            Log::display().error("Wayland: the compositor takes no more requests");
+            return;
+        }
     }
 }
 

@@ -41,7 +41,8 @@ public:
     // Ends the event thread; nothing is dispatched afterwards.
     void stopEvents() { events_.reset(); }
 
-    // Sends the requests queued so far; call with the lock held.
+    // Sends the requests queued so far, waiting (up to a second) while the
+    // compositor's socket is full; call with the lock held.
     void flush();
     // Waits, with the lock held in `lock`, until `done` holds after a batch
     // of events, or the connection failed, or the time is up; whether

@@ -95,6 +95,22 @@ bool appendConfiguration(sd_bus_message* message, std::uint32_t serial,
            sd_bus_message_append(message, "a{sv}", 0) >= 0;
 }
 
+// Mutter wants the layout to start at 0,0: moves every logical monitor by
+// the same amount so that it does, and tells by how much they moved.
+std::pair<std::int32_t, std::int32_t> toOrigin(std::vector<Placed>& placed) {
+    std::int32_t left = std::numeric_limits<std::int32_t>::max();
+    std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    for (const Placed& each : placed) {
+        left = std::min(left, each.logical.x);
+        top = std::min(top, each.logical.y);
+    }
+    for (Placed& each : placed) {
+        each.logical.x -= left;
+        each.logical.y -= top;
+    }
+    return {left, top};
+}
+
 const MutterMode* modeMatching(const MutterMonitor& monitor,
                                const std::optional<OutputMode>& wanted, bool current) {
     for (const MutterMode& mode : monitor.modes) {
@@ -255,10 +271,19 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
             placed.push_back(std::move(kept));
         }
     }
+    const std::size_t keptCount = placed.size();
     for (const OutputSwitch& change : switches) {
         if (!change.enabled ||
             std::find(shown.begin(), shown.end(), change.connector) != shown.end()) {
             continue;
+        }
+        // The others go back to where they were before this one went off.
+        if (const auto shift = shifts_.find(change.connector); shift != shifts_.end()) {
+            for (std::size_t index = 0; index < keptCount; ++index) {
+                placed[index].logical.x += shift->second.first;
+                placed[index].logical.y += shift->second.second;
+            }
+            shifts_.erase(shift);
         }
         const MutterMonitor& monitor = *state_.monitor(change.connector);
         const MutterMode* mode = modeMatching(
@@ -278,6 +303,7 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
     if (placed.empty()) {
         return Result::failed;
     }
+    const std::pair<std::int32_t, std::int32_t> offset = toOrigin(placed);
     if (std::none_of(placed.begin(), placed.end(),
                      [](const Placed& each) { return each.logical.primary; })) {
         placed.front().logical.primary = true;
@@ -303,6 +329,11 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
             return Result::cancelled;
         }
         return sd_bus_error_is_set(error.get()) != 0 ? Result::failed : Result::noAnswer;
+    }
+    for (const OutputSwitch& change : switches) {
+        if (!change.enabled && (offset.first != 0 || offset.second != 0)) {
+            shifts_[change.connector] = offset;
+        }
     }
     reload();
     return Result::applied;

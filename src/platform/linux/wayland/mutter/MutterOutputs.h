@@ -21,8 +21,10 @@ namespace glowmere::linux_backend {
 // the layout changes again and never stores it, so a crash leaves the
 // user's saved layout as it was. A monitor turned off leaves its logical
 // monitor; one turned on gets a logical monitor of its own at its
-// remembered place. A configuration refused because it was based on stale
-// state is cancelled; any other refusal failed.
+// remembered place. Mutter wants the layout to start at 0,0: when the
+// monitor turned off was there, the others move by the same amount to keep
+// it so, and move back when it comes on again. A configuration refused because it was based on
+// stale state is cancelled; any other refusal failed.
 //
 // Gamma goes through GetCrtcGamma and SetCrtcGamma on the CRTC that
 // GetResources names for the monitor's output; a monitor without one (such
@@ -70,6 +72,9 @@ private:
     // Gamma sizes by connector, until the monitors change.
     mutable std::map<std::string, std::uint32_t> gammaSizes_;
     mutable bool saidNoGamma_ = false;
+    // How far the others moved, to keep the layout at 0,0, when a monitor
+    // went off; they move back when it comes on again.
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> shifts_;
     ConcurrentSignal<> changed_;
     std::unique_ptr<EventThread> events_; // last, so it ends first
 };

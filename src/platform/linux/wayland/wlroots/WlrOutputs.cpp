@@ -484,6 +484,7 @@ std::int32_t WlrOutputs::writeGamma(const std::string& connector, const Ramps& r
     constexpr std::int32_t noGamma = -2;
     constexpr std::int32_t badRamps = -1;
     constexpr std::int32_t noFile = -4;
+    constexpr std::int32_t lostConnection = -5;
     const std::lock_guard lock(connection_->mutex());
     const Output* output = outputNamed(connector);
     if (output == nullptr || output->gamma == nullptr || output->gammaSize == 0) {
@@ -501,7 +502,7 @@ std::int32_t WlrOutputs::writeGamma(const std::string& connector, const Ramps& r
     }
     zwlr_gamma_control_v1_set_gamma(output->gamma, file.get());
     connection_->flush();
-    return 0;
+    return connection_->failed() ? lostConnection : 0;
 }
 
 void WlrOutputs::resetGamma() {

@@ -2,6 +2,7 @@
 #include "EdidSamples.h"
 #include "linux/WaylandTestSupport.h"
 #include "linux/WlrTestCompositor.h"
+#include "model/SoftwareDimmer.h"
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/drm/DrmDisplays.h"
 #include "platform/linux/wayland/WaylandSession.h"
@@ -140,15 +141,9 @@ TEST_F(WaylandWlrootsTest, GammaReachesTheCompositorAsTheRandrPathConvertsIt) {
     EXPECT_EQ(base->red.size(), 256U);
     EXPECT_FLOAT_EQ(base->red[255], 1.0F);
 
-    // A dimmed table (brightness 0.5: 0.55 of each sample), written to both
+    // The dimmer's table for brightness 0.4 and contrast 0.7, written to both
     // outputs: the ramps arrive as gammaRamp makes them for each size.
-    GammaTables dimmed;
-    for (std::size_t index = 0; index < 256; ++index) {
-        const float sample = 0.55F * base->red[index];
-        dimmed.red.push_back(sample);
-        dimmed.green.push_back(sample * 0.9F);
-        dimmed.blue.push_back(sample * 0.8F);
-    }
+    const GammaTables dimmed = SoftwareDimmer::dimmed(*base, 0.4, 0.7);
     ASSERT_EQ(displays->writeGamma(dell, dimmed), 0);
     ASSERT_EQ(displays->writeGamma(lg, dimmed), 0);
     ASSERT_TRUE(compositor->waitForGammaWrites("DP-1", 1));

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/linux/wayland/WaylandConnection.h"
+#include "platform/linux/wayland/kde/KdeOutputs.h"
 #include "platform/linux/wayland/mutter/MutterOutputs.h"
 #include "platform/linux/wayland/wlroots/WlrOutputs.h"
 #include "platform/linux/x11/X11Session.h"
@@ -23,6 +24,10 @@ std::shared_ptr<WaylandDisplays> openWaylandDisplays(const std::filesystem::path
         Log::display().info("Wayland: wlroots output management{}",
                             wlroots->hasGammaControl() ? " and gamma control" : "");
         return WaylandDisplays::create(std::move(wlroots), drmRoot);
+    }
+    if (auto kde = KdeOutputs::open(socket)) {
+        Log::display().info("Wayland: KDE output management");
+        return WaylandDisplays::create(std::move(kde), drmRoot);
     }
     if (auto mutter = MutterOutputs::open(busAddress)) {
         Log::display().info("Wayland: Mutter's DisplayConfig");

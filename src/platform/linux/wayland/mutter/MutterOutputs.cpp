@@ -152,17 +152,11 @@ public:
         bool changed = false;
         {
             const std::lock_guard lock(owner_.mutex_);
-            int result = 0;
-            while ((result = sd_bus_process(owner_.bus_.get(), nullptr)) > 0) {
-            }
-            if (result < 0) {
-                Log::display().error("Mutter: the session bus connection ended: {}",
-                                     std::strerror(-result));
+            const auto dispatched = owner_.dispatchQueued();
+            if (!dispatched) {
                 return false;
             }
-            if (std::exchange(owner_.stale_, false)) {
-                changed = owner_.reload();
-            }
+            changed = *dispatched;
         }
         if (changed) {
             owner_.changed_.snapshot().notify();
@@ -173,6 +167,41 @@ public:
 private:
     MutterOutputs& owner_;
 };
+
+// Holds the lock for one use of the bus from another thread than the event
+// thread. A call reads every message that arrives before its answer, signals
+// too, and the event thread would not wake for those: on leaving, the turn
+// dispatches them and, once the lock is released, tells the change handlers
+// of a change among them.
+class MutterOutputs::BusTurn {
+public:
+    explicit BusTurn(const MutterOutputs& owner) : owner_(owner), lock_(owner.mutex_) {}
+    ~BusTurn() {
+        const bool changed = owner_.dispatchQueued().value_or(false);
+        lock_.unlock();
+        if (changed) {
+            owner_.changed_.snapshot().notify();
+        }
+    }
+    BusTurn(const BusTurn&) = delete;
+    BusTurn& operator=(const BusTurn&) = delete;
+
+private:
+    const MutterOutputs& owner_;
+    std::unique_lock<std::mutex> lock_;
+};
+
+std::optional<bool> MutterOutputs::dispatchQueued() const {
+    int result = 0;
+    while ((result = sd_bus_process(bus_.get(), nullptr)) > 0) {
+    }
+    if (result < 0) {
+        Log::display().error("Mutter: the session bus connection ended: {}",
+                             std::strerror(-result));
+        return std::nullopt;
+    }
+    return std::exchange(stale_, false) && reload();
+}
 
 std::unique_ptr<MutterOutputs> MutterOutputs::open(const std::optional<std::string>& address) {
     sd_bus* raw = nullptr;
@@ -217,7 +246,7 @@ int MutterOutputs::onMonitorsChanged(sd_bus_message*, void* self, sd_bus_error*)
     return 0;
 }
 
-bool MutterOutputs::reload() {
+bool MutterOutputs::reload() const {
     BusError error;
     const BusMessage reply = call(bus_.get(), "GetCurrentState", error);
     if (!reply) {
@@ -240,7 +269,7 @@ std::vector<OutputHead> MutterOutputs::heads() const {
 }
 
 CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& switches) {
-    const std::lock_guard lock(mutex_);
+    const BusTurn turn(*this);
     for (const OutputSwitch& change : switches) {
         if (state_.monitor(change.connector) == nullptr) {
             return Result::unknownOutput;
@@ -385,7 +414,7 @@ std::optional<CompositorOutputs::Ramps> MutterOutputs::crtcGamma(std::uint32_t s
 }
 
 std::uint32_t MutterOutputs::gammaSize(const std::string& connector) const {
-    const std::lock_guard lock(mutex_);
+    const BusTurn turn(*this);
     if (const auto known = gammaSizes_.find(connector); known != gammaSizes_.end()) {
         return known->second;
     }
@@ -405,7 +434,7 @@ std::uint32_t MutterOutputs::gammaSize(const std::string& connector) const {
 
 std::optional<CompositorOutputs::Ramps>
 MutterOutputs::readGamma(const std::string& connector) const {
-    const std::lock_guard lock(mutex_);
+    const BusTurn turn(*this);
     const auto crtc = crtcOf(connector);
     return crtc ? crtcGamma(crtc->first, crtc->second) : std::nullopt;
 }
@@ -435,13 +464,13 @@ std::int32_t MutterOutputs::setCrtcGamma(std::uint32_t serial, std::int32_t crtc
 
 std::int32_t MutterOutputs::writeGamma(const std::string& connector, const Ramps& ramps) {
     constexpr std::int32_t noGamma = -2;
-    const std::lock_guard lock(mutex_);
+    const BusTurn turn(*this);
     const auto crtc = crtcOf(connector);
     return crtc ? setCrtcGamma(crtc->first, crtc->second, ramps) : noGamma;
 }
 
 void MutterOutputs::resetGamma() {
-    const std::lock_guard lock(mutex_);
+    const BusTurn turn(*this);
     for (const MutterMonitor& monitor : state_.monitors) {
         const auto crtc = crtcOf(monitor.connector);
         if (!crtc) {

@@ -54,10 +54,15 @@ public:
 
 private:
     class Source;
+    class BusTurn;
     explicit MutterOutputs(Bus bus) : bus_(std::move(bus)) {}
 
-    // With the lock held.
-    bool reload();
+    // With the lock held. Reads the state again; whether that worked.
+    bool reload() const;
+    // With the lock held: dispatches the messages read so far and reloads
+    // the state after a MonitorsChanged; whether it did, absent when the
+    // connection ended.
+    std::optional<bool> dispatchQueued() const;
     std::optional<std::pair<std::uint32_t, std::int32_t>>
     crtcOf(const std::string& connector) const;
     std::optional<Ramps> crtcGamma(std::uint32_t serial, std::int32_t crtc) const;
@@ -67,8 +72,8 @@ private:
     mutable std::mutex mutex_;
     Bus bus_;
     BusSlot match_;
-    MutterDisplayState state_;
-    bool stale_ = false;
+    mutable MutterDisplayState state_;
+    mutable bool stale_ = false;
     // Gamma sizes by connector, until the monitors change.
     mutable std::map<std::string, std::uint32_t> gammaSizes_;
     mutable bool saidNoGamma_ = false;

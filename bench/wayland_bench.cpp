@@ -3,8 +3,8 @@
 // compositor of the tests and, for the round trip, a headless Mutter.
 
 #include "linux/MutterHeadless.h"
+#include "linux/TestCompositor.h"
 #include "linux/WaylandTestSupport.h"
-#include "linux/WlrTestCompositor.h"
 #include "platform/linux/wayland/WaylandSession.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ using namespace glowmere::linux_backend;
 const std::filesystem::path noDrm = "/nonexistent";
 
 struct Wlroots {
-    std::unique_ptr<testing::WlrTestCompositor> compositor;
+    std::unique_ptr<testing::TestCompositor> compositor;
     std::shared_ptr<WaylandDisplays> displays;
     DisplayID output = 0;
 };
@@ -28,7 +28,7 @@ Wlroots& wlroots() {
     static Wlroots instance = [] {
         Wlroots made;
         const OutputMode mode{1920, 1080, 60000};
-        made.compositor = testing::WlrTestCompositor::start({
+        made.compositor = testing::TestCompositor::start({
             {"DP-1", "Bench", {mode}, 0, true, 0, 0, 0, 0, 1.0, 256},
             {"DP-2", "Bench", {mode}, 0, true, 0, 1920, 0, 0, 1.0, 256},
         });

@@ -1,7 +1,7 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
+#include "linux/TestCompositor.h"
 #include "linux/WaylandTestSupport.h"
-#include "linux/WlrTestCompositor.h"
 #include "model/SoftwareDimmer.h"
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/drm/DrmDisplays.h"
@@ -15,7 +15,7 @@ namespace {
 
 using glowmere::testing::FakeSysfs;
 using glowmere::testing::Reconfigurations;
-using glowmere::testing::WlrTestCompositor;
+using glowmere::testing::TestCompositor;
 using namespace glowmere::testing::edid;
 namespace Flags = ReconfigurationFlags;
 
@@ -33,7 +33,7 @@ protected:
         sysfs.add({"card1-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
         sysfs.add({"card1-HDMI-A-1", lg, "connected", std::nullopt, {"i2c-8"}});
         sysfs.add({"card1-eDP-1", panel, "connected", std::nullopt, {}});
-        compositor = WlrTestCompositor::start({
+        compositor = TestCompositor::start({
             // The monitor runs a mode it does not prefer, rotated and scaled.
             {"DP-1", "Dell Inc. DELL U2720Q", {fourK, quadHD}, 0, true, 1, 0, 0, 1, 1.5, 256},
             {"HDMI-A-1", "LG", {quadHD, fullHD}, 0, true, 0, 1440, 0, 0, 1.0, 1024},
@@ -48,7 +48,7 @@ protected:
         return glowmere::testing::switchOutput(*displays, id, enabled);
     }
 
-    WlrTestCompositor::Head compositorHead(const std::string& name) {
+    TestCompositor::Head compositorHead(const std::string& name) {
         for (const auto& head : compositor->heads()) {
             if (head.name == name) {
                 return head;
@@ -59,7 +59,7 @@ protected:
     }
 
     FakeSysfs sysfs;
-    std::unique_ptr<WlrTestCompositor> compositor;
+    std::unique_ptr<TestCompositor> compositor;
     std::shared_ptr<WaylandDisplays> displays;
 };
 
@@ -108,11 +108,11 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
 
 TEST_F(WaylandWlrootsTest, RefusedAndCancelledConfigurationsChangeNothing) {
     const struct {
-        WlrTestCompositor::Answer answer;
+        TestCompositor::Answer answer;
         CompositorOutputs::Result result;
     } cases[] = {
-        {WlrTestCompositor::Answer::failed, CompositorOutputs::Result::failed},
-        {WlrTestCompositor::Answer::cancelled, CompositorOutputs::Result::cancelled},
+        {TestCompositor::Answer::failed, CompositorOutputs::Result::failed},
+        {TestCompositor::Answer::cancelled, CompositorOutputs::Result::cancelled},
     };
     const auto online = displays->onlineDisplays();
     for (const auto& each : cases) {

@@ -18,14 +18,16 @@ struct wl_display;
 
 namespace glowmere::testing {
 
-// A small Wayland compositor on libwayland-server, for tests: it offers
-// zwlr_output_manager_v1, zwlr_gamma_control_manager_v1 and one wl_output
-// (version 4, with its name) per head, speaks them as the protocols say, and
-// records what clients ask of it. It runs on a thread of its own; the test
-// drives it through the calls below. A configuration is answered as the
-// test chose (succeeded applies it); each set_gamma's ramps are kept as
-// received.
-class WlrTestCompositor {
+// A small Wayland compositor on libwayland-server, for tests. As a wlroots
+// compositor it offers zwlr_output_manager_v1, zwlr_gamma_control_manager_v1
+// and one wl_output (version 4, with its name) per head; as KWin,
+// kde_output_management_v2 and one kde_output_device_v2 (version 2) per
+// head. It speaks them as the protocols say and records what clients ask of
+// it. It runs on a thread of its own; the test drives it through the calls
+// below. A configuration is answered as the test chose (succeeded applies
+// it; KWin's protocol has no cancelled and answers failed instead); each
+// set_gamma's ramps are kept as received.
+class TestCompositor {
 public:
     struct Head {
         std::string name;
@@ -42,13 +44,15 @@ public:
         std::uint32_t gammaSize = 256;
     };
     enum class Answer { succeeded, failed, cancelled };
+    enum class Family { wlroots, kde };
     using Ramps = std::array<std::vector<std::uint16_t>, 3>;
 
     // Listens on a socket in a folder of its own; null when that fails.
-    static std::unique_ptr<WlrTestCompositor> start(std::vector<Head> heads);
-    ~WlrTestCompositor();
-    WlrTestCompositor(const WlrTestCompositor&) = delete;
-    WlrTestCompositor& operator=(const WlrTestCompositor&) = delete;
+    static std::unique_ptr<TestCompositor> start(std::vector<Head> heads,
+                                                 Family family = Family::wlroots);
+    ~TestCompositor();
+    TestCompositor(const TestCompositor&) = delete;
+    TestCompositor& operator=(const TestCompositor&) = delete;
 
     // The socket's path, for wl_display_connect.
     const std::string& socket() const { return socket_; }
@@ -77,7 +81,7 @@ public:
     struct State;
 
 private:
-    WlrTestCompositor() = default;
+    TestCompositor() = default;
     void run();
 
     std::unique_ptr<State> state_;

@@ -1,5 +1,7 @@
-#include "linux/WlrTestCompositor.h"
+#include "linux/TestCompositor.h"
 
+#include "kde-output-device-v2-server.h"
+#include "kde-output-management-v2-server.h"
 #include "wlr-gamma-control-unstable-v1-server.h"
 #include "wlr-output-management-unstable-v1-server.h"
 
@@ -13,13 +15,15 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <wayland-server.h>
 
 namespace glowmere::testing {
 
 namespace {
 
-using Head = WlrTestCompositor::Head;
+using Head = TestCompositor::Head;
+using Family = TestCompositor::Family;
 
 // What a head resource of a client stands for; `name` is empty once the
 // head is gone.
@@ -44,7 +48,7 @@ struct ConfiguredHead {
 };
 
 struct Configuration {
-    WlrTestCompositor::State* state = nullptr;
+    TestCompositor::State* state = nullptr;
     std::uint32_t serial = 0;
     std::map<std::string, ConfiguredHead> heads;
     bool used = false;
@@ -56,7 +60,7 @@ struct ConfigurationHeadRef {
 };
 
 struct GammaControl {
-    WlrTestCompositor::State* state = nullptr;
+    TestCompositor::State* state = nullptr;
     std::string name;
     wl_resource* resource = nullptr;
 };
@@ -66,9 +70,14 @@ struct ModeRef {
     std::size_t index = 0;
 };
 
+struct DeviceRef {
+    TestCompositor::State* state = nullptr;
+    std::string name;
+};
+
 } // namespace
 
-struct WlrTestCompositor::State {
+struct TestCompositor::State {
     wl_display* display = nullptr;
     std::mutex mutex;
     std::condition_variable changed;
@@ -82,6 +91,32 @@ struct WlrTestCompositor::State {
     std::map<std::string, std::vector<Ramps>> gammaWrites;
     std::map<std::string, int> gammaReleases;
     std::map<std::string, GammaControl*> gammaControls;
+    Family family = Family::wlroots;
+    // KWin's output devices: the global of each head and the resources bound
+    // to it, with their mode resources.
+    std::map<std::string, std::pair<wl_global*, std::unique_ptr<DeviceRef>>> deviceGlobals;
+    std::map<std::string, std::vector<std::pair<wl_resource*, std::vector<wl_resource*>>>> devices;
+
+    void sendDeviceState(wl_resource* resource, const std::vector<wl_resource*>& modes,
+                         const Head& head) {
+        kde_output_device_v2_send_geometry(resource, head.x, head.y, 600, 340, 0, "Test",
+                                           head.description.c_str(), head.transform);
+        if (head.current < modes.size()) {
+            kde_output_device_v2_send_current_mode(resource, modes[head.current]);
+        }
+        kde_output_device_v2_send_scale(resource, wl_fixed_from_double(head.scale));
+        kde_output_device_v2_send_enabled(resource, head.enabled ? 1 : 0);
+        kde_output_device_v2_send_done(resource);
+    }
+    void addDeviceGlobal(const Head& head);
+    void addHeadGlobals(const Head& head) {
+        if (family == Family::wlroots) {
+            addOutputGlobal(head);
+        } else {
+            addDeviceGlobal(head);
+        }
+    }
+    std::vector<std::unique_ptr<DeviceRef>> deviceRefs;
 
     Head* head(const std::string& name) {
         const auto found = std::find_if(heads.begin(), heads.end(),
@@ -109,8 +144,8 @@ struct WlrTestCompositor::State {
 
 namespace {
 
-WlrTestCompositor::State& stateOf(wl_resource* resource) {
-    return *static_cast<WlrTestCompositor::State*>(wl_resource_get_user_data(resource));
+TestCompositor::State& stateOf(wl_resource* resource) {
+    return *static_cast<TestCompositor::State*>(wl_resource_get_user_data(resource));
 }
 
 void freeHeadRef(wl_resource* resource) {
@@ -134,7 +169,7 @@ void unbindManager(wl_resource* resource) {
 }
 
 void bindManager(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
-    auto& state = *static_cast<WlrTestCompositor::State*>(data);
+    auto& state = *static_cast<TestCompositor::State*>(data);
     wl_resource* resource = wl_resource_create(client, &zwlr_output_manager_v1_interface,
                                                static_cast<int>(version), id);
     wl_resource_set_implementation(resource, &managerImplementation, &state, unbindManager);
@@ -234,12 +269,11 @@ void apply(wl_client*, wl_resource* resource) {
             return;
         }
     }
-    if (state.answer == WlrTestCompositor::Answer::cancelled ||
-        configuration.serial != state.serial) {
+    if (state.answer == TestCompositor::Answer::cancelled || configuration.serial != state.serial) {
         zwlr_output_configuration_v1_send_cancelled(resource);
         return;
     }
-    if (state.answer == WlrTestCompositor::Answer::failed) {
+    if (state.answer == TestCompositor::Answer::failed) {
         zwlr_output_configuration_v1_send_failed(resource);
         return;
     }
@@ -300,7 +334,7 @@ void setGamma(wl_client*, wl_resource* resource, std::int32_t fd) {
     auto& state = *control->state;
     const Head* head = state.head(control->name);
     const std::size_t size = head != nullptr ? head->gammaSize : 0;
-    WlrTestCompositor::Ramps ramps;
+    TestCompositor::Ramps ramps;
     bool complete = size > 0;
     off_t offset = 0;
     for (auto& ramp : ramps) {
@@ -381,9 +415,138 @@ void bindOutput(wl_client* client, void* data, std::uint32_t version, std::uint3
     }
 }
 
+// KWin's output devices.
+
+void forgetDevice(wl_resource* resource) {
+    auto* ref = static_cast<DeviceRef*>(wl_resource_get_user_data(resource));
+    auto& bound = ref->state->devices[ref->name];
+    std::erase_if(bound, [&](const auto& each) { return each.first == resource; });
+    delete ref;
+}
+
+void bindDevice(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+    auto* ref = static_cast<DeviceRef*>(data);
+    auto& state = *ref->state;
+    const Head* head = state.head(ref->name);
+    wl_resource* resource =
+        wl_resource_create(client, &kde_output_device_v2_interface, static_cast<int>(version), id);
+    wl_resource_set_implementation(resource, nullptr, new DeviceRef{&state, ref->name},
+                                   forgetDevice);
+    if (head == nullptr) {
+        return;
+    }
+    std::vector<wl_resource*> modes;
+    for (std::size_t index = 0; index < head->modes.size(); ++index) {
+        wl_resource* mode = wl_resource_create(client, &kde_output_device_mode_v2_interface, 1, 0);
+        wl_resource_set_implementation(mode, nullptr, new ModeRef{head->name, index}, freeModeRef);
+        kde_output_device_v2_send_mode(resource, mode);
+        kde_output_device_mode_v2_send_size(mode, head->modes[index].width,
+                                            head->modes[index].height);
+        kde_output_device_mode_v2_send_refresh(mode, head->modes[index].refresh);
+        if (index == head->preferred) {
+            kde_output_device_mode_v2_send_preferred(mode);
+        }
+        modes.push_back(mode);
+    }
+    if (version >= 2) {
+        kde_output_device_v2_send_name(resource, head->name.c_str());
+    }
+    state.sendDeviceState(resource, modes, *head);
+    state.devices[head->name].emplace_back(resource, std::move(modes));
+}
+
+// KWin's configurations: only the devices named change.
+struct KdeConfiguration {
+    TestCompositor::State* state = nullptr;
+    std::map<std::string, ConfiguredHead> heads;
+    bool used = false;
+};
+KdeConfiguration& kdeConfigurationOf(wl_resource* resource) {
+    return *static_cast<KdeConfiguration*>(wl_resource_get_user_data(resource));
+}
+ConfiguredHead& kdeEntry(wl_resource* resource, wl_resource* device) {
+    auto& configuration = kdeConfigurationOf(resource);
+    const std::string& name = static_cast<DeviceRef*>(wl_resource_get_user_data(device))->name;
+    if (!configuration.heads.contains(name)) {
+        const Head* head = configuration.state->head(name);
+        configuration.heads[name].enabled = head != nullptr && head->enabled;
+    }
+    return configuration.heads[name];
+}
+void kdeEnable(wl_client*, wl_resource* resource, wl_resource* device, std::int32_t enable) {
+    kdeEntry(resource, device).enabled = enable != 0;
+}
+void kdeMode(wl_client*, wl_resource* resource, wl_resource* device, wl_resource* mode) {
+    kdeEntry(resource, device).mode = static_cast<ModeRef*>(wl_resource_get_user_data(mode))->index;
+}
+void kdeTransform(wl_client*, wl_resource* resource, wl_resource* device, std::int32_t transform) {
+    kdeEntry(resource, device).transform = transform;
+}
+void kdePosition(wl_client*, wl_resource* resource, wl_resource* device, std::int32_t x,
+                 std::int32_t y) {
+    kdeEntry(resource, device).position = std::pair(x, y);
+}
+void kdeScale(wl_client*, wl_resource* resource, wl_resource* device, wl_fixed_t scale) {
+    kdeEntry(resource, device).scale = wl_fixed_to_double(scale);
+}
+void kdeApply(wl_client*, wl_resource* resource) {
+    auto& configuration = kdeConfigurationOf(resource);
+    auto& state = *configuration.state;
+    if (std::exchange(configuration.used, true)) {
+        wl_resource_post_error(resource, KDE_OUTPUT_CONFIGURATION_V2_ERROR_ALREADY_APPLIED,
+                               "configuration already applied");
+        return;
+    }
+    if (state.answer != TestCompositor::Answer::succeeded) {
+        kde_output_configuration_v2_send_failed(resource);
+        return;
+    }
+    for (Head& head : state.heads) {
+        const auto wanted = configuration.heads.find(head.name);
+        if (wanted == configuration.heads.end()) {
+            continue;
+        }
+        head.enabled = wanted->second.enabled;
+        head.current = wanted->second.mode.value_or(head.current);
+        if (wanted->second.position) {
+            head.x = wanted->second.position->first;
+            head.y = wanted->second.position->second;
+        }
+        head.transform = wanted->second.transform.value_or(head.transform);
+        head.scale = wanted->second.scale.value_or(head.scale);
+    }
+    ++state.applied;
+    kde_output_configuration_v2_send_applied(resource);
+    state.announce({});
+}
+void kdeIgnoreNumber(wl_client*, wl_resource*, wl_resource*, std::uint32_t) {}
+void kdePrimary(wl_client*, wl_resource*, wl_resource*) {}
+const struct kde_output_configuration_v2_interface kdeConfigurationImplementation {
+    kdeEnable, kdeMode, kdeTransform, kdePosition, kdeScale, kdeApply, destroyResource,
+        kdeIgnoreNumber, kdeIgnoreNumber, kdeIgnoreNumber, kdePrimary, kdeIgnoreNumber
+};
+void freeKdeConfiguration(wl_resource* resource) {
+    delete &kdeConfigurationOf(resource);
+}
+void kdeCreateConfiguration(wl_client* client, wl_resource* management, std::uint32_t id) {
+    auto& state = stateOf(management);
+    wl_resource* resource = wl_resource_create(client, &kde_output_configuration_v2_interface,
+                                               wl_resource_get_version(management), id);
+    wl_resource_set_implementation(resource, &kdeConfigurationImplementation,
+                                   new KdeConfiguration{&state, {}, false}, freeKdeConfiguration);
+}
+const struct kde_output_management_v2_interface kdeManagementImplementation {
+    kdeCreateConfiguration
+};
+void bindKdeManagement(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+    wl_resource* resource = wl_resource_create(client, &kde_output_management_v2_interface,
+                                               static_cast<int>(version), id);
+    wl_resource_set_implementation(resource, &kdeManagementImplementation, data, nullptr);
+}
+
 } // namespace
 
-void WlrTestCompositor::State::sendNewHead(Binding& binding, const Head& head) {
+void TestCompositor::State::sendNewHead(Binding& binding, const Head& head) {
     wl_client* client = wl_resource_get_client(binding.manager);
     const int version = wl_resource_get_version(binding.manager);
     wl_resource* resource = wl_resource_create(client, &zwlr_output_head_v1_interface, version, 0);
@@ -407,7 +570,7 @@ void WlrTestCompositor::State::sendNewHead(Binding& binding, const Head& head) {
     binding.heads[head.name] = {resource, std::move(modes)};
 }
 
-void WlrTestCompositor::State::announce(const std::vector<std::string>& gone) {
+void TestCompositor::State::announce(const std::vector<std::string>& gone) {
     ++serial;
     for (Binding& binding : bindings) {
         for (const std::string& name : gone) {
@@ -432,17 +595,29 @@ void WlrTestCompositor::State::announce(const std::vector<std::string>& gone) {
         }
         zwlr_output_manager_v1_send_done(binding.manager, serial);
     }
+    for (const Head& head : heads) {
+        for (const auto& [resource, modes] : devices[head.name]) {
+            sendDeviceState(resource, modes, head);
+        }
+    }
     changed.notify_all();
 }
 
-void WlrTestCompositor::State::addOutputGlobal(const Head& head) {
+void TestCompositor::State::addOutputGlobal(const Head& head) {
     auto name = std::make_unique<std::string>(head.name);
     wl_global* global = wl_global_create(display, &wl_output_interface, 4, name.get(), bindOutput);
     outputGlobals[head.name] = {global, std::move(name)};
 }
 
-std::unique_ptr<WlrTestCompositor> WlrTestCompositor::start(std::vector<Head> heads) {
-    auto compositor = std::unique_ptr<WlrTestCompositor>(new WlrTestCompositor());
+void TestCompositor::State::addDeviceGlobal(const Head& head) {
+    auto ref = std::make_unique<DeviceRef>(DeviceRef{this, head.name});
+    wl_global* global =
+        wl_global_create(display, &kde_output_device_v2_interface, 2, ref.get(), bindDevice);
+    deviceGlobals[head.name] = {global, std::move(ref)};
+}
+
+std::unique_ptr<TestCompositor> TestCompositor::start(std::vector<Head> heads, Family family) {
+    auto compositor = std::unique_ptr<TestCompositor>(new TestCompositor());
     char folder[] = "/tmp/glowmere-wlr-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         return nullptr;
@@ -464,12 +639,18 @@ std::unique_ptr<WlrTestCompositor> WlrTestCompositor::start(std::vector<Head> he
     if (wl_display_add_socket_fd(state->display, listening) != 0) {
         return nullptr;
     }
-    wl_global_create(state->display, &zwlr_output_manager_v1_interface, 2, state.get(),
-                     bindManager);
-    wl_global_create(state->display, &zwlr_gamma_control_manager_v1_interface, 1, state.get(),
-                     bindGammaManager);
+    state->family = family;
+    if (family == Family::wlroots) {
+        wl_global_create(state->display, &zwlr_output_manager_v1_interface, 2, state.get(),
+                         bindManager);
+        wl_global_create(state->display, &zwlr_gamma_control_manager_v1_interface, 1, state.get(),
+                         bindGammaManager);
+    } else {
+        wl_global_create(state->display, &kde_output_management_v2_interface, 1, state.get(),
+                         bindKdeManagement);
+    }
     for (const Head& head : state->heads) {
-        state->addOutputGlobal(head);
+        state->addHeadGlobals(head);
     }
     compositor->state_ = std::move(state);
     compositor->stop_ = eventfd(0, EFD_CLOEXEC);
@@ -477,7 +658,7 @@ std::unique_ptr<WlrTestCompositor> WlrTestCompositor::start(std::vector<Head> he
     return compositor;
 }
 
-WlrTestCompositor::~WlrTestCompositor() {
+TestCompositor::~TestCompositor() {
     if (stall_.joinable()) {
         stall_.join();
     }
@@ -497,7 +678,7 @@ WlrTestCompositor::~WlrTestCompositor() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
-void WlrTestCompositor::run() {
+void TestCompositor::run() {
     wl_event_loop* loop = wl_display_get_event_loop(state_->display);
     while (true) {
         pollfd watched[2] = {{wl_event_loop_get_fd(loop), POLLIN, 0}, {stop_, POLLIN, 0}};
@@ -513,7 +694,7 @@ void WlrTestCompositor::run() {
     }
 }
 
-void WlrTestCompositor::stallFor(std::chrono::milliseconds pause) {
+void TestCompositor::stallFor(std::chrono::milliseconds pause) {
     if (stall_.joinable()) {
         stall_.join();
     }
@@ -527,20 +708,20 @@ void WlrTestCompositor::stallFor(std::chrono::milliseconds pause) {
     started.wait();
 }
 
-void WlrTestCompositor::answerConfigurationsWith(Answer answer) {
+void TestCompositor::answerConfigurationsWith(Answer answer) {
     const std::lock_guard lock(state_->mutex);
     state_->answer = answer;
 }
 
-void WlrTestCompositor::plug(const Head& head) {
+void TestCompositor::plug(const Head& head) {
     const std::lock_guard lock(state_->mutex);
     state_->heads.push_back(head);
-    state_->addOutputGlobal(head);
+    state_->addHeadGlobals(head);
     state_->announce({});
     wl_display_flush_clients(state_->display);
 }
 
-void WlrTestCompositor::unplug(const std::string& name) {
+void TestCompositor::unplug(const std::string& name) {
     const std::lock_guard lock(state_->mutex);
     std::erase_if(state_->heads, [&](const Head& head) { return head.name == name; });
     if (const auto global = state_->outputGlobals.find(name);
@@ -548,31 +729,36 @@ void WlrTestCompositor::unplug(const std::string& name) {
         wl_global_destroy(global->second.first);
         state_->outputGlobals.erase(global);
     }
+    if (const auto global = state_->deviceGlobals.find(name);
+        global != state_->deviceGlobals.end()) {
+        wl_global_destroy(global->second.first);
+        state_->deviceGlobals.erase(global);
+    }
     state_->announce({name});
     wl_display_flush_clients(state_->display);
 }
 
-std::vector<Head> WlrTestCompositor::heads() {
+std::vector<Head> TestCompositor::heads() {
     const std::lock_guard lock(state_->mutex);
     return state_->heads;
 }
 
-int WlrTestCompositor::appliedConfigurations() {
+int TestCompositor::appliedConfigurations() {
     const std::lock_guard lock(state_->mutex);
     return state_->applied;
 }
 
-std::vector<WlrTestCompositor::Ramps> WlrTestCompositor::gammaWrites(const std::string& name) {
+std::vector<TestCompositor::Ramps> TestCompositor::gammaWrites(const std::string& name) {
     const std::lock_guard lock(state_->mutex);
     return state_->gammaWrites[name];
 }
 
-int WlrTestCompositor::gammaReleases(const std::string& name) {
+int TestCompositor::gammaReleases(const std::string& name) {
     const std::lock_guard lock(state_->mutex);
     return state_->gammaReleases[name];
 }
 
-bool WlrTestCompositor::waitForGammaWrites(const std::string& name, std::size_t count) {
+bool TestCompositor::waitForGammaWrites(const std::string& name, std::size_t count) {
     std::unique_lock lock(state_->mutex);
     return state_->changed.wait_for(lock, std::chrono::seconds(5),
                                     [&] { return state_->gammaWrites[name].size() >= count; });

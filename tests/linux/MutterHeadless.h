@@ -1,17 +1,15 @@
 #pragma once
 
+#include "linux/ChildProcess.h"
 #include "platform/linux/wayland/mutter/MutterOutputs.h"
 
 #include <array>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -49,14 +47,14 @@ public:
             return nullptr;
         }
         const std::string fd = std::to_string(pipe[1]);
-        session->bus_ = spawn([&] {
+        session->bus_ = spawnQuietly([&] {
             fcntl(pipe[1], F_SETFD, 0);
             const std::string print = "--print-address=" + fd;
             execl("/usr/bin/dbus-daemon", "dbus-daemon", "--session", "--nofork", print.c_str(),
                   static_cast<char*>(nullptr));
         });
         ::close(pipe[1]);
-        auto address = readLine(pipe[0]);
+        auto address = readLineFrom(pipe[0]);
         ::close(pipe[0]);
         if (!address) {
             why = "dbus-daemon did not announce its address";
@@ -66,7 +64,7 @@ public:
 
         const std::string home = (session->folder_ / "home").string();
         const std::string runtime = (session->folder_ / "runtime").string();
-        session->mutter_ = spawn([&] {
+        session->mutter_ = spawnQuietly([&] {
             setenv("DBUS_SESSION_BUS_ADDRESS", session->address_.c_str(), 1);
             setenv("HOME", home.c_str(), 1);
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
@@ -98,8 +96,8 @@ public:
     }
 
     ~MutterHeadless() {
-        stop(mutter_);
-        stop(bus_);
+        endChild(mutter_);
+        endChild(bus_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -114,49 +112,6 @@ public:
 
 private:
     MutterHeadless() = default;
-
-    template <typename Exec> static pid_t spawn(const Exec& exec) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int devNull = ::open("/dev/null", O_RDWR);
-            if (devNull >= 0) {
-                dup2(devNull, STDIN_FILENO);
-                dup2(devNull, STDOUT_FILENO);
-                dup2(devNull, STDERR_FILENO);
-            }
-            exec();
-            _exit(127);
-        }
-        return pid;
-    }
-
-    static void stop(pid_t pid) {
-        if (pid <= 0) {
-            return;
-        }
-        kill(pid, SIGTERM);
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-
-    static std::optional<std::string> readLine(int fd) {
-        std::string text;
-        while (true) {
-            pollfd watched{fd, POLLIN, 0};
-            if (poll(&watched, 1, 20000) <= 0) {
-                return std::nullopt;
-            }
-            char c = 0;
-            if (read(fd, &c, 1) != 1) {
-                return std::nullopt;
-            }
-            if (c == '\n') {
-                return text.empty() ? std::nullopt : std::optional(text);
-            }
-            text.push_back(c);
-        }
-    }
 
     std::filesystem::path folder_;
     std::string address_;

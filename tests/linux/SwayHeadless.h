@@ -1,8 +1,9 @@
 #pragma once
 
+#include "linux/ChildProcess.h"
+
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -74,21 +75,13 @@ public:
         environment.push_back(nullptr);
         std::vector<char*> argv{const_cast<char*>("sway"), const_cast<char*>("-c"),
                                 const_cast<char*>(config.c_str()), nullptr};
-        sway->pid_ = fork();
-        if (sway->pid_ == 0) {
-            const int devNull = ::open("/dev/null", O_RDWR);
-            if (devNull >= 0) {
-                dup2(devNull, STDIN_FILENO);
-                dup2(devNull, STDOUT_FILENO);
-                dup2(devNull, STDERR_FILENO);
-            }
+        sway->pid_ = spawnQuietly([&] {
             if (user && (setgroups(0, nullptr) != 0 || setgid(user->second) != 0 ||
                          setuid(user->first) != 0)) {
                 _exit(126);
             }
             execve("/usr/bin/sway", argv.data(), environment.data());
-            _exit(127);
-        }
+        });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
             sway->findSockets();
@@ -108,12 +101,7 @@ public:
     }
 
     ~SwayHeadless() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
+        endChild(pid_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -125,22 +113,13 @@ public:
 
     // Runs `swaymsg` with the arguments; whether it succeeded.
     bool message(const std::vector<std::string>& arguments) const {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int devNull = ::open("/dev/null", O_RDWR);
-            if (devNull >= 0) {
-                dup2(devNull, STDOUT_FILENO);
-                dup2(devNull, STDERR_FILENO);
-            }
-            std::vector<char*> argv{const_cast<char*>("swaymsg"), const_cast<char*>("-s"),
-                                    const_cast<char*>(ipc_.c_str())};
-            for (const std::string& argument : arguments) {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv("/usr/bin/swaymsg", argv.data());
-            _exit(127);
+        std::vector<char*> argv{const_cast<char*>("swaymsg"), const_cast<char*>("-s"),
+                                const_cast<char*>(ipc_.c_str())};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
         }
+        argv.push_back(nullptr);
+        const pid_t pid = spawnQuietly([&] { execv("/usr/bin/swaymsg", argv.data()); });
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }

@@ -743,6 +743,12 @@ std::vector<Head> TestCompositor::heads() {
     return state_->heads;
 }
 
+std::optional<Head> TestCompositor::head(const std::string& name) {
+    const std::lock_guard lock(state_->mutex);
+    const Head* found = state_->head(name);
+    return found != nullptr ? std::optional(*found) : std::nullopt;
+}
+
 int TestCompositor::appliedConfigurations() {
     const std::lock_guard lock(state_->mutex);
     return state_->applied;

@@ -68,6 +68,8 @@ public:
 
     // The heads as they are now.
     std::vector<Head> heads();
+    // The named one; absent once it is unplugged.
+    std::optional<Head> head(const std::string& name);
     // The configurations applied (answered succeeded) so far.
     int appliedConfigurations();
     // Every set_gamma received for the named output, in order.

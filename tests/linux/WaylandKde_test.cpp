@@ -40,16 +40,6 @@ protected:
         ASSERT_NE(displays, nullptr);
     }
 
-    TestCompositor::Head compositorHead(const std::string& name) {
-        for (const auto& head : compositor->heads()) {
-            if (head.name == name) {
-                return head;
-            }
-        }
-        ADD_FAILURE() << name << " is gone";
-        return {};
-    }
-
     FakeSysfs sysfs;
     std::unique_ptr<TestCompositor> compositor;
     std::shared_ptr<WaylandDisplays> displays;
@@ -66,11 +56,11 @@ TEST_F(WaylandKdeTest, DevicesAreSwitchedOffAndOnAgainWithoutGamma) {
     ASSERT_EQ(switchOutput(*displays, dell, false), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::disabled));
     EXPECT_EQ(displays->onlineDisplays(), std::vector{lg});
-    EXPECT_EQ(compositorHead("DP-2").x, 2048);
+    EXPECT_EQ(compositor->head("DP-2").value().x, 2048);
 
     ASSERT_EQ(switchOutput(*displays, dell, true), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::enabled));
-    const auto restored = compositorHead("DP-1");
+    const auto restored = compositor->head("DP-1").value();
     EXPECT_EQ(restored.modes.at(restored.current), quadHD);
     EXPECT_EQ(std::tuple(restored.x, restored.y, restored.transform, restored.scale),
               std::tuple(0, 0, 3, 1.25));

@@ -48,16 +48,6 @@ protected:
         return glowmere::testing::switchOutput(*displays, id, enabled);
     }
 
-    TestCompositor::Head compositorHead(const std::string& name) {
-        for (const auto& head : compositor->heads()) {
-            if (head.name == name) {
-                return head;
-            }
-        }
-        ADD_FAILURE() << name << " is gone";
-        return {};
-    }
-
     FakeSysfs sysfs;
     std::unique_ptr<TestCompositor> compositor;
     std::shared_ptr<WaylandDisplays> displays;
@@ -89,8 +79,8 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
     ASSERT_EQ(setEnabled(dell, false), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::disabled));
     EXPECT_EQ(displays->onlineDisplays(), (std::vector{lg, idOf("card1-eDP-1")}));
-    EXPECT_FALSE(compositorHead("DP-1").enabled);
-    const auto kept = compositorHead("HDMI-A-1");
+    EXPECT_FALSE(compositor->head("DP-1").value().enabled);
+    const auto kept = compositor->head("HDMI-A-1").value();
     EXPECT_TRUE(kept.enabled);
     EXPECT_EQ(kept.modes.at(kept.current), quadHD);
     EXPECT_EQ(std::pair(kept.x, kept.y), std::pair(1440, 0));
@@ -98,7 +88,7 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
     ASSERT_EQ(setEnabled(dell, true), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::enabled));
     EXPECT_EQ(displays->onlineDisplays(), (std::vector{dell, lg, idOf("card1-eDP-1")}));
-    const auto restored = compositorHead("DP-1");
+    const auto restored = compositor->head("DP-1").value();
     EXPECT_TRUE(restored.enabled);
     EXPECT_EQ(restored.modes.at(restored.current), quadHD);
     EXPECT_EQ(std::tuple(restored.x, restored.y, restored.transform, restored.scale),

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <utility>
 #include <wayland-client.h>
 
 namespace glowmere::linux_backend {
@@ -13,8 +14,7 @@ namespace glowmere::linux_backend {
 // wait (dispatching what an earlier read queued), then read and dispatched.
 class WaylandConnection::Source final : public EventSource {
 public:
-    Source(WaylandConnection& connection, std::function<void()> dispatched)
-        : connection_(connection), dispatched_(std::move(dispatched)) {}
+    explicit Source(WaylandConnection& connection) : connection_(connection) {}
     ~Source() override {
         if (prepared_) {
             const std::lock_guard lock(connection_.mutex_);
@@ -66,11 +66,17 @@ public:
 private:
     void finishBatch() {
         connection_.dispatched_.notify_all();
-        dispatched_();
+        bool changed = false;
+        {
+            const std::lock_guard lock(connection_.mutex_);
+            changed = std::exchange(connection_.changed_, false);
+        }
+        if (changed) {
+            connection_.changeHandlers_.snapshot().notify();
+        }
     }
 
     WaylandConnection& connection_;
-    std::function<void()> dispatched_;
     bool prepared_ = false;
 };
 
@@ -93,10 +99,19 @@ bool WaylandConnection::roundtrip() {
     return wl_display_roundtrip(display_) >= 0;
 }
 
-void WaylandConnection::startEvents(std::function<void()> dispatched) {
+void WaylandConnection::startEvents() {
+    {
+        // What the set-up's round trips reported is no change.
+        const std::lock_guard lock(mutex_);
+        changed_ = false;
+    }
     std::vector<std::unique_ptr<EventSource>> sources;
-    sources.push_back(std::make_unique<Source>(*this, std::move(dispatched)));
+    sources.push_back(std::make_unique<Source>(*this));
     events_ = std::make_unique<EventThread>(std::move(sources));
+}
+
+Subscription WaylandConnection::onChanged(std::function<void()> handler) {
+    return changeHandlers_.subscribe([handler = std::move(handler)] { handler(); });
 }
 
 void WaylandConnection::flush() {

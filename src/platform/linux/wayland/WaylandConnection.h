@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/EventThread.h"
+#include "runtime/ConcurrentSignal.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -35,9 +36,14 @@ public:
     // startEvents. False when the connection failed.
     bool roundtrip();
 
-    // Starts the event thread. `dispatched` runs on it after each batch of
-    // events, outside the lock.
-    void startEvents(std::function<void()> dispatched);
+    // Starts the event thread.
+    void startEvents();
+
+    // Marks that the compositor reported a change; call with the lock held,
+    // from a listener. After the batch of events, outside the lock, the
+    // change handlers run once for all the batch's changes.
+    void markChanged() { changed_ = true; }
+    Subscription onChanged(std::function<void()> handler);
     // Ends the event thread; nothing is dispatched afterwards.
     void stopEvents() { events_.reset(); }
 
@@ -59,6 +65,8 @@ private:
     wl_display* display_;
     std::mutex mutex_;
     std::condition_variable dispatched_;
+    bool changed_ = false;
+    ConcurrentSignal<> changeHandlers_;
     std::unique_ptr<EventThread> events_;
 };
 

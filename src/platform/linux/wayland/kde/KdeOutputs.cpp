@@ -56,7 +56,7 @@ struct KdeListeners {
                 kde_output_device_mode_v2_destroy(mode.proxy);
             }
             kde_output_device_v2_destroy(device.proxy);
-            self.changed_ = true;
+            self.connection_->markChanged();
             return true;
         });
     }
@@ -79,7 +79,9 @@ struct KdeListeners {
         added.proxy = proxy;
         kde_output_device_mode_v2_add_listener(proxy, &modeListener, &added);
     }
-    static void done(void* data, kde_output_device_v2*) { as<Device>(data).owner->changed_ = true; }
+    static void done(void* data, kde_output_device_v2*) {
+        as<Device>(data).owner->connection_->markChanged();
+    }
     static void scale(void* data, kde_output_device_v2*, wl_fixed_t factor) {
         as<Device>(data).scale = wl_fixed_to_double(factor);
     }
@@ -143,11 +145,7 @@ std::unique_ptr<KdeOutputs> KdeOutputs::open(const std::optional<std::string>& s
         }
     }
     Log::display().notice("Wayland: KWin offers no gamma interface: no software dimming");
-    {
-        const std::lock_guard lock(self.connection_->mutex());
-        self.changed_ = false;
-    }
-    self.connection_->startEvents([&self] { self.notifyIfChanged(); });
+    self.connection_->startEvents();
     return outputs;
 }
 
@@ -167,17 +165,6 @@ KdeOutputs::~KdeOutputs() {
         wl_registry_destroy(registry_);
     }
     connection_->flush();
-}
-
-void KdeOutputs::notifyIfChanged() {
-    bool changed = false;
-    {
-        const std::lock_guard lock(connection_->mutex());
-        changed = std::exchange(changed_, false);
-    }
-    if (changed) {
-        changedSignal_.snapshot().notify();
-    }
 }
 
 std::vector<OutputHead> KdeOutputs::heads() const {
@@ -259,7 +246,7 @@ CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& swi
 }
 
 Subscription KdeOutputs::onChanged(std::function<void()> handler) {
-    return changedSignal_.subscribe([handler = std::move(handler)] { handler(); });
+    return connection_->onChanged(std::move(handler));
 }
 
 } // namespace glowmere::linux_backend

@@ -2,7 +2,6 @@
 
 #include "platform/linux/wayland/CompositorOutputs.h"
 #include "platform/linux/wayland/WaylandConnection.h"
-#include "runtime/ConcurrentSignal.h"
 
 #include <list>
 #include <memory>
@@ -67,14 +66,11 @@ private:
         : connection_(std::move(connection)) {}
 
     friend struct KdeListeners;
-    void notifyIfChanged();
 
     std::unique_ptr<WaylandConnection> connection_;
     wl_registry* registry_ = nullptr;
     kde_output_management_v2* management_ = nullptr;
-    bool changed_ = false;
     std::list<Device> devices_;
-    ConcurrentSignal<> changedSignal_;
 };
 
 } // namespace glowmere::linux_backend

@@ -105,13 +105,13 @@ struct WlrListeners {
     static void done(void* data, zwlr_output_manager_v1*, std::uint32_t serial) {
         auto& self = as<WlrOutputs>(data);
         self.serial_ = serial;
-        self.changed_ = true;
+        self.connection_->markChanged();
     }
     static void finished(void* data, zwlr_output_manager_v1* proxy) {
         auto& self = as<WlrOutputs>(data);
         zwlr_output_manager_v1_destroy(proxy);
         self.manager_ = nullptr;
-        self.changed_ = true;
+        self.connection_->markChanged();
     }
     static constexpr zwlr_output_manager_v1_listener manager{head, done, finished};
 
@@ -153,7 +153,7 @@ struct WlrListeners {
         }
         zwlr_output_head_v1_destroy(proxy);
         self.heads_.remove_if([&](const Head& each) { return &each == &gone; });
-        self.changed_ = true;
+        self.connection_->markChanged();
     }
     static void ignoreText(void*, zwlr_output_head_v1*, const char*) {}
     static constexpr zwlr_output_head_v1_listener headListener{
@@ -266,11 +266,7 @@ std::unique_ptr<WlrOutputs> WlrOutputs::open(const std::optional<std::string>& s
         Log::display().notice("Wayland: the compositor offers no gamma control: no software "
                               "dimming");
     }
-    {
-        const std::lock_guard lock(self.connection_->mutex());
-        self.changed_ = false;
-    }
-    self.connection_->startEvents([&self] { self.notifyIfChanged(); });
+    self.connection_->startEvents();
     return outputs;
 }
 
@@ -358,17 +354,6 @@ const WlrOutputs::Output* WlrOutputs::outputNamed(const std::string& connector) 
     const auto found = std::find_if(outputs_.begin(), outputs_.end(),
                                     [&](const Output& output) { return output.name == connector; });
     return found == outputs_.end() ? nullptr : &*found;
-}
-
-void WlrOutputs::notifyIfChanged() {
-    bool changed = false;
-    {
-        const std::lock_guard lock(connection_->mutex());
-        changed = std::exchange(changed_, false);
-    }
-    if (changed) {
-        changedSignal_.snapshot().notify();
-    }
 }
 
 std::vector<OutputHead> WlrOutputs::heads() const {
@@ -520,7 +505,7 @@ void WlrOutputs::resetGamma() {
 }
 
 Subscription WlrOutputs::onChanged(std::function<void()> handler) {
-    return changedSignal_.subscribe([handler = std::move(handler)] { handler(); });
+    return connection_->onChanged(std::move(handler));
 }
 
 } // namespace glowmere::linux_backend

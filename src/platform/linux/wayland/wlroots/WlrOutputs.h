@@ -2,7 +2,6 @@
 
 #include "platform/linux/wayland/CompositorOutputs.h"
 #include "platform/linux/wayland/WaylandConnection.h"
-#include "runtime/ConcurrentSignal.h"
 
 #include <list>
 #include <memory>
@@ -99,7 +98,6 @@ private:
     void takeGammaControl(Output& output);
     void dropOutput(std::uint32_t global);
     const Output* outputNamed(const std::string& connector) const;
-    void notifyIfChanged();
 
     std::unique_ptr<WaylandConnection> connection_;
     wl_registry* registry_ = nullptr;
@@ -107,11 +105,9 @@ private:
     zwlr_gamma_control_manager_v1* gammaManager_ = nullptr;
     zxdg_output_manager_v1* xdgManager_ = nullptr;
     std::uint32_t serial_ = 0;
-    bool changed_ = false;
     bool ready_ = false;
     std::list<Head> heads_;
     std::list<Output> outputs_;
-    ConcurrentSignal<> changedSignal_;
 };
 
 } // namespace glowmere::linux_backend

@@ -5,8 +5,10 @@
 #include "linux/MutterHeadless.h"
 #include "linux/TestCompositor.h"
 #include "linux/WaylandTestSupport.h"
+#include "model/SoftwareDimmer.h"
 #include "platform/linux/wayland/WaylandSession.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -44,23 +46,22 @@ Wlroots& wlroots() {
     return instance;
 }
 
-GammaTables dimmed(std::uint32_t size, double gain) {
-    GammaTables tables;
-    for (std::uint32_t index = 0; index < size; ++index) {
-        const auto sample = static_cast<float>(gain * index / (size - 1));
-        tables.red.push_back(sample);
-        tables.green.push_back(sample);
-        tables.blue.push_back(sample);
+// The dimmer's tables at two brightness levels, from the output's identity.
+std::array<GammaTables, 2> dimmedPair(Wlroots& bench) {
+    const auto base = bench.displays->readGamma(bench.output, 256);
+    if (!base) {
+        std::fprintf(stderr, "The test compositor's output has no gamma\n");
+        std::exit(1);
     }
-    return tables;
+    return {SoftwareDimmer::dimmed(*base, 0.5, 0.5), SoftwareDimmer::dimmed(*base, 0.55, 0.5)};
 }
 
 // What the program spends on one slider step: convert, fill the ramp file,
 // send it.
 void wlrWriteGamma(benchmark::State& state) {
     Wlroots& bench = wlroots();
-    const GammaTables tables[2] = {dimmed(256, 0.55), dimmed(256, 0.6)};
-    int which = 0;
+    const auto tables = dimmedPair(bench);
+    std::size_t which = 0;
     for (auto _ : state) {
         if (bench.displays->writeGamma(bench.output, tables[which]) != 0) {
             state.SkipWithError("write failed");
@@ -75,8 +76,8 @@ BENCHMARK(wlrWriteGamma)->UseRealTime();
 // The same, until the compositor has read the ramps.
 void wlrWriteGammaReceived(benchmark::State& state) {
     Wlroots& bench = wlroots();
-    const GammaTables tables[2] = {dimmed(256, 0.55), dimmed(256, 0.6)};
-    int which = 0;
+    const auto tables = dimmedPair(bench);
+    std::size_t which = 0;
     std::size_t received = bench.compositor->gammaWrites("DP-2").size();
     for (auto _ : state) {
         if (bench.displays->writeGamma(bench.output, tables[which]) != 0 ||

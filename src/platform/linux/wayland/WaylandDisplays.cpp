@@ -255,6 +255,8 @@ Subscription WaylandDisplays::registerReconfigurationCallback(ReconfigurationCal
 }
 
 void WaylandDisplays::reportChanges() {
+    // One report at a time, so that each compares with the one before.
+    const std::lock_guard reporting(reporting_);
     std::vector<OutputHead> heads = outputs_->heads();
     std::vector<OutputHead> before;
     {

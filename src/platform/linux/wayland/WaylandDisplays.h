@@ -91,7 +91,8 @@ private:
     const std::shared_ptr<CompositorOutputs> outputs_;
     const std::filesystem::path drmRoot_;
     ReconfigurationHub hub_;
-    std::mutex applying_; // one configuration at a time
+    std::mutex applying_;  // one configuration at a time
+    std::mutex reporting_; // one report of changes at a time
     mutable std::mutex mutex_;
     mutable std::map<DisplayID, Facts> known_;
     std::map<std::string, OutputPlacement> remembered_;

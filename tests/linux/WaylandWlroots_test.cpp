@@ -178,6 +178,26 @@ TEST_F(WaylandWlrootsTest, HeadsPluggedAndUnpluggedReachTheReconfigurationCallba
     EXPECT_EQ(std::count(online.begin(), online.end(), idOf("card1-HDMI-A-1")), 0);
 }
 
+// An output turned off in an earlier run has no remembered placement: it
+// comes on in its preferred mode, to the right of the others.
+TEST(WaylandWlroots, AnOutputOffSinceBeforeTheStartComesOnBesideTheOthers) {
+    const auto compositor = TestCompositor::start({
+        {"DP-1", "", {fullHD}, 0, true, 0, 0, 0, 0, 2.0, 0},
+        {"DP-2", "", {quadHD}, 0, true, 0, 960, 0, 0, 1.0, 0},
+        {"DP-3", "", {fullHD, fourK}, 1, false, 0, 0, 0, 0, 1.0, 0},
+    });
+    ASSERT_NE(compositor, nullptr);
+    const FakeSysfs noDrm;
+    const auto displays = openWaylandDisplays(noDrm.drmRoot(), compositor->socket());
+    ASSERT_NE(displays, nullptr);
+    const DisplayID late = drmDisplayID(*ConnectorName::parse("card0-DP-3"));
+    ASSERT_EQ(glowmere::testing::switchOutput(*displays, late, true), 0);
+    const auto head = compositor->head("DP-3").value();
+    EXPECT_TRUE(head.enabled);
+    EXPECT_EQ(head.modes.at(head.current), fourK);
+    EXPECT_EQ(std::pair(head.x, head.y), std::pair(960 + 2560, 0));
+}
+
 TEST(WaylandSession, NoCompositorMeansNoWaylandDisplays) {
     EXPECT_EQ(openWaylandDisplays("/nonexistent", "/nonexistent/wayland-0"), nullptr);
 }

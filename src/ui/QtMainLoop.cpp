@@ -50,13 +50,13 @@ void QtMainLoop::wake() {
     const std::uint64_t one = 1;
     // Only fails when the counter is about to overflow, and then a wake-up
     // is pending anyway.
-    static_cast<void>(::write(wakeUp_.get(), &one, sizeof one));
+    [[maybe_unused]] const ssize_t written = ::write(wakeUp_.get(), &one, sizeof one);
 }
 
 void QtMainLoop::drain() {
     if (wakeUp_.valid()) {
         std::uint64_t count = 0;
-        static_cast<void>(::read(wakeUp_.get(), &count, sizeof count));
+        [[maybe_unused]] const ssize_t drained = ::read(wakeUp_.get(), &count, sizeof count);
     }
     for (;;) {
         Job job;

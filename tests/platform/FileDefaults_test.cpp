@@ -160,7 +160,8 @@ TEST_F(FileDefaultsTest, UnreadableValuesReadAsAbsentAndStayInTheFileUntilReplac
 TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> corrupt = {
         R"({"focusInput.16-2-0": {"integer": 17})", // cut off
-        "", R"(["not", "an", "object"])",
+        "",
+        R"(["not", "an", "object"])",
         "{\"text\": {\"text\": \"\xFF\"}}", // not UTF-8
         // Nested far deeper than any settings file: keeping such a member
         // as text once overflowed the stack.
@@ -193,6 +194,45 @@ TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty
     store->flush();
     EXPECT_EQ(open()->integer("integer"), 1);
     EXPECT_EQ(namesIn(folder).size(), corrupt.size() + 1);
+}
+
+TEST_F(FileDefaultsTest, AFifoInThePlaceOfTheFileIsKeptAsideUnread) {
+    clock.advance(10h + 30min);
+    // Opening a FIFO for reading waits for a writer: the store would never
+    // come up.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const auto store = open();
+    EXPECT_TRUE(store->values().empty());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::is_fifo(folder / "defaults.json.corrupt-20260101T103000Z"));
+    ASSERT_EQ(log->entries().size(), 1u);
+    EXPECT_THAT(log->entries()[0].text, HasSubstr("is not a regular file but a FIFO"));
+
+    store->setInteger("integer", 1);
+    store->flush();
+    EXPECT_EQ(open()->integer("integer"), 1);
+}
+
+TEST_F(FileDefaultsTest, ASymbolicLinkIsReadThroughAndStaysALinkToTheFileItNames) {
+    const fs::path dotfiles = folder / "dotfiles";
+    fs::create_directories(dotfiles);
+    writeFile(dotfiles / "glowmere.json", R"({"kept": {"text": "here"}})");
+    fs::create_symlink("dotfiles/glowmere.json", folder / "link");
+    fs::create_symlink("link", file);
+
+    {
+        const auto store = open();
+        EXPECT_EQ(store->text("kept"), "here");
+        store->setInteger("integer", 1);
+        store->flush();
+    }
+
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(open()->integer("integer"), 1);
+    EXPECT_THAT(contentOf(dotfiles / "glowmere.json"), HasSubstr(R"("integer": 1)"));
+    EXPECT_EQ(permissions(dotfiles / "glowmere.json"), 0600u);
+    EXPECT_TRUE(log->entries().empty());
 }
 
 TEST_F(FileDefaultsTest, CreatesItsFolderPrivateAndItsFilePrivate) {

@@ -157,6 +157,43 @@ TEST_F(FileDefaultsTest, UnreadableValuesReadAsAbsentAndStayInTheFileUntilReplac
     EXPECT_TRUE(log->entries().empty());
 }
 
+TEST_F(FileDefaultsTest, MembersTheProgramDoesNotChangeAreWrittenBackByteForByte) {
+    // Numbers nlohmann::json would render anew (1e+20, 0.1, 5.0), spacing
+    // and escapes of the file's own.
+    const std::string kept = R"({
+  "beyond 64 bits": {"integer": 99999999999999999999},
+  "escaped": {"text":"caf\u00e9"},
+  "software.16-2-0": {"dictionary": {"brightness": 1e-1, "contrast": 5E-1,
+                       "extra": 99999999999999999999}},
+  "unknown": {"colour": [1.50, -0.0, 12345678901234567890123]}
+})";
+    writeFile(file, kept);
+    {
+        const auto store = open();
+        EXPECT_EQ(store->text("escaped"), "caf\u00e9");
+        store->setInteger("written", 1);
+        store->flush();
+    }
+    const std::string written = contentOf(file);
+    for (const char* member :
+         {R"("beyond 64 bits": {"integer": 99999999999999999999})",
+          R"("escaped": {"text":"caf\u00e9"})",
+          R"("unknown": {"colour": [1.50, -0.0, 12345678901234567890123]})",
+          "\"software.16-2-0\": {\"dictionary\": {\"brightness\": 1e-1, \"contrast\": 5E-1,\n"
+          "                       \"extra\": 99999999999999999999}}"}) {
+        EXPECT_THAT(written, HasSubstr(member));
+    }
+    EXPECT_THAT(written, HasSubstr("\"written\": {\n    \"integer\": 1\n  }"));
+
+    // A changed value is written anew.
+    {
+        const auto store = open();
+        store->setText("escaped", "tea");
+        store->flush();
+    }
+    EXPECT_THAT(contentOf(file), HasSubstr("\"escaped\": {\n    \"text\": \"tea\"\n  }"));
+}
+
 TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> corrupt = {
         R"({"focusInput.16-2-0": {"integer": 17})", // cut off

@@ -43,7 +43,7 @@ TEST_F(InputPickerTest, HighlightsTheShownInputAndMarksTheComputersOwn) {
     EXPECT_TRUE(shown.state().isCurrent);
     EXPECT_TRUE(shown.macMark().isVisible());
     EXPECT_EQ(shown.macMark().symbolName(), "laptopcomputer");
-    EXPECT_EQ(shown.macMark().toolTip(), "The Mac is connected to this input");
+    EXPECT_EQ(shown.macMark().toolTip(), "This computer is connected to this input");
     EXPECT_EQ(shown.text(), "DisplayPort 1");
     for (const std::uint16_t other : {0x11, 0x1B}) {
         EXPECT_FALSE(button(grid, other).state().isCurrent);

@@ -55,11 +55,13 @@ TEST_F(MenuContentTest, ListsTurnedOffThenExternalMonitorsThenThePanel) {
     turnOffThroughTheCard(externalCard("DELL U2720Q"));
     EXPECT_THAT(listed(), ElementsAre("remembered HP 24mh", "turned off DELL U2720Q",
                                       "external LG HDR 4K", "external Acer XV272U", "built-in"));
+    // The default lab names its computer, as a laptop's firmware does.
+    EXPECT_EQ(listedView<BuiltInCard>(4).header().subtitle(), "Lab Laptop 14");
     auto& turnedOff = listedView<ExternalCard>(1);
-    EXPECT_EQ(turnedOff.header().subtitle(), "Mac output off");
+    EXPECT_EQ(turnedOff.header().subtitle(), "Computer output off");
     auto& remembered = listedView<DisabledCard>(0);
     EXPECT_EQ(remembered.header().title(), "HP 24mh");
-    EXPECT_EQ(remembered.header().subtitle(), "Mac output off");
+    EXPECT_EQ(remembered.header().subtitle(), "Computer output off");
     EXPECT_EQ(remembered.turnOnButton().text(), "Turn On");
     EXPECT_EQ(controller->content().errorText(), nullptr);
 }
@@ -150,7 +152,7 @@ TEST_F(MenuContentTest, TheManagersErrorShowsAboveTheListAndThePopoverGrowsForIt
     turnOffThroughTheCard(listedView<ExternalCard>(0));
     ASSERT_NE(controller->content().errorText(), nullptr);
     EXPECT_EQ(controller->content().errorText()->text(),
-              "macOS refused to turn the output off for Studio Display.");
+              "The window server refused to turn the output off for Studio Display.");
     EXPECT_GT(controller->popover().height(), before);
     EXPECT_EQ(controller->popover().size(), controller->content().idealSize());
 
@@ -192,7 +194,8 @@ TEST_F(MenuContentTest, ThePanelsSliderWritesEveryValueAndTheCardRereadsWhenShow
     open();
     auto& panel = listedView<BuiltInCard>(0);
     EXPECT_EQ(panel.header().title(), "Built-in Display");
-    EXPECT_EQ(panel.header().subtitle(), "MacBook");
+    // The lab names no computer: the card says what it is.
+    EXPECT_EQ(panel.header().subtitle(), "Built-in Display");
     EXPECT_EQ(panel.slider().labelText(), "50%");
 
     QSlider& slider = panel.slider().slider();

@@ -134,6 +134,7 @@ public:
         DisplayID id;
         float brightness;
         std::optional<std::string> name;
+        std::optional<std::string> machine;
     };
 
 private:

@@ -66,15 +66,18 @@ QPushButton* footerButton(const QString& title, const char* name) {
     return button;
 }
 
-std::uint64_t rowNumber(const List::Row& row) {
-    return row.entry ? row.entry->id : 0;
-}
-
-const void* rowModel(const List::Row& row) {
-    if (row.display) {
-        return row.display.get();
+// A card stands for a display id, so that a refresh that builds a new model
+// of the same display keeps its card and what the user opened in it. The
+// built-in card holds no state of its own and follows its model.
+KeyedStack::Key rowKey(const List::Row& row) {
+    const int kind = static_cast<int>(row.kind);
+    if (row.entry) {
+        return {kind, nullptr, nullptr, row.entry->id};
     }
-    return row.builtIn.get();
+    if (row.display) {
+        return {kind, nullptr, nullptr, row.display->id};
+    }
+    return {kind, row.builtIn.get(), nullptr, 0};
 }
 
 } // namespace
@@ -242,7 +245,7 @@ void MenuContent::sync() {
     std::vector<KeyedStack::Key> keys;
     keys.reserve(rows.size());
     for (const List::Row& row : rows) {
-        keys.push_back({static_cast<int>(row.kind), rowModel(row), nullptr, rowNumber(row)});
+        keys.push_back(rowKey(row));
     }
     list_->update(keys, [this, &rows, &keys](const KeyedStack::Key& key) -> QWidget* {
         const auto at = std::find(keys.begin(), keys.end(), key) - keys.begin();
@@ -270,6 +273,8 @@ void MenuContent::sync() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].kind == List::Kind::turnedOff) {
             list_->view<DisabledCard>(keys[i])->setEntry(*rows[i].entry);
+        } else if (rows[i].display) {
+            list_->view<ExternalCard>(keys[i])->setDisplay(rows[i].display);
         }
     }
 }

@@ -92,6 +92,11 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
 StatusItemController::~StatusItemController() = default;
 
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    // Without a tray, the window's activation is the popover's opening.
+    if (watched == popover_.get() && event->type() == QEvent::WindowActivate &&
+        popover_->kind() == Popover::Kind::window) {
+        refreshDisplays();
+    }
     // The tray icon's drawing follows the desktop's colours.
     if (tray_ && watched == popover_.get() && event->type() == QEvent::ApplicationPaletteChange) {
         tray_->setIcon(MenuBarIcon::icon(QApplication::palette()));
@@ -110,6 +115,31 @@ void StatusItemController::togglePopover() {
         closedAt_.reset();
         return;
     }
+    if (popover_->kind() == Popover::Kind::popup) {
+        refreshDisplays();
+        const QRect icon = tray_ ? tray_->geometry() : QRect();
+        anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+        place();
+    }
+    popover_->show();
+    popover_->raise();
+    popover_->activateWindow();
+}
+
+void StatusItemController::present() {
+    if (popover_->kind() == Popover::Kind::popup) {
+        if (!isPopoverShown()) {
+            togglePopover();
+        }
+        return;
+    }
+    // Activating the window refreshes its displays.
+    popover_->showNormal();
+    popover_->raise();
+    popover_->activateWindow();
+}
+
+void StatusItemController::refreshDisplays() {
     manager_.refresh();
     std::vector<std::shared_ptr<ExternalDisplay>> displays = manager_.externals.get();
     for (const auto& [id, display] : manager_.offline.get()) {
@@ -118,15 +148,6 @@ void StatusItemController::togglePopover() {
     for (const auto& display : displays) {
         spawn(display->load(false));
     }
-
-    if (popover_->kind() == Popover::Kind::popup) {
-        const QRect icon = tray_ ? tray_->geometry() : QRect();
-        anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
-        place();
-    }
-    popover_->show();
-    popover_->raise();
-    popover_->activateWindow();
 }
 
 void StatusItemController::place() {

@@ -32,7 +32,8 @@ class SettingsView;
 // kept, hidden and shown again.
 //
 // Without a tray the popover's content lives in an ordinary window instead,
-// shown at start.
+// shown at start; each time that window is activated (shown or raised) it
+// refreshes and reloads the displays, as opening the popover does.
 class StatusItemController : public QObject {
     Q_OBJECT
 
@@ -48,6 +49,9 @@ public:
 
     // Opens the popover when it is closed, closes it when it is open.
     void togglePopover();
+    // Brings the displays forward, as a second start of the program asks:
+    // opens the popover, or shows and raises the window.
+    void present();
     // Closes the popover and brings the settings window forward.
     void openSettings();
 
@@ -68,6 +72,9 @@ private:
     void resizePopover(QSizeF size);
     void applyPendingSize();
     void popoverClosed();
+    // What opening the popover (or activating the window) does first:
+    // rediscover the displays and reload every external and turned-off one.
+    void refreshDisplays();
     double screenHeight() const;
     // Puts the popover next to its anchor, inside the anchor's screen.
     void place();

@@ -75,8 +75,8 @@ bool askToActivate(const std::filesystem::path& socket) {
 
 } // namespace
 
-SingleInstance::Claim SingleInstance::claim(
-    const std::optional<std::filesystem::path>& runtimeFolder) {
+SingleInstance::Claim
+SingleInstance::claim(const std::optional<std::filesystem::path>& runtimeFolder) {
     if (!runtimeFolder || !runtimeFolder->is_absolute()) {
         Log::ui().notice("No XDG_RUNTIME_DIR: a second start will not find this one");
         return {};
@@ -143,7 +143,7 @@ void SingleInstance::acceptRequests() {
         asked = true;
     }
     if (asked && activate_) {
-        Log::ui().info("A second start asked to show the displays");
+        Log::ui().notice("A second start asked to show the displays");
         activate_();
     }
 }

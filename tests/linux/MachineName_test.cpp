@@ -10,15 +10,14 @@ using testing::ScratchFolder;
 
 struct Case {
     const char* what;
-    const char* family;     // null: the file is missing
-    const char* product;    // null: the file is missing
+    const char* family;  // null: the file is missing
+    const char* product; // null: the file is missing
     std::optional<std::string> expected;
 };
 
 TEST(MachineNameTest, TakesTheFamilyElseTheProductAndSkipsPlaceholders) {
     const Case cases[] = {
-        {"family first", "ThinkPad X1 Carbon Gen 9\n", "20XW0055GE\n",
-         "ThinkPad X1 Carbon Gen 9"},
+        {"family first", "ThinkPad X1 Carbon Gen 9\n", "20XW0055GE\n", "ThinkPad X1 Carbon Gen 9"},
         {"no family file", nullptr, "XPS 13 9310\n", "XPS 13 9310"},
         {"empty family", "\n", "Framework Laptop\n", "Framework Laptop"},
         {"placeholder family", "To be filled by O.E.M.\n", "Aspire 5\n", "Aspire 5"},

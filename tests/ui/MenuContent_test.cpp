@@ -2,6 +2,7 @@
 #include "model/Store.h"
 #include "platform/PrivateAPI.h"
 #include "platform/sim/LabFile.h"
+#include "ui/cards/CardControls.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/ValueSlider.h"
@@ -186,6 +187,35 @@ TEST_F(MenuContentTest, TheListScrollsBeyondTheScreensCap) {
         }
         EXPECT_EQ(content.listedViews().size(), 5U);
     }
+}
+
+TEST_F(MenuContentTest, ACardStaysWithItsDisplayWhenARefreshRebuildsTheModel) {
+    // The monitor's service is found only on a later refresh: the manager
+    // then builds a new model of the same display.
+    useDisplays({testing::fullMonitor()});
+    lab->setRegistryAvailable(false);
+    startManager();
+    open();
+    auto& card = listedView<ExternalCard>(0);
+    const auto bare = card.display();
+    ASSERT_EQ(bare->worker, nullptr);
+    card.outputSwitch()->click();
+    ASSERT_TRUE(card.isConfirmingDisable());
+
+    lab->setRegistryAvailable(true);
+    manager->refresh();
+    settle();
+    ASSERT_EQ(controller->content().listedViews().size(), 2U);
+    EXPECT_EQ(&listedView<ExternalCard>(0), &card);
+    EXPECT_NE(card.display(), bare);
+    EXPECT_EQ(card.display(), shown(0));
+    // What the user had open stays; the controls are the new model's.
+    EXPECT_TRUE(card.isConfirmingDisable());
+    EXPECT_TRUE(card.findChild<QWidget*>("confirmation")->isVisibleTo(&card));
+    EXPECT_NE(card.controls().brightness(), nullptr);
+    card.findChild<QPushButton*>("turnOutputOff")->click();
+    settle();
+    EXPECT_THAT(listed(), ElementsAre("turned off Studio Display", "built-in"));
 }
 
 TEST_F(MenuContentTest, ThePanelsSliderWritesEveryValueAndTheCardRereadsWhenShown) {

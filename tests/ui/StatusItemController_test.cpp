@@ -114,6 +114,59 @@ TEST_F(StatusItemControllerTest, WithoutATrayTheContentIsShownInAWindow) {
     EXPECT_TRUE(status.settingsWindow()->isVisible());
 }
 
+TEST_F(StatusItemControllerTest, TheWindowRefreshesAndReloadsEachTimeItIsActivated) {
+    useLab(sim::LabFile::defaultLab());
+    startManager();
+    const int beforeTheWindow = lab->onlineListings();
+    StatusItemController& status = build(Presence::window);
+    // Shown at start and activated: one refresh.
+    QCoreApplication::processEvents();
+    settle();
+    const int atStart = lab->onlineListings();
+    EXPECT_EQ(atStart, beforeTheWindow + 1);
+    // The window system's activation arrives as the event loop runs.
+    const auto activate = [&] {
+        status.popover().activateWindow();
+        QCoreApplication::processEvents();
+        settle();
+    };
+    // Another window takes the focus; the user comes back to the displays.
+    QWidget other;
+    const auto leave = [&] {
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        settle();
+    };
+    leave();
+    activate();
+    EXPECT_EQ(lab->onlineListings(), atStart + 1);
+    leave();
+    activate();
+    EXPECT_EQ(lab->onlineListings(), atStart + 2);
+
+    // A second start of the program raises the window: the same work.
+    leave();
+    status.present();
+    QCoreApplication::processEvents();
+    settle();
+    EXPECT_EQ(lab->onlineListings(), atStart + 3);
+    EXPECT_TRUE(status.isPopoverShown());
+}
+
+TEST_F(StatusItemControllerTest, ASecondStartOpensThePopoverOnce) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    StatusItemController& status = build();
+    status.present();
+    settle();
+    EXPECT_TRUE(status.isPopoverShown());
+    // Asked again while it is open, it stays open.
+    status.present();
+    settle();
+    EXPECT_TRUE(status.isPopoverShown());
+}
+
 TEST_F(StatusItemControllerTest, QuitEndsTheEventLoop) {
     useDisplays({testing::basicMonitor()});
     startManager();

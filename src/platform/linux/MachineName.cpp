@@ -13,11 +13,16 @@ namespace {
 
 // What board vendors leave in the fields they did not fill in.
 constexpr std::array placeholders = {
-    std::string_view("to be filled by o.e.m."), std::string_view("default string"),
-    std::string_view("system product name"),    std::string_view("not applicable"),
-    std::string_view("not specified"),          std::string_view("none"),
-    std::string_view("n/a"),                    std::string_view("unknown"),
-    std::string_view("o.e.m."),                 std::string_view("oem"),
+    std::string_view("to be filled by o.e.m."),
+    std::string_view("default string"),
+    std::string_view("system product name"),
+    std::string_view("not applicable"),
+    std::string_view("not specified"),
+    std::string_view("none"),
+    std::string_view("n/a"),
+    std::string_view("unknown"),
+    std::string_view("o.e.m."),
+    std::string_view("oem"),
 };
 
 bool isPlaceholder(std::string_view text) {

@@ -167,6 +167,11 @@ std::vector<GammaTables> Lab::gammaWrites(DisplayID id) const {
     return gamma == gamma_.end() ? std::vector<GammaTables>{} : gamma->second.writes;
 }
 
+int Lab::onlineListings() const {
+    const std::lock_guard lock(mutex_);
+    return onlineListings_;
+}
+
 int Lab::colorRestores() const {
     const std::lock_guard lock(mutex_);
     return colorRestores_;

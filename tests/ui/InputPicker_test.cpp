@@ -32,7 +32,9 @@ protected:
 TEST_F(InputPickerTest, HighlightsTheShownInputAndMarksTheComputersOwn) {
     InputPicker& grid = picker();
     ASSERT_EQ(grid.buttons().size(), 3U);
-    EXPECT_EQ(grid.columnCount(), 3);
+    // "DisplayPort 1" in the selected face with the computer's mark needs
+    // more than three columns leave: two columns, wrapping into two rows.
+    EXPECT_EQ(grid.columnCount(), 2);
     std::vector<std::uint16_t> codes;
     for (const InputButton* each : grid.buttons()) {
         codes.push_back(each->state().code);

@@ -18,7 +18,11 @@ Card::Card(QWidget* parent) : QWidget(parent), content_(new QVBoxLayout(this)) {
     content_->setSpacing(spacing);
     content_->setContentsMargins(margin, margin, margin, margin);
     content_->setAlignment(Qt::AlignTop);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // As tall as its content is at the card's width (a grid of inputs wraps
+    // into rows), never stretched: the list is as tall as its cards.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void Card::paintEvent(QPaintEvent*) {

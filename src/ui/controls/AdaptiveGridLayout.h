@@ -20,6 +20,9 @@ public:
 
     // The number of columns of the last layout pass.
     int columnCount() const { return columnCount_; }
+    // Widens the columns' minimum (never below the one it was made with),
+    // for cells whose content needs more.
+    void setMinimumColumnWidth(int width);
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(items_.size()); }
@@ -36,6 +39,7 @@ public:
 private:
     int rowHeight() const;
 
+    const logic::InputPicker::Columns base_;
     logic::InputPicker::Columns columns_;
     int rowSpacing_;
     int columnCount_ = 1;

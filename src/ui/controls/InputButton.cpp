@@ -29,6 +29,10 @@ public:
     }
     const QString& fullText() const { return full_; }
 
+    // Asks for its whole text, and takes less when there is less.
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(full_) + 1, QLabel::sizeHint().height()};
+    }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
@@ -94,6 +98,16 @@ void InputButton::setState(const logic::InputPicker::Button& state) {
     setAccessibleName(title->fullText());
     setText(title->fullText());
     update();
+}
+
+int InputButton::widthShowingAll() const {
+    const QFontMetrics selected(Style::font(Style::TextStyle::caption, QFont::DemiBold));
+    int width = 2 * horizontalPadding + connector_->sizeHint().width() + 4 +
+                selected.horizontalAdvance(text()) + 1;
+    if (state_.isMac) {
+        width += 4 + macMark_->sizeHint().width();
+    }
+    return width;
 }
 
 QSize InputButton::sizeHint() const {

@@ -5,6 +5,8 @@
 #include "ui/controls/AdaptiveGridLayout.h"
 #include "ui/controls/InputButton.h"
 
+#include <algorithm>
+
 namespace glowmere::ui {
 
 namespace Picker = logic::InputPicker;
@@ -55,6 +57,7 @@ void InputPicker::sync() {
                 buttons_[i]->setState(states[i]);
             }
         }
+        claimRows();
         return;
     }
     for (InputButton* button : buttons_) {
@@ -69,6 +72,26 @@ void InputPicker::sync() {
         grid_->addWidget(button);
         buttons_.push_back(button);
         showInVisibleParent(button);
+    }
+    claimRows();
+}
+
+void InputPicker::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    claimRows();
+}
+
+void InputPicker::claimRows() {
+    // Columns wide enough for every name in its selected face: choosing an
+    // input never shortens its name.
+    int widest = 0;
+    for (const InputButton* button : buttons_) {
+        widest = std::max(widest, button->widthShowingAll());
+    }
+    grid_->setMinimumColumnWidth(widest);
+    const int rows = grid_->heightForWidth(width());
+    if (minimumHeight() != rows) {
+        setMinimumHeight(rows);
     }
 }
 

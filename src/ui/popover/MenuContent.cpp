@@ -6,6 +6,7 @@
 #include "ui/cards/BuiltInCard.h"
 #include "ui/cards/DisabledCard.h"
 #include "ui/cards/ExternalCard.h"
+#include "ui/controls/ScrollGesture.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/popover/KeyedStack.h"
 #include "ui/style/Style.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -87,7 +89,7 @@ KeyedStack::Key rowKey(const List::Row& row) {
 class MenuContent::ListArea final : public QScrollArea {
 public:
     ListArea(KeyedStack* list, std::function<double()> screenHeight)
-        : list_(list), screenHeight_(std::move(screenHeight)) {
+        : list_(list), screenHeight_(std::move(screenHeight)), gesture_(new ScrollGesture(this)) {
         setObjectName("listArea");
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,6 +131,13 @@ protected:
         return QScrollArea::eventFilter(watched, event);
     }
 
+    // A scroll that reaches the list (over a card, or passed on by a
+    // slider) is the list's until it pauses.
+    void wheelEvent(QWheelEvent* event) override {
+        gesture_->wheel().listScrolled(event->timestamp());
+        QScrollArea::wheelEvent(event);
+    }
+
     void showEvent(QShowEvent* event) override {
         QScrollArea::showEvent(event);
         // The popover may open on another screen.
@@ -138,6 +147,7 @@ protected:
 private:
     KeyedStack* list_;
     std::function<double()> screenHeight_;
+    ScrollGesture* gesture_;
 };
 
 MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* parent)

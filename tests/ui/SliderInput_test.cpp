@@ -1,0 +1,109 @@
+#include "PopoverFixture.h"
+#include "ui/cards/CardControls.h"
+#include "ui/controls/FeatureSlider.h"
+#include "ui/controls/ValueSlider.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace glowmere::ui {
+namespace {
+
+class SliderInputTest : public testing::PopoverTest {
+protected:
+    // Notches of a mouse wheel over the widget's centre, at the time. As
+    // for the window system's events, a widget that ignores it passes it on
+    // to its parent (an event sent by hand is not passed on by itself).
+    static void turnWheel(QWidget& widget, int notches, std::uint64_t timestamp) {
+        const QPointF global = widget.mapToGlobal(QRectF(widget.rect()).center());
+        for (QWidget* each = &widget; each != nullptr; each = each->parentWidget()) {
+            QWheelEvent event(each->mapFromGlobal(global), global, QPoint(),
+                              QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            event.setTimestamp(timestamp);
+            QCoreApplication::sendEvent(each, &event);
+            if (event.isAccepted()) {
+                return;
+            }
+        }
+    }
+    // The slider's value as a share of its range.
+    static double share(const ValueSlider& slider) {
+        const QSlider& inner = slider.slider();
+        return static_cast<double>(inner.value() - inner.minimum()) /
+               (inner.maximum() - inner.minimum());
+    }
+};
+
+TEST_F(SliderInputTest, EverySliderMovesByTheSameShareForKeysAndWheel) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    open();
+    auto& card = listedView<ExternalCard>(0);
+    const auto steps = [](ValueSlider& each) {
+        QSlider& slider = each.slider();
+        const double start = share(each);
+        QTest::keyClick(&slider, Qt::Key_Right);
+        EXPECT_NEAR(share(each) - start, 0.01, 1e-9);
+        QTest::keyClick(&slider, Qt::Key_PageUp);
+        EXPECT_NEAR(share(each) - start, 0.11, 1e-9);
+        turnWheel(slider, 1, 1000);
+        EXPECT_NEAR(share(each) - start, 0.16, 1e-9);
+        turnWheel(slider, -2, 5000);
+        EXPECT_NEAR(share(each) - start, 0.06, 1e-9);
+    };
+    {
+        SCOPED_TRACE("the monitor's own brightness");
+        ASSERT_NE(card.controls().brightness(), nullptr);
+        steps(*card.controls().brightness());
+        EXPECT_EQ(card.display()->feature(0x10)->current.get(), 56);
+    }
+    card.display()->controlMode.set(ControlMode::software);
+    settle();
+    auto* software = card.findChild<ValueSlider*>("softwareBrightness");
+    ASSERT_NE(software, nullptr);
+    ASSERT_TRUE(software->isVisibleTo(&card));
+    card.display()->dimmer.brightness.set(0.5);
+    {
+        SCOPED_TRACE("software brightness");
+        steps(*software);
+    }
+    // Each move reached the model.
+    EXPECT_NEAR(card.display()->dimmer.brightness.get(), 0.56, 1e-9);
+}
+
+TEST_F(SliderInputTest, AScrollKeepsGoingToTheControlItBeganOn) {
+    useDisplays({testing::fullMonitor(), testing::fullMonitor(), testing::fullMonitor()});
+    startManager();
+    open();
+    QScrollArea& list = controller->content().listArea();
+    ASSERT_GT(list.verticalScrollBar()->maximum(), 0) << "the list has to scroll";
+    auto& card = listedView<ExternalCard>(1);
+    ValueSlider* brightness = card.controls().brightness();
+    const int before = brightness->slider().value();
+
+    // Begun over the list: a slider passing under the pointer does not take
+    // the scroll, the list keeps scrolling.
+    turnWheel(*list.viewport(), -1, 10'000);
+    const int scrolled = list.verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    turnWheel(brightness->slider(), -1, 10'050);
+    EXPECT_EQ(brightness->slider().value(), before);
+    EXPECT_GT(list.verticalScrollBar()->value(), scrolled);
+
+    // After a pause, a scroll begun over the slider turns it, and goes on
+    // turning it.
+    const int listAt = list.verticalScrollBar()->value();
+    turnWheel(brightness->slider(), 1, 11'000);
+    turnWheel(brightness->slider(), 1, 11'050);
+    EXPECT_EQ(brightness->slider().value(), before + 10);
+    EXPECT_EQ(list.verticalScrollBar()->value(), listAt);
+    EXPECT_EQ(card.display()->feature(0x10)->current.get(), before + 10);
+}
+
+} // namespace
+} // namespace glowmere::ui

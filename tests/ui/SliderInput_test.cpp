@@ -1,6 +1,11 @@
 #include "PopoverFixture.h"
 #include "ui/cards/CardControls.h"
+#include "ui/cards/ControlModeMenu.h"
 #include "ui/controls/FeatureSlider.h"
+#include "ui/controls/InputButton.h"
+#include "ui/controls/InputPicker.h"
+#include "ui/controls/SymbolButton.h"
+#include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/ValueSlider.h"
 
 #include <QScrollArea>
@@ -103,6 +108,93 @@ TEST_F(SliderInputTest, AScrollKeepsGoingToTheControlItBeganOn) {
     EXPECT_EQ(brightness->slider().value(), before + 10);
     EXPECT_EQ(list.verticalScrollBar()->value(), listAt);
     EXPECT_EQ(card.display()->feature(0x10)->current.get(), before + 10);
+}
+
+} // namespace
+} // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+class KeyboardTest : public testing::PopoverTest {};
+
+TEST_F(KeyboardTest, ThePopoverOpensOnTheFirstSliderAndTabReadsInOrder) {
+    useDisplays({testing::fullMonitor(), testing::fullMonitor()});
+    startManager();
+    open();
+    QCoreApplication::processEvents();
+    auto& first = listedView<ExternalCard>(0);
+    QWidget* focused = controller->popover().focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused, &first.controls().brightness()->slider());
+
+    // Tab walks the popover as it reads: each card from its header down,
+    // a line from left to right, then the footer; and comes round again.
+    std::vector<QWidget*> chain{focused};
+    for (QWidget* next = focused->nextInFocusChain(); next != focused && chain.size() < 500;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 &&
+            next->isVisibleTo(&controller->popover()) && next->isEnabled()) {
+            chain.push_back(next);
+        }
+    }
+    const auto at = [&chain](const QWidget* widget) {
+        return std::find(chain.begin(), chain.end(), widget) - chain.begin();
+    };
+    std::vector<const QWidget*> expected;
+    for (std::size_t card = 0; card < 2; ++card) {
+        auto& each = listedView<ExternalCard>(card);
+        expected.push_back(each.controlModeMenu());
+        expected.push_back(each.outputSwitch());
+        expected.push_back(&each.controls().brightness()->slider());
+        expected.push_back(&each.controls().contrast()->slider());
+        expected.push_back(&each.controls().volume()->slider());
+        expected.push_back(each.controls().mute());
+        for (const InputButton* input : each.controls().inputs()->buttons()) {
+            expected.push_back(input);
+        }
+    }
+    expected.push_back(&controller->content().settingsButton());
+    expected.push_back(&controller->content().quitButton());
+    // The chain starts at the first slider: what comes before it comes last.
+    const auto rotate = [&](std::ptrdiff_t index) {
+        const auto size = static_cast<std::ptrdiff_t>(chain.size());
+        return (index - at(focused) + size) % size;
+    };
+    std::ptrdiff_t previous = -1;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_LT(at(expected[i]), static_cast<std::ptrdiff_t>(chain.size()))
+            << "not reached by Tab: " << i;
+    }
+    // From the first slider on, the chain goes in reading order, with the
+    // header of the first card coming round after the footer.
+    std::vector<const QWidget*> fromFocus(expected.begin() + 2, expected.end());
+    fromFocus.push_back(expected[0]);
+    fromFocus.push_back(expected[1]);
+    for (const QWidget* widget : fromFocus) {
+        const auto index = rotate(at(widget));
+        EXPECT_GT(index, previous)
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        previous = index;
+    }
+}
+
+TEST_F(KeyboardTest, EscapeAndTheCloseKeysCloseTheSettingsWindow) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    open();
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        controller->openSettings();
+        QCoreApplication::processEvents();
+        settle();
+        QWidget* window = controller->settingsWindow();
+        ASSERT_TRUE(window->isVisible());
+        QTest::keySequence(window, keys);
+        settle();
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 } // namespace

@@ -133,6 +133,9 @@ void InputButton::paintEvent(QPaintEvent*) {
         const double pressed = isDown() ? 1.6 : 1.0;
         painter.fillPath(shape, Style::withAlpha(Style::quaternary(palette()), 0.6 * pressed));
     }
+    if (hasFocus()) {
+        Style::paintFocusRing(painter, rect(), palette(), cornerRadius);
+    }
 }
 
 } // namespace glowmere::ui

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QWheelEvent>
@@ -50,6 +51,14 @@ protected:
             setValue(value() + notches * notchStep_);
         }
         event->accept();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            Style::paintFocusRing(painter, rect(), palette(), height() / 2.0);
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "manager/DisplayManager.h"
 #include "platform/AppIdentity.h"
 #include "ui/Translation.h"
+#include "ui/Views.h"
 #include "ui/cards/BuiltInCard.h"
 #include "ui/cards/DisabledCard.h"
 #include "ui/cards/ExternalCard.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -92,6 +94,8 @@ public:
         : list_(list), screenHeight_(std::move(screenHeight)), gesture_(new ScrollGesture(this)) {
         setObjectName("listArea");
         setFrameShape(QFrame::NoFrame);
+        // Tab goes through the cards' controls, not to the list itself.
+        setFocusPolicy(Qt::NoFocus);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(true);
@@ -289,9 +293,30 @@ void MenuContent::sync() {
     }
 }
 
+bool MenuContent::focusFirstControl() {
+    orderTabsAsShown(*this);
+    for (QWidget* view : listedViews()) {
+        QSlider* first = nullptr;
+        for (QSlider* slider : view->findChildren<QSlider*>()) {
+            if (slider->isVisibleTo(this) && slider->isEnabled() &&
+                (first == nullptr ||
+                 slider->mapTo(this, QPoint()).y() < first->mapTo(this, QPoint()).y())) {
+                first = slider;
+            }
+        }
+        if (first != nullptr) {
+            first->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return focusNextChild();
+}
+
 bool MenuContent::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::LayoutRequest) {
+        // Views are made as their displays come: Tab follows where they show.
+        orderTabsAsShown(*this);
         reportSize();
     }
     return handled;

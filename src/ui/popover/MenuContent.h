@@ -55,6 +55,9 @@ public:
     // Null while there is no error.
     QLabel* errorText() const;
     QPushButton& settingsButton() const { return *settings_; }
+    // Gives the keyboard focus to the first slider of the first card that
+    // has one, else to the first control; false when there is none.
+    bool focusFirstControl();
     QPushButton& quitButton() const { return *quit_; }
 
 protected:

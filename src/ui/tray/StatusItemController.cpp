@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <cmath>
@@ -124,6 +125,7 @@ void StatusItemController::togglePopover() {
     popover_->show();
     popover_->raise();
     popover_->activateWindow();
+    content_->focusFirstControl();
 }
 
 void StatusItemController::present() {
@@ -225,6 +227,12 @@ void StatusItemController::openSettings() {
         layout->setSizeConstraint(QLayout::SetFixedSize);
         settingsView_ = new SettingsView(manager_);
         layout->addWidget(settingsView_);
+        // Escape and the desktop's Close keys (Ctrl+W) close it.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+            auto* shortcut = new QShortcut(keys, window.get());
+            connect(shortcut, &QShortcut::activated, window.get(), &QWidget::close);
+        }
         window->adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = window->frameGeometry();

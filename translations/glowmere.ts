@@ -703,7 +703,7 @@
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="111"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="154"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
@@ -719,33 +719,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="125"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="168"/>
         <source>Computer output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="126"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
         <source>This computer&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="198"/>
         <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="156"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="178"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="221"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="192"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="235"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,8 +836,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="40"/>
-        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="55"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="41"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="61"/>
         <source>—</source>
         <translation type="unfinished"></translation>
     </message>
@@ -847,24 +847,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="143"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="160"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="144"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="161"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="154"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="171"/>
         <location filename="../src/ui/popover/Popover.cpp" line="34"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="50"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="51"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="262"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="279"/>
         <source>No external monitor connected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -956,7 +956,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="200"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="223"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>

@@ -662,6 +662,7 @@
     <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="54"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -698,6 +699,7 @@
     <message>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="80"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -847,19 +849,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="48"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="50"/>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="160"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="75"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="161"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="81"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="171"/>
         <location filename="../src/ui/popover/Popover.cpp" line="34"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="51"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="57"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
@@ -940,24 +954,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="29"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="32"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="42"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="45"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="45"/>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="46"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="48"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="49"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="223"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="66"/>
+        <source>Tray icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="266"/>
         <source>Glowmere Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="67"/>
+        <source>Brighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="69"/>
+        <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -32,12 +32,14 @@ fi
 binary=usr/bin/glowmere
 desktop=usr/share/applications/$id.desktop
 icon=usr/share/icons/hicolor/scalable/apps/$id.svg
+symbolic=usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
 metainfo=usr/share/metainfo/$id.metainfo.xml
 rule=usr/lib/udev/rules.d/60-glowmere-i2c.rules
 manual=usr/share/man/man1/glowmere.1
 
 # Exactly these files, so no library, header or stray file slips into the package.
-expected=$(printf '%s\n' "$binary" "$desktop" "$icon" "$metainfo" "$rule" "$manual" | sort)
+expected=$(printf '%s\n' "$binary" "$desktop" "$icon" "$symbolic" "$metainfo" "$rule" "$manual" |
+  sort)
 installed=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [ "$installed" != "$expected" ]; then
   fail "installed files differ from the expected layout"

@@ -4,11 +4,13 @@
 #include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/controls/ToggleSwitch.h"
+#include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/KeyedStack.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/SettingsSection.h"
 #include "ui/style/Style.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -25,7 +27,8 @@ constexpr int margin = 20;
 SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     : QWidget(parent), manager_(manager), loginItem_(Platform::loginItem()), login_(*loginItem_),
       scroll_(new QScrollArea), form_(new QWidget), openAtLogin_(new ToggleSwitch),
-      loginError_(new QLabel), sections_(new KeyedStack(20)), noMonitorSection_(nullptr),
+      trayIcon_(new QComboBox), loginError_(new QLabel), sections_(new KeyedStack(20)),
+      noMonitorSection_(nullptr),
       noMonitor_(new QLabel(translated("Connect an external monitor to set it up."))) {
     setObjectName("settingsView");
     auto* outer = new QVBoxLayout(this);
@@ -52,6 +55,20 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     red.setColor(QPalette::WindowText, Style::destructiveRed());
     loginError_->setPalette(red);
     general->rows().addWidget(loginError_);
+    trayIcon_->setObjectName("trayIcon");
+    namespace Styles = logic::TrayIconStyles;
+    for (const auto style : {logic::TrayIconStyle::automatic, logic::TrayIconStyle::light,
+                             logic::TrayIconStyle::dark}) {
+        trayIcon_->addItem(QString::fromStdString(Styles::title(style)), static_cast<int>(style));
+    }
+    trayIcon_->setCurrentIndex(
+        trayIcon_->findData(static_cast<int>(Styles::load(*Platform::defaults()))));
+    general->addLabelledRow(translated("Tray icon"), trayIcon_);
+    connect(trayIcon_, &QComboBox::activated, this, [this](int index) {
+        Styles::save(*Platform::defaults(),
+                     static_cast<logic::TrayIconStyle>(trayIcon_->itemData(index).toInt()));
+        Q_EMIT trayIconStyleChanged();
+    });
     column->addWidget(general);
     connect(openAtLogin_, &ToggleSwitch::toggled, this, [this](bool on) {
         login_.set(on);

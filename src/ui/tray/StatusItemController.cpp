@@ -1,12 +1,16 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
+#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
+#include "ui/logic/tray/TrayBrightness.h"
+#include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/MenuContent.h"
 #include "ui/popover/Popover.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/tray/MenuBarIcon.h"
+#include "ui/tray/TrayMenu.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +20,7 @@
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace glowmere::ui {
@@ -47,11 +52,18 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
           options_.presence == Presence::tray ? Popover::Kind::popup : Popover::Kind::window)),
       content_(nullptr) {
     if (options_.presence == Presence::tray) {
-        tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::icon(QApplication::palette()));
+        tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
+            logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
         tray_->setToolTip(translated("Glowmere"));
+        trayMenu_ = std::make_unique<TrayMenu>(
+            manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
+        tray_->setContextMenu(trayMenu_.get());
         connect(tray_.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::DoubleClick) {
+                    // A left click toggles the popover; the right one opens
+                    // the context menu (Qt shows it); the middle one and a
+                    // double click do nothing.
+                    if (reason != QSystemTrayIcon::Trigger) {
                         return;
                     }
                     // The click that closed the popover by landing outside it.
@@ -85,6 +97,7 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
 
     if (tray_) {
         tray_->show();
+        watchEmbeddedIcon();
     } else {
         togglePopover();
     }
@@ -92,7 +105,37 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
 
 StatusItemController::~StatusItemController() = default;
 
+void StatusItemController::watchEmbeddedIcon() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QSystemTrayIconSys")) {
+            embeddedIcon_ = window;
+            window->installEventFilter(this);
+        }
+    }
+}
+
+void StatusItemController::wheelOverIcon(int notches) {
+    logic::TrayBrightness::changeAll(manager_, notches * logic::TrayBrightness::notchStep);
+}
+
+void StatusItemController::restyleTrayIcon() {
+    if (tray_) {
+        tray_->setIcon(MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
+                                             QApplication::palette()));
+    }
+}
+
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    if (embeddedIcon_ && watched == embeddedIcon_.data() && event->type() == QEvent::Wheel) {
+        constexpr int notchAngle = 120;
+        pendingWheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = pendingWheelAngle_ / notchAngle;
+        pendingWheelAngle_ -= notches * notchAngle;
+        if (notches != 0) {
+            wheelOverIcon(notches);
+        }
+        return true;
+    }
     // Without a tray, the window's activation is the popover's opening.
     if (watched == popover_.get() && event->type() == QEvent::WindowActivate &&
         popover_->kind() == Popover::Kind::window) {
@@ -100,7 +143,7 @@ bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
     }
     // The tray icon's drawing follows the desktop's colours.
     if (tray_ && watched == popover_.get() && event->type() == QEvent::ApplicationPaletteChange) {
-        tray_->setIcon(MenuBarIcon::icon(QApplication::palette()));
+        restyleTrayIcon();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -226,6 +269,8 @@ void StatusItemController::openSettings() {
         // The window is as large as the form asks, and the user cannot resize it.
         layout->setSizeConstraint(QLayout::SetFixedSize);
         settingsView_ = new SettingsView(manager_);
+        connect(settingsView_, &SettingsView::trayIconStyleChanged, this,
+                [this] { restyleTrayIcon(); });
         layout->addWidget(settingsView_);
         // Escape and the desktop's Close keys (Ctrl+W) close it.
         for (const QKeySequence& keys :

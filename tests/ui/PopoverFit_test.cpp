@@ -5,6 +5,8 @@
 #include "ui/controls/InputPicker.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <fmt/format.h>
 #include <string>
 
@@ -57,6 +59,50 @@ TEST_F(PopoverFitTest, EveryInputShowsWholeInTheGridAboveTheFurtherSettings) {
             ASSERT_NE(title, nullptr);
             EXPECT_EQ(title->text(), button->text());
         }
+    }
+}
+
+} // namespace
+} // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+class SmallScreenTest : public testing::CardTest {};
+
+TEST_F(SmallScreenTest, ThePopoverStaysOnTheScreenAndItsEndScrollsIntoSight) {
+    useDisplays({testing::fullMonitor(), testing::fullMonitor(), testing::fullMonitor()});
+    startManager();
+    for (const double screen : {700.0, 400.0, 300.0}) {
+        SCOPED_TRACE(screen);
+        MenuContent::Callbacks callbacks;
+        callbacks.screenHeight = [screen] { return screen; };
+        MenuContent content(*manager, callbacks);
+        // A long error takes room from the list, not from the screen.
+        manager->lastError.set("A long error that wraps over a few lines of the popover, as "
+                               "errors naming a monitor with a long name do now and then.");
+        content.resize(content.idealSize());
+        content.show();
+        settle();
+        content.resize(content.idealSize());
+        settle();
+        EXPECT_LE(content.height(), screen);
+
+        QScrollArea& list = content.listArea();
+        ASSERT_GT(list.verticalScrollBar()->maximum(), 0);
+        list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+        settle();
+        QWidget* last = content.listedViews().back();
+        const QRect lastInView(last->mapTo(list.viewport(), QPoint()), last->size());
+        EXPECT_TRUE(list.viewport()->rect().contains(lastInView))
+            << "last card ends at " << lastInView.bottom() << " of " << list.viewport()->height();
+        // The cards keep clear of the scroll bar.
+        EXPECT_LE(last->mapTo(&list, QPoint(last->width(), 0)).x(),
+                  list.verticalScrollBar()->mapTo(&list, QPoint()).x() - 4);
+        const QRect footer(content.quitButton().mapTo(&content, QPoint()),
+                           content.quitButton().size());
+        EXPECT_TRUE(content.rect().contains(footer));
+        manager->lastError.set(std::nullopt);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/controls/BusyIndicator.h"
 #include "ui/controls/SmallButton.h"
 #include "ui/controls/ToggleSwitch.h"
+#include "ui/controls/ValueSlider.h"
 #include "ui/logic/cards/CardState.h"
 #include "ui/logic/cards/CardText.h"
 #include "ui/style/Style.h"
@@ -220,6 +221,12 @@ QWidget* ExternalCard::makeLoadingRow() {
     auto* text = captionLabel(false);
     text->setText(translated("Reading the monitor over DDC…"));
     layout->addWidget(text, 1);
+    // The row holds the place of what the reading most often brings, the
+    // brightness and contrast sliders, so that the list grows but little
+    // once it is done.
+    const int sliderRow =
+        ValueSlider("", 0, 1, ValueSlider::Format::percent(), {}).sizeHint().height();
+    row->setMinimumHeight(2 * sliderRow + content().spacing());
     return row;
 }
 

@@ -90,8 +90,10 @@ KeyedStack::Key rowKey(const List::Row& row) {
 // screen allows.
 class MenuContent::ListArea final : public QScrollArea {
 public:
-    ListArea(KeyedStack* list, std::function<double()> screenHeight)
-        : list_(list), screenHeight_(std::move(screenHeight)), gesture_(new ScrollGesture(this)) {
+    // chrome: the height of the content around the list.
+    ListArea(KeyedStack* list, std::function<double()> screenHeight, std::function<int()> chrome)
+        : list_(list), screenHeight_(std::move(screenHeight)), chrome_(std::move(chrome)),
+          gesture_(new ScrollGesture(this)) {
         setObjectName("listArea");
         setFrameShape(QFrame::NoFrame);
         // Tab goes through the cards' controls, not to the list itself.
@@ -107,7 +109,11 @@ public:
     }
 
     double cap() const {
-        return List::heightCap(screenHeight_ ? screenHeight_() : List::screenHeight({}, {}));
+        const double screen = screenHeight_ ? screenHeight_() : List::screenHeight({}, {});
+        // Never taller than what the screen leaves beside the header, the
+        // error and the footer: the whole popover stays on the screen.
+        const double room = chrome_ ? screen - chrome_() : screen;
+        return std::min(List::heightCap(screen), std::max(room, minimumListHeight));
     }
 
     void fitHeight() {
@@ -116,10 +122,12 @@ public:
         const int limit = static_cast<int>(std::floor(cap()));
         // Decided here rather than by the scroll area: once its bar is up,
         // the narrower cards are taller and it would keep the bar for good.
-        const Qt::ScrollBarPolicy bar =
-            content > limit ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        const bool scrolls = content > limit;
+        const Qt::ScrollBarPolicy bar = scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
         if (verticalScrollBarPolicy() != bar) {
             setVerticalScrollBarPolicy(bar);
+            // The cards keep clear of the bar.
+            list_->layout()->setContentsMargins(0, 0, scrolls ? barMargin : 0, 0);
         }
         const int height = std::min(content, limit);
         if (height != this->height() || minimumHeight() != maximumHeight()) {
@@ -149,8 +157,13 @@ protected:
     }
 
 private:
+    // The least the list shows, on the smallest screens.
+    static constexpr double minimumListHeight = 120;
+    static constexpr int barMargin = 6;
+
     KeyedStack* list_;
     std::function<double()> screenHeight_;
+    std::function<int()> chrome_;
     ScrollGesture* gesture_;
 };
 
@@ -193,7 +206,9 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     column->addWidget(errorLine_);
 
     list_->setObjectName("list");
-    listArea_ = new ListArea(list_, callbacks_.screenHeight);
+    listArea_ = new ListArea(list_, callbacks_.screenHeight, [this] {
+        return listArea_ == nullptr ? 0 : idealSize().height() - listArea_->height();
+    });
     column->addWidget(listArea_);
     column->addWidget(new Divider);
 

@@ -72,7 +72,7 @@ private:
     QWidget* errorLine_;
     QLabel* errorText_;
     class ListArea;
-    ListArea* listArea_;
+    ListArea* listArea_ = nullptr;
     KeyedStack* list_;
     QPushButton* settings_;
     QPushButton* quit_;

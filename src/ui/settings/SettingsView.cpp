@@ -3,6 +3,7 @@
 #include "manager/DisplayManager.h"
 #include "platform/Platform.h"
 #include "ui/Translation.h"
+#include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/KeyedStack.h"
@@ -136,23 +137,34 @@ std::vector<DisplaySettings*> SettingsView::sections() const {
 }
 
 DisplaySettings* SettingsView::section(const ExternalDisplay& display) const {
-    return sections_->view<DisplaySettings>({0, &display});
+    return sections_->view<DisplaySettings>({0, nullptr, nullptr, display.id});
 }
 
 void SettingsView::sync() {
     const auto& externals = manager_.externals.get();
+    // A section stands for a display id: a refresh that builds a new model
+    // of the same display keeps its place, and what was open in it.
     std::vector<KeyedStack::Key> keys;
     for (const auto& display : externals) {
-        keys.push_back({0, display.get()});
+        keys.push_back({0, nullptr, nullptr, display->id});
     }
     sections_->update(keys, [&externals](const KeyedStack::Key& key) -> QWidget* {
         for (const auto& display : externals) {
-            if (display.get() == key.first) {
+            if (display->id == key.number) {
                 return new DisplaySettings(display);
             }
         }
         return new QWidget;
     });
+    for (std::size_t i = 0; i < externals.size(); ++i) {
+        auto* section = sections_->view<DisplaySettings>(keys[i]);
+        if (section->display() != externals[i]) {
+            auto* made = new DisplaySettings(externals[i]);
+            made->capabilitiesDisclosure().setChecked(
+                section->capabilitiesDisclosure().isChecked());
+            sections_->replace(keys[i], made);
+        }
+    }
     noMonitorSection_->setVisible(externals.empty());
 }
 

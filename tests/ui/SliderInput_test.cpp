@@ -119,8 +119,17 @@ namespace {
 class KeyboardTest : public testing::PopoverTest {};
 
 TEST_F(KeyboardTest, ThePopoverOpensOnTheFirstSliderAndTabReadsInOrder) {
-    useDisplays({testing::fullMonitor(), testing::fullMonitor()});
+    // The second monitor comes while the popover is open: its card is made
+    // after the panel's, and shows above it.
+    sim::MonitorSpec later = testing::fullMonitor();
+    later.connected = false;
+    useDisplays({testing::fullMonitor(), later});
     startManager();
+    open();
+    lab->plugIn(1);
+    lab->waitForEvents();
+    settle();
+    controller->togglePopover();
     open();
     QCoreApplication::processEvents();
     auto& first = listedView<ExternalCard>(0);
@@ -131,12 +140,13 @@ TEST_F(KeyboardTest, ThePopoverOpensOnTheFirstSliderAndTabReadsInOrder) {
     // Tab walks the popover as it reads: each card from its header down,
     // a line from left to right, then the footer; and comes round again.
     std::vector<QWidget*> chain{focused};
-    for (QWidget* next = focused->nextInFocusChain(); next != focused && chain.size() < 500;
-         next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) != 0 &&
-            next->isVisibleTo(&controller->popover()) && next->isEnabled()) {
-            chain.push_back(next);
+    for (int presses = 0; presses < 200; ++presses) {
+        QTest::keyClick(controller->popover().focusWidget(), Qt::Key_Tab);
+        QWidget* next = controller->popover().focusWidget();
+        if (next == focused) {
+            break;
         }
+        chain.push_back(next);
     }
     const auto at = [&chain](const QWidget* widget) {
         return std::find(chain.begin(), chain.end(), widget) - chain.begin();
@@ -154,6 +164,7 @@ TEST_F(KeyboardTest, ThePopoverOpensOnTheFirstSliderAndTabReadsInOrder) {
             expected.push_back(input);
         }
     }
+    expected.push_back(&listedView<BuiltInCard>(2).slider().slider());
     expected.push_back(&controller->content().settingsButton());
     expected.push_back(&controller->content().quitButton());
     // The chain starts at the first slider: what comes before it comes last.

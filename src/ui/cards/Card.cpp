@@ -17,9 +17,10 @@ constexpr double cornerRadius = 10;
 Card::Card(QWidget* parent) : QWidget(parent), content_(new QVBoxLayout(this)) {
     content_->setSpacing(spacing);
     content_->setContentsMargins(margin, margin, margin, margin);
-    content_->setAlignment(Qt::AlignTop);
     // As tall as its content is at the card's width (a grid of inputs wraps
-    // into rows), never stretched: the list is as tall as its cards.
+    // into rows). The layout is not aligned in the card: an aligned layout
+    // takes the height its content has at its preferred width, which cut
+    // the rows of a wrapping grid off.
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -57,7 +57,7 @@ void InputPicker::sync() {
                 buttons_[i]->setState(states[i]);
             }
         }
-        claimRows();
+        widenColumns();
         return;
     }
     for (InputButton* button : buttons_) {
@@ -73,15 +73,10 @@ void InputPicker::sync() {
         buttons_.push_back(button);
         showInVisibleParent(button);
     }
-    claimRows();
+    widenColumns();
 }
 
-void InputPicker::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    claimRows();
-}
-
-void InputPicker::claimRows() {
+void InputPicker::widenColumns() {
     // Columns wide enough for every name in its selected face: choosing an
     // input never shortens its name.
     int widest = 0;
@@ -89,10 +84,6 @@ void InputPicker::claimRows() {
         widest = std::max(widest, button->widthShowingAll());
     }
     grid_->setMinimumColumnWidth(widest);
-    const int rows = grid_->heightForWidth(width());
-    if (minimumHeight() != rows) {
-        setMinimumHeight(rows);
-    }
 }
 
 int InputPicker::columnCount() const {

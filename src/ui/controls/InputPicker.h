@@ -30,13 +30,9 @@ public:
     std::vector<InputButton*> buttons() const { return buttons_; }
     int columnCount() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    // Asks for the height of every row at the width it has, so that the
-    // layouts above it (which size by minimum heights) never cut a row off.
-    void claimRows();
+    // Fits the columns to the widest name.
+    void widenColumns();
     // Follows the input feature when the display replaces it.
     void watchInputFeature();
     // Rebuilds the buttons when the inputs change, else updates them.

@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glowmere::ui {
 
@@ -299,6 +300,7 @@ void MenuContent::sync() {
         Style::setText(*text, Style::TextStyle::callout, Style::Tone::secondary);
         return text;
     });
+    tabOrderStale_ = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].kind == List::Kind::turnedOff) {
             list_->view<DisabledCard>(keys[i])->setEntry(*rows[i].entry);
@@ -308,8 +310,17 @@ void MenuContent::sync() {
     }
 }
 
+bool MenuContent::focusNextPrevChild(bool next) {
+    // Views come and go with their displays: Tab is put in reading order
+    // when it is pressed, not on every change.
+    if (std::exchange(tabOrderStale_, false)) {
+        orderTabsAsShown(*this);
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 bool MenuContent::focusFirstControl() {
-    orderTabsAsShown(*this);
+    tabOrderStale_ = true;
     for (QWidget* view : listedViews()) {
         QSlider* first = nullptr;
         for (QSlider* slider : view->findChildren<QSlider*>()) {
@@ -330,8 +341,6 @@ bool MenuContent::focusFirstControl() {
 bool MenuContent::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::LayoutRequest) {
-        // Views are made as their displays come: Tab follows where they show.
-        orderTabsAsShown(*this);
         reportSize();
     }
     return handled;

@@ -62,6 +62,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void sync();
@@ -77,6 +78,7 @@ private:
     QPushButton* settings_;
     QPushButton* quit_;
     QSize reported_;
+    bool tabOrderStale_ = true;
     std::vector<Subscription> subscriptions_;
 };
 

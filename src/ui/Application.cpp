@@ -82,12 +82,12 @@ int Application::exec() {
 int Application::run(Clock& clock, Hooks hooks) {
     // A second start shows the running one's displays and ends.
     const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
-    const auto instance = SingleInstance::claim(
-        runtimeFolder != nullptr && *runtimeFolder != '\0'
-            ? std::optional<std::filesystem::path>(runtimeFolder)
-            : std::nullopt);
+    const auto instance =
+        SingleInstance::claim(runtimeFolder != nullptr && *runtimeFolder != '\0'
+                                  ? std::optional<std::filesystem::path>(runtimeFolder)
+                                  : std::nullopt);
     if (instance.handedOver) {
-        return 0;
+        return instance.answered ? 0 : 1;
     }
     int argumentCount = 1;
     char name[] = "glowmere";

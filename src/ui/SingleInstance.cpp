@@ -96,10 +96,10 @@ SingleInstance::claim(const std::optional<std::filesystem::path>& runtimeFolder)
         }
         if (askToActivate(socketPath)) {
             Log::ui().notice("Glowmere already runs; asked it to show its displays");
-            return {nullptr, true};
+            return {nullptr, true, true};
         }
         Log::ui().error("Glowmere already runs but does not answer at {}", socketPath.string());
-        return {nullptr, true};
+        return {nullptr, true, false};
     }
     FileDescriptor listener = listenAt(socketPath);
     if (!listener.valid()) {
@@ -107,7 +107,7 @@ SingleInstance::claim(const std::optional<std::filesystem::path>& runtimeFolder)
     }
     return {std::unique_ptr<SingleInstance>(
                 new SingleInstance(std::move(lock), std::move(listener), socketPath)),
-            false};
+            false, false};
 }
 
 SingleInstance::SingleInstance(FileDescriptor lock, FileDescriptor listener,

@@ -20,9 +20,10 @@ public:
     struct Claim {
         // Set when this process is the one that runs.
         std::unique_ptr<SingleInstance> primary;
-        // True when another process runs and was asked to show itself: this
-        // one should end.
+        // True when another process runs: this one should end, with success
+        // when the running one took the request to show itself.
         bool handedOver = false;
+        bool answered = false;
     };
 
     // Becomes the running instance, or hands an activation request to the

@@ -10,7 +10,6 @@
 #include "ui/controls/BusyIndicator.h"
 #include "ui/controls/SmallButton.h"
 #include "ui/controls/ToggleSwitch.h"
-#include "ui/controls/ValueSlider.h"
 #include "ui/logic/cards/CardState.h"
 #include "ui/logic/cards/CardText.h"
 #include "ui/style/Style.h"
@@ -21,6 +20,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace glowmere::ui {
@@ -224,8 +224,7 @@ QWidget* ExternalCard::makeLoadingRow() {
     // The row holds the place of what the reading most often brings, the
     // brightness and contrast sliders, so that the list grows but little
     // once it is done.
-    const int sliderRow =
-        ValueSlider("", 0, 1, ValueSlider::Format::percent(), {}).sizeHint().height();
+    const int sliderRow = QSlider(Qt::Horizontal).sizeHint().height();
     row->setMinimumHeight(2 * sliderRow + content().spacing());
     return row;
 }

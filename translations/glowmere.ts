@@ -485,7 +485,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="52"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,17 +645,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="42"/>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="43"/>
         <source>The window server refused to turn the output off for %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="76"/>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="77"/>
         <source>Couldn&apos;t turn %1 back on. If it was disconnected, plug the cable back in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerReturn.cpp" line="86"/>
+        <location filename="../src/manager/DisplayManagerReturn.cpp" line="87"/>
         <source>%1 did not return to this computer&apos;s input. Try again or use the monitor&apos;s buttons.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -698,14 +698,14 @@
     </message>
     <message>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="80"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="81"/>
         <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="154"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,33 +721,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="168"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
         <source>Computer output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="170"/>
         <source>This computer&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="198"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
         <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="200"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="221"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="222"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="235"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="241"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,22 +817,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="30"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="31"/>
         <source>This connection does not pass DDC/CI through, so this computer applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="52"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="64"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="65"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="68"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="69"/>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
@@ -859,26 +859,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="160"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="174"/>
         <location filename="../src/ui/tray/TrayMenu.cpp" line="75"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="161"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="175"/>
         <location filename="../src/ui/tray/TrayMenu.cpp" line="81"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="171"/>
-        <location filename="../src/ui/popover/Popover.cpp" line="34"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="185"/>
+        <location filename="../src/ui/popover/Popover.cpp" line="35"/>
         <location filename="../src/ui/tray/StatusItemController.cpp" line="57"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="279"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="295"/>
         <source>No external monitor connected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -954,23 +954,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="32"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="33"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="45"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="46"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="48"/>
         <location filename="../src/ui/settings/SettingsView.cpp" line="49"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="66"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="67"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>

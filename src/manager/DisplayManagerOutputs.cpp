@@ -36,11 +36,11 @@ Task<> DisplayManager::disableOutput(std::shared_ptr<ExternalDisplay> display,
         display->set(input, *target);
         co_await sleepFor(context_.loop, pauseAfterInputSwitch);
     }
-    Log::display().notice("Turning computer output off for {} (id {}), switching to {}", display->name,
-                          display->id, target ? "0x" + hex2(*target) : "nothing");
+    Log::display().notice("Turning computer output off for {} (id {}), switching to {}",
+                          display->name, display->id, target ? "0x" + hex2(*target) : "nothing");
     if (!DisplayToggler::setEnabled(display->id, false)) {
-        lastError.set(Localization::localizedFormat("The window server refused to turn the output off for %1.",
-                                                    display->name));
+        lastError.set(Localization::localizedFormat(
+            "The window server refused to turn the output off for %1.", display->name));
         Log::display().error("The window server refused to turn output off for {}", display->name);
         co_return;
     }
@@ -65,8 +65,9 @@ Task<> DisplayManager::turnOutputOn(DisabledDisplay record) {
         co_await returnToMac(display);
         co_return;
     }
-    Log::display().notice("Turning computer output back on for {} (id {}), no computer input to switch to",
-                          record.name, record.id);
+    Log::display().notice(
+        "Turning computer output back on for {} (id {}), no computer input to switch to",
+        record.name, record.id);
     enable(record.id, record.name);
 }
 

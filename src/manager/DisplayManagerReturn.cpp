@@ -65,11 +65,12 @@ Task<> DisplayManager::returnToMac(std::shared_ptr<ExternalDisplay> display) {
 
     for (int attempt = 1; attempt <= returnAttempts; ++attempt) {
         if (!isCurrent()) {
-            Log::display().notice("{}: return to this computer replaced by another input", display->name);
+            Log::display().notice("{}: return to this computer replaced by another input",
+                                  display->name);
             co_return;
         }
-        Log::display().notice("{}: switching to this computer's input 0x{}, attempt {}", display->name,
-                              hex2(macInput), attempt);
+        Log::display().notice("{}: switching to this computer's input 0x{}, attempt {}",
+                              display->name, hex2(macInput), attempt);
         display->set(input, macInput);
         if (co_await waitForInput(macInput, display, isCurrent)) {
             Log::display().notice("{}: monitor settled on this computer's input", display->name);

@@ -122,7 +122,8 @@ void ExternalDisplay::learnMacInputIfUnknown() {
     if (macInput.get() || !isOutputEnabled.get() || !input || !input->current.get()) {
         return;
     }
-    Log::display().notice("{}: assuming this computer's input is 0x{}", name, hex2(*input->current.get()));
+    Log::display().notice("{}: assuming this computer's input is 0x{}", name,
+                          hex2(*input->current.get()));
     macInput.set(input->current.get());
 }
 

@@ -85,7 +85,8 @@ TEST_F(OutputsTest, TurningOffSwitchesToTheTargetFirstAndLearnsTheMacInput) {
     EXPECT_EQ(model->macInput.get(), 0x0F);
     EXPECT_TRUE(log->contains("Lab Monitor: learned this computer's input 0x0F"));
     EXPECT_THAT(inputWrites(0), ElementsAre(0x11));
-    EXPECT_TRUE(log->contains("Turning computer output off for Lab Monitor (id 2), switching to 0x11"));
+    EXPECT_TRUE(
+        log->contains("Turning computer output off for Lab Monitor (id 2), switching to 0x11"));
     EXPECT_GE(turnedOff - switched, 290ms);
     EXPECT_FALSE(lab->isEnabled(model->id));
 }
@@ -145,7 +146,8 @@ TEST_F(OutputsTest, RefusalsAreReportedAndChangeNothing) {
     lab->setOutputRefusals(model->id, {true, true});
 
     run(manager->disableOutput(model, std::nullopt));
-    EXPECT_EQ(manager->lastError.get(), "The window server refused to turn the output off for Lab Monitor.");
+    EXPECT_EQ(manager->lastError.get(),
+              "The window server refused to turn the output off for Lab Monitor.");
     EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
                               "The window server refused to turn output off for Lab Monitor"));
     EXPECT_TRUE(manager->disabled.get().empty());

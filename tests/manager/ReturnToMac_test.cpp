@@ -141,14 +141,14 @@ TEST_F(ReturnToMacTest, AMonitorThatIgnoresTheSwitchGivesUpAfterFourAttempts) {
     startReturn();
     loop.runAll();
 
-    const double first = secondsUntil("Lab Monitor: monitor did not take this computer's input, attempt 1");
+    const double first =
+        secondsUntil("Lab Monitor: monitor did not take this computer's input, attempt 1");
     EXPECT_GE(first, 20.0);
     EXPECT_LT(first, 21.5);
     EXPECT_EQ(timed->count("Lab Monitor: monitor did not take this computer's input, attempt"), 4);
     EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input 0x0F, attempt"), 4);
-    EXPECT_EQ(
-        manager->lastError.get(),
-        "Lab Monitor did not return to this computer's input. Try again or use the monitor's buttons.");
+    EXPECT_EQ(manager->lastError.get(), "Lab Monitor did not return to this computer's input. Try "
+                                        "again or use the monitor's buttons.");
     EXPECT_FALSE(display->isReturningToMac.get());
 }
 
@@ -168,7 +168,8 @@ TEST_F(ReturnToMacTest, AHotPlugDuringTheWaitExtendsItTo28Seconds) {
     loop.runFor(40s);
 
     EXPECT_TRUE(manager->hotPlugPulses.get().contains(display->id));
-    const double first = secondsUntil("Lab Monitor: monitor did not take this computer's input, attempt 1");
+    const double first =
+        secondsUntil("Lab Monitor: monitor did not take this computer's input, attempt 1");
     EXPECT_GE(first, 28.0);
     EXPECT_LT(first, 29.5);
     // The remaining attempts run out, so that no return is left suspended.
@@ -197,7 +198,8 @@ TEST_F(ReturnToMacTest, ALaterInputChoiceSupersedesTheReturnQuietly) {
     loop.runAll();
 
     EXPECT_EQ(timed->count("Lab Monitor: return to this computer replaced by another input"), 1);
-    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take this computer's input, attempt 2"), 0);
+    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take this computer's input, attempt 2"),
+              0);
     EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input 0x0F, attempt 3"), 0);
     EXPECT_EQ(manager->lastError.get(), std::nullopt);
     EXPECT_FALSE(display->isReturningToMac.get());

@@ -48,7 +48,8 @@ TEST(InterfaceTexts, GoThroughTheLookupWithTheEnglishTextAsKey) {
         {ExternalCard::subtitle(plain), "DDC/CI"},
         {ExternalCard::subtitle(unavailable), "<No DDC response>"},
         {ExternalCard::confirmationText("Left", "HDMI 1"),
-         "<This computer stops sending a picture to Left and its windows move to the other displays.> "
+         "<This computer stops sending a picture to Left and its windows move to the other "
+         "displays.> "
          "<First, the monitor switches to HDMI 1.> <To bring it back, use Turn On here in the "
          "menu.>"},
         {ExternalCard::Mute::help(true), "<Unmute>"},

@@ -1,10 +1,10 @@
 #include "ui/cards/BuiltInCard.h"
 
+#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/controls/ValueSlider.h"
 #include "ui/logic/cards/CardText.h"
-#include "platform/Platform.h"
 
 #include <QVBoxLayout>
 

@@ -44,8 +44,7 @@ private:
 
 CardControls::CardControls(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
                            bool showMore, QWidget* parent)
-    : KeyedStack(10, parent), manager_(manager), display_(std::move(display)),
-      showMore_(showMore) {
+    : KeyedStack(10, parent), manager_(manager), display_(std::move(display)), showMore_(showMore) {
     setObjectName("controls");
 }
 

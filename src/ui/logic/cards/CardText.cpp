@@ -27,9 +27,10 @@ Note noDDCNote(ControlMode mode) {
                           "or a USB-C → DisplayPort cable."),
                 true};
     }
-    return {localized("This connection does not pass DDC/CI through, so this computer applies brightness "
-                      "and contrast to the picture. Switching inputs needs DDC (for example, a "
-                      "direct USB-C → DisplayPort cable)."),
+    return {localized(
+                "This connection does not pass DDC/CI through, so this computer applies brightness "
+                "and contrast to the picture. Switching inputs needs DDC (for example, a "
+                "direct USB-C → DisplayPort cable)."),
             false};
 }
 

@@ -485,7 +485,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="52"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -641,27 +641,28 @@
     </message>
     <message>
         <location filename="../src/manager/DisplayManagerOutputs.cpp" line="22"/>
-        <source>The Mac&apos;s only active display can&apos;t be turned off.</source>
+        <source>This computer&apos;s only active display can&apos;t be turned off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="42"/>
-        <source>macOS refused to turn the output off for %1.</source>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="43"/>
+        <source>The window server refused to turn the output off for %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="76"/>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="77"/>
         <source>Couldn&apos;t turn %1 back on. If it was disconnected, plug the cable back in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerReturn.cpp" line="86"/>
-        <source>%1 did not return to the Mac&apos;s input. Try again or use the monitor&apos;s buttons.</source>
+        <location filename="../src/manager/DisplayManagerReturn.cpp" line="87"/>
+        <source>%1 did not return to this computer&apos;s input. Try again or use the monitor&apos;s buttons.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="54"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -682,7 +683,7 @@
     </message>
     <message>
         <location filename="../src/model/ControlMode.cpp" line="49"/>
-        <source>Dims the picture on the Mac, works over any connection</source>
+        <source>Dims the picture on this computer, works over any connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -696,152 +697,296 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/BuiltInCard.cpp" line="13"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="81"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/ExternalCard.cpp" line="111"/>
+        <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/DisabledCard.cpp" line="17"/>
-        <location filename="../src/ui/logic/CardState.cpp" line="54"/>
-        <source>Mac output off</source>
+        <location filename="../src/ui/cards/DisabledCard.cpp" line="17"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="54"/>
+        <source>Computer output off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/DisabledCard.cpp" line="28"/>
+        <location filename="../src/ui/cards/DisabledCard.cpp" line="28"/>
         <source>Forget This Monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="125"/>
-        <source>Mac output</source>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
+        <source>Computer output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="126"/>
-        <source>The Mac&apos;s video output to this monitor</source>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="170"/>
+        <source>This computer&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="155"/>
-        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="13"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
+        <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="156"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="200"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="178"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="222"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="192"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="241"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/MoreSettings.cpp" line="35"/>
+        <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
         <source>More Monitor Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/SoftwareControls.cpp" line="23"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="23"/>
         <source>Brightness (software)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/SoftwareControls.cpp" line="25"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="25"/>
         <source>Contrast (software)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="11"/>
+        <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="11"/>
         <source>Run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="14"/>
+        <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="14"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="51"/>
-        <source>Returning to the Mac…</source>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="51"/>
+        <source>Returning to this computer…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="58"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="58"/>
         <source>Current input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="62"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="62"/>
         <source>Software control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="63"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="63"/>
         <source>No DDC response</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="15"/>
-        <source>The Mac stops sending a picture to %1 and its windows move to the other displays.</source>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="15"/>
+        <source>This computer stops sending a picture to %1 and its windows move to the other displays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="18"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="18"/>
         <source>First, the monitor switches to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="20"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="20"/>
         <source>To bring it back, use Turn On here in the menu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="26"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="26"/>
         <source>The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C → DisplayPort cable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="30"/>
-        <source>This connection does not pass DDC/CI through, so the Mac applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="31"/>
+        <source>This connection does not pass DDC/CI through, so this computer applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="52"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="64"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="65"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="68"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="69"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/FeatureControls.cpp" line="40"/>
-        <location filename="../src/ui/logic/FeatureControls.cpp" line="55"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="41"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="61"/>
         <source>—</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/InputGrid.cpp" line="23"/>
-        <source>The Mac is connected to this input</source>
+        <location filename="../src/ui/logic/controls/InputGrid.cpp" line="23"/>
+        <source>This computer is connected to this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="48"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="50"/>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="174"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="75"/>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="175"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="81"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="185"/>
+        <location filename="../src/ui/popover/Popover.cpp" line="35"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="57"/>
+        <source>Glowmere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="295"/>
+        <source>No external monitor connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="71"/>
+        <source>The monitor has not reported its inputs yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="74"/>
+        <source>Restore Detected Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="75"/>
+        <source>Reread Monitor Capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="77"/>
+        <source>Capabilities string (MCCS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="78"/>
+        <source>The monitor did not send its capabilities string, so a default set of controls is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="99"/>
+        <source>Input this computer is connected to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="104"/>
+        <source>When turning the computer output off, switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="112"/>
+        <source>Add Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="123"/>
+        <source>Some monitors report the wrong inputs. Adjust the list to match your monitor&apos;s physical inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="212"/>
+        <source>Not sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="214"/>
+        <source>Don&apos;t switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="30"/>
+        <source>Show in the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="40"/>
+        <source>Nickname (e.g. Windows PC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="45"/>
+        <source>Remove this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="33"/>
+        <source>Connect an external monitor to set it up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="46"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="49"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <source>Open at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="67"/>
+        <source>Tray icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="266"/>
+        <source>Glowmere Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="67"/>
+        <source>Brighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="69"/>
+        <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -64,7 +64,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     backend->events_ = LinuxEvents::watchSystem(std::move(drmChanged));
 
     Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
-                       backend->loginItem_});
+                       backend->loginItem_, MachineName::read(places.dmi)});
     PrivateAPI::install(std::move(slots));
     return backend;
 }

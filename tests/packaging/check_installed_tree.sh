@@ -93,7 +93,10 @@ check_icon() {
   if have xmllint; then
     xmllint --noout "$root/$1" || fail "$1 is not well-formed XML"
   fi
-  grep -q 'viewBox="0 0 128 128"' "$root/$1" || fail "the viewBox of $1 is not 0 0 128 128"
+  # The full-colour icon is drawn on 128 units, the symbolic one on 16.
+  local size=128
+  case "$1" in *-symbolic.svg) size=16 ;; esac
+  grep -q "viewBox=\"0 0 $size $size\"" "$root/$1" || fail "the viewBox of $1 is not 0 0 $size $size"
   # The sparkles are the geometry's cubic curves.
   [ "$(grep -c '<path d="M[^"]* C' "$root/$1")" -ge 2 ] || fail "$1 lacks the sparkles"
 }

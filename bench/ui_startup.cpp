@@ -88,7 +88,7 @@ int main() {
     runUntil([&manager] { return everyLoadSettled(manager); });
     std::printf("first loads settled: %.1f ms after main\n", since());
 
-    auto& controller = interface.controller();
+    auto& controller = *interface.controller();
     PaintWatch watch;
     controller.popover().installEventFilter(&watch);
     const auto opening = std::chrono::steady_clock::now();

@@ -1,5 +1,8 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
+#include "app/ProgramBus.h"
+#include "ctl/Ctl.h"
+#include "manager/DisplayManager.h"
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
 
@@ -10,9 +13,9 @@
 
 namespace {
 
-bool wantsProbe(int argc, char** argv) {
+bool hasArgument(int argc, char** argv, std::string_view wanted) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--probe") {
+        if (std::string_view(argv[i]) == wanted) {
             return true;
         }
     }
@@ -32,6 +35,11 @@ bool hasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line is a client of the running program: it opens no
+    // monitor and installs no backend.
+    if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
+        return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
+    }
     glowmere::SystemClock clock;
     const auto platform = glowmere::PlatformSelection::install(
         [](const char* name) { return std::getenv(name); }, clock);
@@ -39,11 +47,17 @@ int main(int argc, char** argv) {
         std::cerr << "glowmere: " << *problem << '\n';
         return 2;
     }
-    if (wantsProbe(argc, argv)) {
+    if (hasArgument(argc, argv, "--probe")) {
         glowmere::Probe::run(std::cout, clock);
         return 0;
     }
 
+    const bool background = hasArgument(argc, argv, "--background");
+    if (background && !hasDisplay()) {
+        // Started by D-Bus outside a desktop: it serves the bus, and a
+        // popover asked for has nowhere to show.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     if (!hasDisplay()) {
         std::cerr << "glowmere: there is no display to show the interface on; start it in a "
                      "desktop session, with QT_QPA_PLATFORM=offscreen to run it unseen, or run "
@@ -51,9 +65,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
+    glowmere::ProgramBus bus;
     const int status = glowmere::ui::Application::run(
-        clock, {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
-                [&active] { active.flushSettings(); }});
+        clock,
+        {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
+         [&active] { active.flushSettings(); },
+         [&bus](glowmere::MainLoop& loop) { return bus.claim(loop); },
+         [&bus](glowmere::ui::Application& interface) {
+             bus.start(glowmere::DisplayManager::shared(), [&interface] { interface.showPopover(); });
+         }},
+        background ? glowmere::ui::Application::Presence::background
+                   : glowmere::ui::Application::Presence::automatic);
     // The settings are on disk; the dimmed gamma ramps stay until the next
     // start restores them. The monitors' queues and the backend's event
     // thread may still hand work to the main loop, which has ended with the

@@ -24,6 +24,7 @@ StatusItemController::Presence chosen(Application::Presence presence) {
     case Application::Presence::window:
         return StatusItemController::Presence::window;
     case Application::Presence::automatic:
+    case Application::Presence::background:
         break;
     }
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -49,14 +50,43 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
     if (hooks_.loopReady) {
         hooks_.loopReady(parts_->loop);
     }
+    if (hooks_.claim && !hooks_.claim(parts_->loop)) {
+        handedOver_ = true;
+        return;
+    }
     DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
+    if (presence == Presence::background) {
+        // Panels and scripts drive it; closing a popover opened later does
+        // not end it.
+        QApplication::setQuitOnLastWindowClosed(false);
+    } else {
+        buildController(presence);
+    }
+    if (hooks_.started) {
+        hooks_.started(*this);
+    }
+}
+
+void Application::buildController(Presence presence) {
     const auto where = chosen(presence);
     // The popover closing is not the end of the program; without a tray,
-    // closing its window is.
-    QApplication::setQuitOnLastWindowClosed(where == StatusItemController::Presence::window);
+    // closing its window is (unless it runs in the background).
+    if (presence != Presence::background) {
+        QApplication::setQuitOnLastWindowClosed(where == StatusItemController::Presence::window);
+    }
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
         StatusItemController::Options{where, [] { QCoreApplication::quit(); }});
+}
+
+void Application::showPopover() {
+    if (!parts_->controller) {
+        // Built shown: the window shows itself; the tray item is opened below.
+        buildController(Presence::background);
+    }
+    if (!parts_->controller->isPopoverShown()) {
+        parts_->controller->togglePopover();
+    }
 }
 
 Application::~Application() = default;
@@ -65,11 +95,14 @@ MainLoop& Application::loop() const {
     return parts_->loop;
 }
 
-StatusItemController& Application::controller() const {
-    return *parts_->controller;
+StatusItemController* Application::controller() const {
+    return parts_->controller.get();
 }
 
 int Application::exec() {
+    if (handedOver_) {
+        return 0;
+    }
     const int status = QApplication::exec();
     if (hooks_.ended) {
         hooks_.ended();
@@ -77,7 +110,7 @@ int Application::exec() {
     return status;
 }
 
-int Application::run(Clock& clock, Hooks hooks) {
+int Application::run(Clock& clock, Hooks hooks, Presence presence) {
     int argumentCount = 1;
     char name[] = "glowmere";
     char* arguments[] = {name, nullptr};
@@ -88,7 +121,7 @@ int Application::run(Clock& clock, Hooks hooks) {
     if (QIcon::hasThemeIcon(icon)) {
         QApplication::setWindowIcon(QIcon::fromTheme(icon));
     }
-    Application interface(clock, std::move(hooks));
+    Application interface(clock, std::move(hooks), presence);
     return interface.exec();
 }
 

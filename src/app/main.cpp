@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
          [&active] { active.flushSettings(); },
          [&bus](glowmere::MainLoop& loop) { return bus.claim(loop); },
          [&bus](glowmere::ui::Application& interface) {
-             bus.start(glowmere::DisplayManager::shared(), [&interface] { interface.showPopover(); });
+             bus.start(glowmere::DisplayManager::shared(),
+                       [&interface] { interface.showPopover(); });
          }},
         background ? glowmere::ui::Application::Presence::background
                    : glowmere::ui::Application::Presence::automatic);

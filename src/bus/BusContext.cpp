@@ -36,8 +36,8 @@ bool BusContext::admit(const QDBusMessage& message) {
         const QDBusReply<uint> user = connection_.interface()->serviceUid(sender);
         const bool own = user.isValid() && user.value() == ::getuid();
         if (!own) {
-            Log::ui().error("Bus call {} from {} refused: not this user's", message.member().toStdString(),
-                            sender.toStdString());
+            Log::ui().error("Bus call {} from {} refused: not this user's",
+                            message.member().toStdString(), sender.toStdString());
         }
         if (admitted_.size() >= admittedLimit) {
             admitted_.clear();
@@ -48,8 +48,8 @@ bool BusContext::admit(const QDBusMessage& message) {
         return true;
     }
     message.setDelayedReply(true);
-    connection_.send(errorReply(message, {Reason::AccessDenied,
-                                          "Only the user of this session may call Glowmere."}));
+    connection_.send(errorReply(
+        message, {Reason::AccessDenied, "Only the user of this session may call Glowmere."}));
     return false;
 }
 
@@ -68,8 +68,9 @@ void BusContext::replyWith(const QDBusMessage& message, const Outcome& outcome) 
 
 QDBusMessage BusContext::errorReply(const QDBusMessage& message, const Refusal& refusal) {
     return message.createErrorReply(
-        Names::errorPrefix + QString::fromLatin1(reasonName(refusal.reason).data(),
-                                                 static_cast<qsizetype>(reasonName(refusal.reason).size())),
+        Names::errorPrefix +
+            QString::fromLatin1(reasonName(refusal.reason).data(),
+                                static_cast<qsizetype>(reasonName(refusal.reason).size())),
         QString::fromStdString(refusal.sentence));
 }
 

@@ -83,8 +83,9 @@ Task<Outcome> setOutputEnabled(DisplayManager& manager, std::shared_ptr<External
     if (enabled) {
         const auto& records = manager.disabled.get();
         const auto record =
-            std::find_if(records.begin(), records.end(),
-                         [&display](const DisabledDisplay& entry) { return entry.id == display->id; });
+            std::find_if(records.begin(), records.end(), [&display](const DisabledDisplay& entry) {
+                return entry.id == display->id;
+            });
         if (record == records.end()) {
             co_return std::nullopt;
         }
@@ -113,13 +114,13 @@ Task<Outcome> returnToComputer(DisplayManager& manager, std::shared_ptr<External
         co_return refusal;
     }
     if (!display->macInput.get()) {
-        co_return Refusal{Reason::NotAvailable,
-                          fmt::format("{} does not know its input for this computer yet.",
-                                      display->name)};
+        co_return Refusal{
+            Reason::NotAvailable,
+            fmt::format("{} does not know its input for this computer yet.", display->name)};
     }
     if (display->isReturningToMac.get()) {
-        co_return Refusal{Reason::Busy, fmt::format("{} is already returning to this computer.",
-                                                    display->name)};
+        co_return Refusal{Reason::Busy,
+                          fmt::format("{} is already returning to this computer.", display->name)};
     }
     const ErrorWatch watch(manager);
     const long request = display->inputRequest.get() + 1;

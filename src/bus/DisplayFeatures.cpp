@@ -33,8 +33,13 @@ std::variant<Target, Refusal> target(ExternalDisplay& display, std::uint8_t code
     auto& dimmer = display.dimmer;
     if (display.usesSoftwareControls() && (code == brightnessCode || code == contrastCode)) {
         auto& value = code == brightnessCode ? dimmer.brightness : dimmer.contrast;
-        return Target{&value, nullptr, code == brightnessCode ? "Brightness" : "Contrast",
-                      Kind::continuous, percentOf(value.get()), true, percentMaximum};
+        return Target{&value,
+                      nullptr,
+                      code == brightnessCode ? "Brightness" : "Contrast",
+                      Kind::continuous,
+                      percentOf(value.get()),
+                      true,
+                      percentMaximum};
     }
     const auto feature = display.feature(code);
     if (!feature) {
@@ -85,8 +90,8 @@ Outcome set(ExternalDisplay& display, std::uint8_t code, std::uint16_t value) {
         const auto& options = what.feature->options.get();
         if (!options.empty() && std::find(options.begin(), options.end(), value) == options.end()) {
             return Refusal{Reason::OutOfRange,
-                           fmt::format("{} is not one of the values of {} on {}.", value,
-                                       what.name, display.name)};
+                           fmt::format("{} is not one of the values of {} on {}.", value, what.name,
+                                       display.name)};
         }
     } else if (value > what.maximum) {
         return Refusal{Reason::OutOfRange,
@@ -121,8 +126,8 @@ std::variant<std::uint16_t, Refusal> adjusted(ExternalDisplay& display, std::uin
     return static_cast<std::uint16_t>(value);
 }
 
-std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display,
-                                                 std::uint8_t code, double percent) {
+std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display, std::uint8_t code,
+                                                 double percent) {
     if (!(percent >= 0 && percent <= 100)) {
         return Refusal{Reason::OutOfRange,
                        fmt::format("{} is not a percentage from 0 to 100.", percent)};

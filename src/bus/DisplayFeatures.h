@@ -40,8 +40,8 @@ Outcome set(ExternalDisplay& display, std::uint8_t code, std::uint16_t value);
 std::variant<std::uint16_t, Refusal> adjusted(ExternalDisplay& display, std::uint8_t code,
                                               long delta);
 // The value of the percentage of the feature's maximum.
-std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display,
-                                                 std::uint8_t code, double percent);
+std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display, std::uint8_t code,
+                                                 double percent);
 
 } // namespace DisplayFeatures
 } // namespace glowmere::bus

@@ -106,9 +106,9 @@ InputList DisplayAdaptor::inputs() const {
     InputList result;
     for (const std::uint16_t input : display.inputs()) {
         const auto alias = display.inputAliases.get().find(input);
-        result.push_back({input, text(plainInputName(input)),
-                          alias != display.inputAliases.get().end() ? text(alias->second)
-                                                                     : QString()});
+        result.push_back(
+            {input, text(plainInputName(input)),
+             alias != display.inputAliases.get().end() ? text(alias->second) : QString()});
     }
     return result;
 }

@@ -32,8 +32,7 @@ RootObject::RootObject(BusContext& context) : BusObject(context, Names::rootPath
 }
 
 void RootObject::announce(const QString& member, const QList<QVariant>& arguments) {
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path(), Names::objectManagerInterface, member);
+    QDBusMessage signal = QDBusMessage::createSignal(path(), Names::objectManagerInterface, member);
     signal.setArguments(arguments);
     context().connection().send(signal);
 }
@@ -156,9 +155,9 @@ Outcome RootAdaptor::write(const QString& property, const QVariant& value) {
         return Refusal{Reason::InvalidArgument, "The built-in brightness is a number from 0 to 1."};
     }
     if (!(brightness >= 0 && brightness <= 1)) {
-        return Refusal{Reason::OutOfRange,
-                       fmt::format("{} is outside the built-in brightness's range of 0 to 1.",
-                                   brightness)};
+        return Refusal{
+            Reason::OutOfRange,
+            fmt::format("{} is outside the built-in brightness's range of 0 to 1.", brightness)};
     }
     if (!object_.manager()->builtIn.get()->setPanelBrightness(static_cast<float>(brightness))) {
         return Refusal{Reason::NotAvailable, "The built-in display's brightness can't be set."};
@@ -230,9 +229,9 @@ void RootAdaptor::AdjustAll(const QString& feature, double delta, const QDBusMes
         }
     }
     if (!found) {
-        lastRefusal = Refusal{Reason::UnknownFeature,
-                              fmt::format("No display has the feature \"{}\".",
-                                          feature.toStdString())};
+        lastRefusal =
+            Refusal{Reason::UnknownFeature,
+                    fmt::format("No display has the feature \"{}\".", feature.toStdString())};
     }
     object_.context().replyWith(message, found ? Outcome() : lastRefusal);
 }

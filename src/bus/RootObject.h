@@ -95,7 +95,7 @@ public:
 public Q_SLOTS:
     glowmere::bus::ManagedObjects GetManagedObjects(const QDBusMessage& message);
 
-// Declared for introspection; RootObject sends them.
+    // Declared for introspection; RootObject sends them.
 Q_SIGNALS:
     void InterfacesAdded(const QDBusObjectPath& object,
                          const glowmere::bus::InterfaceProperties& interfaces);

@@ -59,7 +59,7 @@ CtlBus::Reply CtlBus::callDisplay(const QString& path, const QString& method,
 }
 
 std::variant<QVariant, CallError> CtlBus::property(const QString& path, const QString& interface,
-                                                    const QString& name) {
+                                                   const QString& name) {
     QDBusMessage message = QDBusMessage::createMethodCall(
         Names::service, path, Names::propertiesInterface, QStringLiteral("Get"));
     message << interface << name;

@@ -44,7 +44,7 @@ public:
     Reply callDisplay(const QString& path, const QString& method,
                       const QList<QVariant>& arguments = {}, int timeoutMs = defaultTimeoutMs);
     std::variant<QVariant, CallError> property(const QString& path, const QString& interface,
-                                                const QString& name);
+                                               const QString& name);
     std::variant<QVariantMap, CallError> allProperties(const QString& path,
                                                        const QString& interface);
     std::optional<CallError> setProperty(const QString& path, const QString& interface,

@@ -69,8 +69,8 @@ std::variant<std::vector<Display>, int> selected(Invocation& call, std::string_v
     }
     if (result.empty()) {
         return refusedWith(call, {Names::errorPrefix + QStringLiteral("UnknownDisplay"),
-                                  QString::fromStdString(fmt::format(
-                                      "No display matches \"{}\".", selectorText))});
+                                  QString::fromStdString(
+                                      fmt::format("No display matches \"{}\".", selectorText))});
     }
     return result;
 }
@@ -92,7 +92,8 @@ QString inputName(const bus::InputList& inputs, quint16 code) {
             return input.nickname.isEmpty() ? input.name : input.nickname;
         }
     }
-    return code == 0 ? QString() : QStringLiteral("0x%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+    return code == 0 ? QString()
+                     : QStringLiteral("0x%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 int list(Invocation& call) {
@@ -120,9 +121,10 @@ int list(Invocation& call) {
                                      ? QJsonValue()
                                      : QJsonValue(QJsonObject{{"current", brightness->current},
                                                               {"maximum", brightness->maximum}}));
-        row.insert("input", current == 0 ? QJsonValue()
-                                         : QJsonValue(QJsonObject{{"code", current},
-                                                                  {"name", inputName(inputs, current)}}));
+        row.insert("input", current == 0
+                                ? QJsonValue()
+                                : QJsonValue(QJsonObject{{"code", current},
+                                                         {"name", inputName(inputs, current)}}));
         rows.push_back(row);
         if (!call.json) {
             call.out << fmt::format(
@@ -131,7 +133,8 @@ int list(Invocation& call) {
                 brightness == features.constEnd()
                     ? std::string("brightness -")
                     : fmt::format("brightness {}/{}", brightness->current, brightness->maximum),
-                current == 0 ? std::string("input -") : "input " + text(inputName(inputs, current)));
+                current == 0 ? std::string("input -")
+                             : "input " + text(inputName(inputs, current)));
         }
     }
     if (call.json) {
@@ -196,9 +199,9 @@ std::optional<CallError> setOne(Invocation& call, const Display& display, std::u
         return std::nullopt;
     };
     if (value.kind == Value::Kind::absolute && value.percent) {
-        return failed(call.bus.callDisplay(display.path, QStringLiteral("SetPercent"),
-                                           {QVariant::fromValue(static_cast<uchar>(code)),
-                                            QVariant::fromValue(value.number)}));
+        return failed(call.bus.callDisplay(
+            display.path, QStringLiteral("SetPercent"),
+            {QVariant::fromValue(static_cast<uchar>(code)), QVariant::fromValue(value.number)}));
     }
     if (value.kind == Value::Kind::absolute) {
         return failed(call.bus.callDisplay(
@@ -283,9 +286,9 @@ std::variant<quint16, CallError> inputFor(Invocation& call, const Display& displ
     if (const auto code = parseWholeNumber(wanted); code && *code <= 0xFFFF) {
         return static_cast<quint16>(*code);
     }
-    return CallError{Names::errorPrefix + QStringLiteral("UnknownInput"),
-                     QString::fromStdString(fmt::format("{} has no input \"{}\".",
-                                                        text(display.name), wanted))};
+    return CallError{
+        Names::errorPrefix + QStringLiteral("UnknownInput"),
+        QString::fromStdString(fmt::format("{} has no input \"{}\".", text(display.name), wanted))};
 }
 
 int input(Invocation& call) {
@@ -299,10 +302,9 @@ int input(Invocation& call) {
         if (const auto* error = std::get_if<CallError>(&code)) {
             return refusedWith(call, *error);
         }
-        const auto reply =
-            call.bus.callDisplay(display.path, QStringLiteral("SelectInput"),
-                                 {QVariant::fromValue(std::get<quint16>(code))},
-                                 CtlBus::returnTimeoutMs);
+        const auto reply = call.bus.callDisplay(display.path, QStringLiteral("SelectInput"),
+                                                {QVariant::fromValue(std::get<quint16>(code))},
+                                                CtlBus::returnTimeoutMs);
         if (const auto* error = std::get_if<CallError>(&reply)) {
             return refusedWith(call, *error);
         }
@@ -406,18 +408,21 @@ int builtin(Invocation& call) {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
-        {"list", 0, 0, "list                          the displays: index, name, key, mode, "
-                       "brightness, input",
+        {"list", 0, 0,
+         "list                          the displays: index, name, key, mode, "
+         "brightness, input",
          list},
-        {"get", 2, 2, "get DISPLAY FEATURE           a feature's value (brightness, contrast, "
-                      "volume, 0x62, ...)",
+        {"get", 2, 2,
+         "get DISPLAY FEATURE           a feature's value (brightness, contrast, "
+         "volume, 0x62, ...)",
          get},
         {"set", 3, 3, "set DISPLAY FEATURE VALUE     VALUE: 40, +10, -10, 40% or 0x11", set},
         {"input", 2, 2, "input DISPLAY INPUT           by nickname, name or code", input},
         {"output", 2, 2, "output DISPLAY on|off         the computer's output to the display",
          output},
-        {"return", 1, 1, "return DISPLAY                back to this computer's input, waits "
-                         "for the result",
+        {"return", 1, 1,
+         "return DISPLAY                back to this computer's input, waits "
+         "for the result",
          returnToComputer},
         {"builtin", 0, 1, "builtin [VALUE]               the built-in display: 70%, +10%, 0.7",
          builtin},

@@ -65,9 +65,11 @@ Selector parseSelector(std::string_view text) {
     if (text == "all") {
         return {Selector::Kind::all, 0, text};
     }
-    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool digits =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     if (digits && text.size() < 6) {
-        return {Selector::Kind::index, static_cast<std::size_t>(std::stoul(std::string(text))), text};
+        return {Selector::Kind::index, static_cast<std::size_t>(std::stoul(std::string(text))),
+                text};
     }
     return {Selector::Kind::text, 0, text};
 }

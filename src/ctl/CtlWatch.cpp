@@ -60,9 +60,9 @@ bool Watcher::start() {
         return false;
     }
     // The displays as they are now, so that changes can name them.
-    QDBusMessage managed = QDBusMessage::createMethodCall(
-        Names::service, Names::rootPath, Names::objectManagerInterface,
-        QStringLiteral("GetManagedObjects"));
+    QDBusMessage managed = QDBusMessage::createMethodCall(Names::service, Names::rootPath,
+                                                          Names::objectManagerInterface,
+                                                          QStringLiteral("GetManagedObjects"));
     const QDBusMessage reply = connection.call(managed, QDBus::Block, CtlBus::defaultTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         call_.err << "glowmere: " << reply.errorMessage().toStdString() << '\n';
@@ -94,14 +94,12 @@ QString Watcher::nameOf(const QString& path) const {
 void Watcher::print(const QString& path, const QString& property, const QJsonValue& value,
                     const std::string& shown) {
     if (call_.json) {
-        const QJsonObject line{{"path", path},
-                               {"display", nameOf(path)},
-                               {"property", property},
-                               {"value", value}};
+        const QJsonObject line{
+            {"path", path}, {"display", nameOf(path)}, {"property", property}, {"value", value}};
         call_.out << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
     } else {
-        call_.out << fmt::format("{}: {} {}", nameOf(path).toStdString(),
-                                 property.toStdString(), shown);
+        call_.out << fmt::format("{}: {} {}", nameOf(path).toStdString(), property.toStdString(),
+                                 shown);
     }
     call_.out << std::endl;
 }

@@ -35,9 +35,10 @@ icon=usr/share/icons/hicolor/scalable/apps/$id.svg
 metainfo=usr/share/metainfo/$id.metainfo.xml
 rule=usr/lib/udev/rules.d/60-glowmere-i2c.rules
 manual=usr/share/man/man1/glowmere.1
+service=usr/share/dbus-1/services/$id.service
 
 # Exactly these files, so no library, header or stray file slips into the package.
-expected=$(printf '%s\n' "$binary" "$desktop" "$icon" "$metainfo" "$rule" "$manual" | sort)
+expected=$(printf '%s\n' "$binary" "$desktop" "$icon" "$metainfo" "$rule" "$manual" "$service" | sort)
 installed=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [ "$installed" != "$expected" ]; then
   fail "installed files differ from the expected layout"
@@ -55,6 +56,12 @@ probe=$(GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=$lab "$root/$binary" --probe 2>
 if [ -f "$root/$desktop" ]; then
   grep -qx "Exec=glowmere" "$root/$desktop" || fail "the desktop entry does not start glowmere"
   grep -qx "Icon=$id" "$root/$desktop" || fail "the desktop entry's icon is not $id"
+fi
+if [ -f "$root/$service" ]; then
+  grep -qx "\[D-BUS Service\]" "$root/$service" || fail "the D-Bus service file has no [D-BUS Service] group"
+  grep -qx "Name=$id" "$root/$service" || fail "the D-Bus service file does not name $id"
+  grep -qx "Exec=/usr/bin/glowmere --background" "$root/$service" ||
+    fail "the D-Bus service file does not start /usr/bin/glowmere --background"
 fi
 if [ -f "$root/$metainfo" ]; then
   grep -q "<id>$id</id>" "$root/$metainfo" || fail "the metainfo's id is not $id"
@@ -85,7 +92,7 @@ if have groff; then
   # Its one option and every GLOWMERE_ variable the program reads.
   page=$(groff -man -Tascii -P-cbou "$root/$manual" 2>/dev/null)
   variables=$(grep -rhoE '"GLOWMERE_[A-Z_]+"' "$source/src" | tr -d '"' | sort -u)
-  for word in --probe $variables; do
+  for word in --probe --background ctl $variables; do
     grep -q -e "$word" <<<"$page" || fail "the man page does not describe $word"
   done
 else

@@ -14,8 +14,7 @@ inline const QString rootInterface = QStringLiteral("io.github.glowmere.Glowmere
 inline const QString displayInterface = QStringLiteral("io.github.glowmere.Glowmere1.Display");
 inline const QString errorPrefix = QStringLiteral("io.github.glowmere.Error.");
 inline const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-inline const QString objectManagerInterface =
-    QStringLiteral("org.freedesktop.DBus.ObjectManager");
+inline const QString objectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 
 // The object of the display with the id.
 inline QString displayPath(std::uint32_t id) {

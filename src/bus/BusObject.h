@@ -39,6 +39,11 @@ public:
     // turn of the loop.
     void propertiesMayHaveChanged();
 
+    // While the object's values are still being read (a display just
+    // found), reads of its properties are answered once they are in.
+    virtual bool isSettling() const { return false; }
+    virtual Task<> settled() { co_return; }
+
 private:
     void flush();
 

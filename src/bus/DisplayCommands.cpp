@@ -4,6 +4,8 @@
 #include "runtime/Hex.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace glowmere::bus::DisplayCommands {
@@ -51,10 +53,81 @@ Outcome inputCheck(const ExternalDisplay& display, std::optional<std::uint16_t> 
     return std::nullopt;
 }
 
+// How often and how long a call waits for a load still running.
+constexpr Duration loadPoll = std::chrono::milliseconds(50);
+constexpr int loadPolls = 600;
+
+// The step of a relative change given in percent of the maximum; never 0
+// for a change that is not 0.
+long stepOf(double percent, std::uint16_t maximum) {
+    const long step = std::lround(percent / 100 * maximum);
+    if (step == 0 && percent != 0) {
+        return percent > 0 ? 1 : -1;
+    }
+    return step;
+}
+
 } // namespace
+
+bool isLoading(const ExternalDisplay& display) {
+    const auto state = display.loadState.get();
+    return state == ExternalDisplay::LoadState::loading ||
+           (state == ExternalDisplay::LoadState::idle && display.worker);
+}
+
+Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display) {
+    for (int poll = 0; poll < loadPolls && isLoading(*display); ++poll) {
+        co_await sleepFor(display->loop(), loadPoll);
+    }
+}
+
+Task<Outcome> adjust(std::shared_ptr<ExternalDisplay> display, std::uint8_t code, long delta) {
+    co_await untilLoaded(display);
+    const auto value = DisplayFeatures::adjusted(*display, code, delta);
+    if (const auto* refusal = std::get_if<Refusal>(&value)) {
+        co_return *refusal;
+    }
+    co_return DisplayFeatures::set(*display, code, std::get<std::uint16_t>(value));
+}
+
+Task<Outcome> setPercent(std::shared_ptr<ExternalDisplay> display, std::uint8_t code,
+                         double percent) {
+    co_await untilLoaded(display);
+    const auto value = DisplayFeatures::fromPercent(*display, code, percent);
+    if (const auto* refusal = std::get_if<Refusal>(&value)) {
+        co_return *refusal;
+    }
+    co_return DisplayFeatures::set(*display, code, std::get<std::uint16_t>(value));
+}
+
+Task<Outcome> adjustAll(std::vector<std::shared_ptr<ExternalDisplay>> displays, std::uint8_t code,
+                        double percent) {
+    bool found = false;
+    for (const auto& display : displays) {
+        co_await untilLoaded(display);
+        const auto views = DisplayFeatures::views(*display);
+        const auto view = views.find(code);
+        if (!display->isOutputEnabled.get() || view == views.end()) {
+            continue;
+        }
+        found = true;
+        // A display whose value is not known yet is left as it is.
+        const auto value =
+            DisplayFeatures::adjusted(*display, code, stepOf(percent, view->second.maximum));
+        if (const auto* level = std::get_if<std::uint16_t>(&value)) {
+            DisplayFeatures::set(*display, code, *level);
+        }
+    }
+    if (!found) {
+        co_return Refusal{Reason::UnknownFeature,
+                          fmt::format("No display has the feature 0x{}.", hex2(code))};
+    }
+    co_return std::nullopt;
+}
 
 Task<Outcome> set(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
                   std::uint8_t code, std::uint16_t value) {
+    co_await untilLoaded(display);
     if (code == DisplayFeatures::inputSourceCode && display->feature(code)) {
         co_return co_await selectInput(manager, display, value);
     }
@@ -63,6 +136,7 @@ Task<Outcome> set(DisplayManager& manager, std::shared_ptr<ExternalDisplay> disp
 
 Task<Outcome> selectInput(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
                           std::uint16_t input) {
+    co_await untilLoaded(display);
     if (auto refusal = inputCheck(*display, input)) {
         co_return refusal;
     }
@@ -110,6 +184,7 @@ Task<Outcome> setOutputEnabled(DisplayManager& manager, std::shared_ptr<External
 }
 
 Task<Outcome> returnToComputer(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display) {
+    co_await untilLoaded(display);
     if (auto refusal = inputCheck(*display, std::nullopt)) {
         co_return refusal;
     }

@@ -50,6 +50,14 @@ bool DisplayObject::isCurrent() const {
     return entry != off.end() && entry->second == display_;
 }
 
+bool DisplayObject::isSettling() const {
+    return DisplayCommands::isLoading(*display_);
+}
+
+Task<> DisplayObject::settled() {
+    return DisplayCommands::untilLoaded(display_);
+}
+
 void DisplayObject::follow() {
     const auto changed = [this](const auto&) { propertiesMayHaveChanged(); };
     ExternalDisplay& display = *display_;
@@ -157,29 +165,17 @@ void DisplayAdaptor::Set(uchar code, quint16 value, const QDBusMessage& message)
 }
 
 void DisplayAdaptor::Adjust(uchar code, int delta, const QDBusMessage& message) {
-    if (!admit(message)) {
-        return;
+    if (admit(message)) {
+        object_.context().replyWhenDone(message,
+                                        DisplayCommands::adjust(object_.display(), code, delta));
     }
-    const auto value = DisplayFeatures::adjusted(*object_.display(), code, delta);
-    if (const auto* refusal = std::get_if<Refusal>(&value)) {
-        object_.context().replyWith(message, *refusal);
-        return;
-    }
-    object_.context().replyWith(
-        message, DisplayFeatures::set(*object_.display(), code, std::get<std::uint16_t>(value)));
 }
 
 void DisplayAdaptor::SetPercent(uchar code, double percent, const QDBusMessage& message) {
-    if (!admit(message)) {
-        return;
+    if (admit(message)) {
+        object_.context().replyWhenDone(
+            message, DisplayCommands::setPercent(object_.display(), code, percent));
     }
-    const auto value = DisplayFeatures::fromPercent(*object_.display(), code, percent);
-    if (const auto* refusal = std::get_if<Refusal>(&value)) {
-        object_.context().replyWith(message, *refusal);
-        return;
-    }
-    object_.context().replyWith(
-        message, DisplayFeatures::set(*object_.display(), code, std::get<std::uint16_t>(value)));
 }
 
 void DisplayAdaptor::SelectInput(quint16 input, const QDBusMessage& message) {

@@ -27,6 +27,9 @@ public:
     // The model is still one the manager shows or keeps turned off.
     bool isCurrent() const;
 
+    bool isSettling() const override;
+    Task<> settled() override;
+
 private:
     void follow();
     void followFeatures();

@@ -3,6 +3,7 @@
 #include "bus/BusObject.h"
 
 #include <QDBusError>
+#include <QPointer>
 
 namespace glowmere::bus {
 
@@ -12,6 +13,24 @@ void refuse(BusContext& context, const QDBusMessage& message, QDBusError::ErrorT
             const QString& sentence) {
     message.setDelayedReply(true);
     context.connection().send(message.createErrorReply(type, sentence));
+}
+
+// Answers a read of one property (or, without a name, of all) once the
+// object has settled. What it waits for is held by the task, not by the
+// object, which may go away meanwhile.
+Task<> answerSettled(QPointer<BusObject> object, QDBusConnection connection, QDBusMessage message,
+                     QString interface, QString property) {
+    co_await object->settled();
+    const BusAdaptor* adaptor = object ? object->adaptor(interface) : nullptr;
+    if (adaptor == nullptr) {
+        connection.send(
+            message.createErrorReply(QDBusError::UnknownObject, QStringLiteral("It is gone.")));
+    } else if (property.isEmpty()) {
+        connection.send(message.createReply(QVariant(adaptor->properties())));
+    } else {
+        connection.send(message.createReply(
+            QVariant::fromValue(QDBusVariant(adaptor->property(property.toLatin1().constData())))));
+    }
 }
 
 } // namespace
@@ -38,6 +57,11 @@ QDBusVariant PropertiesAdaptor::Get(const QString& interface, const QString& pro
     }
     if (const Outcome refusal = adaptor->readRefusal(property)) {
         context.replyWith(message, refusal);
+        return {};
+    }
+    if (object_.isSettling()) {
+        message.setDelayedReply(true);
+        spawn(answerSettled(&object_, context.connection(), message, interface, property));
         return {};
     }
     return QDBusVariant(adaptor->property(property.toLatin1().constData()));
@@ -68,6 +92,11 @@ QVariantMap PropertiesAdaptor::GetAll(const QString& interface, const QDBusMessa
         return {};
     }
     const BusAdaptor* adaptor = object_.adaptor(interface);
+    if (adaptor != nullptr && object_.isSettling()) {
+        message.setDelayedReply(true);
+        spawn(answerSettled(&object_, object_.context().connection(), message, interface, {}));
+        return {};
+    }
     return adaptor != nullptr ? adaptor->properties() : QVariantMap();
 }
 

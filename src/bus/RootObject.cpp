@@ -1,30 +1,18 @@
 #include "bus/RootObject.h"
 
+#include "bus/DisplayCommands.h"
 #include "bus/DisplayFeatures.h"
 #include "bus/DisplayObject.h"
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/FeatureWords.h"
 #include "manager/DisplayManager.h"
+#include "platform/Log.h"
 
 #include <QDBusMessage>
 #include <cmath>
 #include <fmt/format.h>
 
 namespace glowmere::bus {
-
-namespace {
-
-// The step of a relative change given in percent of the maximum; never 0
-// for a change that is not 0.
-long stepOf(double percent, std::uint16_t maximum) {
-    const long step = std::lround(percent / 100 * maximum);
-    if (step == 0 && percent != 0) {
-        return percent > 0 ? 1 : -1;
-    }
-    return step;
-}
-
-} // namespace
 
 RootObject::RootObject(BusContext& context) : BusObject(context, Names::rootPath) {
     new RootAdaptor(this);
@@ -208,36 +196,17 @@ void RootAdaptor::AdjustAll(const QString& feature, double delta, const QDBusMes
                              fmt::format("{} is not a change from -100 to 100 percent.", delta)});
         return;
     }
-    bool found = false;
-    Outcome lastRefusal;
+    std::vector<std::shared_ptr<ExternalDisplay>> displays;
     for (const DisplayObject* object : object_.displays()) {
-        ExternalDisplay& display = *object->display();
-        const auto views = DisplayFeatures::views(display);
-        const auto view = views.find(*code);
-        if (!display.isOutputEnabled.get() || view == views.end()) {
-            continue;
-        }
-        found = true;
-        const auto value =
-            DisplayFeatures::adjusted(display, *code, stepOf(delta, view->second.maximum));
-        if (const auto* refusal = std::get_if<Refusal>(&value)) {
-            lastRefusal = *refusal;
-            continue;
-        }
-        if (auto refusal = DisplayFeatures::set(display, *code, std::get<std::uint16_t>(value))) {
-            lastRefusal = refusal;
-        }
+        displays.push_back(object->display());
     }
-    if (!found) {
-        lastRefusal =
-            Refusal{Reason::UnknownFeature,
-                    fmt::format("No display has the feature \"{}\".", feature.toStdString())};
-    }
-    object_.context().replyWith(message, found ? Outcome() : lastRefusal);
+    object_.context().replyWhenDone(message,
+                                    DisplayCommands::adjustAll(std::move(displays), *code, delta));
 }
 
 void RootAdaptor::ShowPopover(const QDBusMessage& message) {
     if (admit(message) && object_.hooks().showPopover) {
+        Log::ui().info("The popover was asked for over the bus");
         object_.hooks().showPopover();
     }
 }

@@ -1,7 +1,9 @@
 #include "bus/BusFixture.h"
 #include "bus/SignalRecorder.h"
 
+#include <condition_variable>
 #include <gmock/gmock.h>
+#include <mutex>
 
 namespace glowmere::testing {
 namespace {
@@ -206,27 +208,20 @@ TEST_F(BusInterfaceTest, ShowPopoverCallsTheProgram) {
     EXPECT_EQ(shows, 1);
 }
 
-// A scroll of a hundred notches while one write is on the bus lands in at
-// most two writes, the last with the final value.
-class BusBurstTest : public BusTest {
-protected:
-    SystemClock realTime;
-};
-
-TEST_F(BusBurstTest, AHundredAdjustsBecomeAtMostTwoWrites) {
-    sim::LabSpec spec;
-    spec.monitors = {busMonitor()};
-    // Real pacing: a write takes its real time on the bus.
-    lab = sim::Lab::create(std::move(spec), realTime);
-    lab->install();
-    manager = DisplayManager::create({loop, realTime, baseTables});
-    loop.runAll();
-    service = std::make_unique<bus::BusService>(*server, loop);
-    ASSERT_EQ(service->claim(), bus::BusService::Claim::owned);
-    service->attach(*manager, {});
-    settle();
-    ASSERT_EQ(monitorValue(0x10), 50);
-    lab->monitor(0).clearTraffic();
+// A scroll of a hundred notches that arrives while a write is on the bus
+// lands in one more write, of the final value: the monitor is held at its
+// first transfer until every call has been answered.
+TEST_F(BusInterfaceTest, AHundredAdjustsBecomeAtMostTwoWrites) {
+    std::mutex gateLock;
+    std::condition_variable gateOpened;
+    bool open = false;
+    lab->monitor(0).setTransferHook([&](sim::Transfer::Direction direction) {
+        if (direction != sim::Transfer::Direction::write) {
+            return;
+        }
+        std::unique_lock lock(gateLock);
+        gateOpened.wait(lock, [&open] { return open; });
+    });
     const std::size_t before = writeCount();
 
     std::vector<QDBusPendingCall> calls;
@@ -236,11 +231,26 @@ TEST_F(BusBurstTest, AHundredAdjustsBecomeAtMostTwoWrites) {
         message << QVariant::fromValue(uchar{0x10}) << (notch % 5 < 3 ? 1 : -1);
         calls.push_back(client->asyncCall(message));
     }
-    ASSERT_TRUE(pumpUntil([&calls] {
+    // Only Qt's events: the loop would wait for the held drain. The calls
+    // need nothing of it while the display is loaded.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto allAnswered = [&calls] {
         return std::all_of(calls.begin(), calls.end(),
                            [](const QDBusPendingCall& call) { return call.isFinished(); });
-    }));
+    };
+    while (!allAnswered() && std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const bool answered = allAnswered();
+    {
+        const std::lock_guard lock(gateLock);
+        open = true;
+    }
+    gateOpened.notify_all();
+    ASSERT_TRUE(answered);
     settle();
+    lab->monitor(0).setTransferHook({});
+
     // 60 notches up and 40 down from 50.
     EXPECT_EQ(monitorValue(0x10), 70);
     const auto writes = lab->monitor(0).appliedWrites();

@@ -14,10 +14,14 @@ namespace glowmere::testing {
 // service folder may hold activation files. Stopped when it goes away.
 class PrivateBus {
 public:
-    PrivateBus() {
+    // The environment assignments ("NAME=value ...") go to the programs the
+    // bus starts by activation, along with the bus's address.
+    explicit PrivateBus(const std::string& activationEnvironment = "") {
         const auto config = folder_.write("bus.conf", configuration());
-        const std::string command = "dbus-daemon --config-file=" + config.string() +
-                                    " --fork --print-address=1 --print-pid=1";
+        const std::string command =
+            "env DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_.path() / "bus").string() + " " +
+            activationEnvironment + " dbus-daemon --config-file=" + config.string() +
+            " --fork --print-address=1 --print-pid=1";
         FILE* output = popen(command.c_str(), "r");
         if (output == nullptr) {
             return;
@@ -55,8 +59,8 @@ private:
         return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
                "1.0//EN\"\n"
                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig><type>session</type><listen>unix:dir=" +
-               folder_.path().string() + "</listen><servicedir>" +
+               "<busconfig><type>session</type><listen>unix:path=" +
+               (folder_.path() / "bus").string() + "</listen><servicedir>" +
                (folder_.path() / "services").string() +
                "</servicedir><policy context=\"default\"><allow send_destination=\"*\"/>"
                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";

@@ -78,7 +78,9 @@ int main() {
     glowmere::ui::Application interface(
         clock,
         {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
-         [&active] { active.flushSettings(); }},
+         [&active] { active.flushSettings(); },
+         {},
+         {}},
         glowmere::ui::Application::Presence::tray);
     const double statusItem = since();
     std::printf("status item shown: %.1f ms after main\n", statusItem);

@@ -58,7 +58,7 @@ public:
 
     // The program's interface from start to end, with Qt reading none of the
     // arguments. The process's own arguments are not passed on: the program
-    // reads no other argument than "--probe".
+    // reads no other arguments than its own ("--probe", "--background", "ctl").
     static int run(Clock& clock, Hooks hooks, Presence presence = Presence::automatic);
 
 private:

@@ -27,14 +27,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$build/bench/bus_bench"
+"$build/bench/bus_bench" 2>/dev/null
 
 export QT_QPA_PLATFORM=offscreen GLOWMERE_PLATFORM=simulated
 unset GLOWMERE_LAB
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config"
 cat >"$scratch/bus.conf" <<CONF
-<busconfig><type>session</type><listen>unix:path=$scratch/bus</listen>
-<policy context="default"><allow send_destination="*"/><allow own="*"/></policy></busconfig>
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:path=$scratch/bus</listen><policy context="default"><allow send_destination="*"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>
 CONF
 daemon=$(dbus-daemon --config-file="$scratch/bus.conf" --fork --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus"

@@ -21,6 +21,7 @@ bool ProgramBus::claim(MainLoop& loop) {
     }
     if (!bus::BusService::showPopoverOf(service_->connection())) {
         Log::ui().error("Glowmere is already running but did not answer");
+        handOverFailed_ = true;
     }
     service_.reset();
     return false;

@@ -26,11 +26,14 @@ public:
     // False when another instance owns the name and has been asked to show
     // its popover. Without a session bus the program runs on without it.
     bool claim(MainLoop& loop);
+    // Another instance owned the name but did not answer.
+    bool handOverFailed() const { return handOverFailed_; }
     // Exports the displays of the manager.
     void start(DisplayManager& manager, std::function<void()> showPopover);
 
 private:
     std::unique_ptr<bus::BusService> service_;
+    bool handOverFailed_ = false;
 };
 
 } // namespace glowmere

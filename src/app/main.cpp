@@ -82,5 +82,5 @@ int main(int argc, char** argv) {
     // thread may still hand work to the main loop, which has ended with the
     // interface: the process ends here rather than tear them down after it.
     std::fflush(nullptr);
-    std::_Exit(status);
+    std::_Exit(bus.handOverFailed() ? 1 : status);
 }

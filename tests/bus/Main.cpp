@@ -1,4 +1,6 @@
 // The bus tests' entry: one QCoreApplication for QtDBus in every test.
+#include "ui/QtSanitizerSuppressions.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 

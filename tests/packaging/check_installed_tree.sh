@@ -101,6 +101,14 @@ check_icon() {
   [ "$(grep -c '<path d="M[^"]* C' "$root/$1")" -ge 2 ] || fail "$1 lacks the sparkles"
 }
 
+# D-Bus starts the program in the background when something calls it.
+check_bus_service() {
+  grep -qx "\[D-BUS Service\]" "$root/$1" || fail "$1 has no [D-BUS Service] group"
+  grep -qx "Name=$id" "$root/$1" || fail "$1 does not name $id"
+  grep -qx "Exec=/usr/bin/glowmere --background" "$root/$1" ||
+    fail "$1 does not start /usr/bin/glowmere --background"
+}
+
 while read -r file; do
   [ -f "$root/$file" ] || continue
   case "$file" in
@@ -118,6 +126,7 @@ while read -r file; do
     usr/share/man/*.gz) check_manual_page "$file" ;;
     */copyright) check_copyright "$file" ;;
     *.svg) check_icon "$file" ;;
+    usr/share/dbus-1/services/*.service) check_bus_service "$file" ;;
   esac
 done <<<"$installed"
 

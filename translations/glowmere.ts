@@ -4,6 +4,12 @@
 <context>
     <name>Glowmere</name>
     <message>
+        <location filename="../src/bus/DisplayObject.cpp" line="28"/>
+        <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
+        <source>Input 0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation type="unfinished"></translation>
@@ -485,7 +491,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="52"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="56"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -692,13 +698,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
-        <source>Input 0x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="81"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
         <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
@@ -802,37 +803,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="18"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="21"/>
         <source>First, the monitor switches to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="20"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="24"/>
         <source>To bring it back, use Turn On here in the menu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="26"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="30"/>
         <source>The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C → DisplayPort cable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="31"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="35"/>
         <source>This connection does not pass DDC/CI through, so this computer applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="52"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="56"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="65"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="69"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="69"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="73"/>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>

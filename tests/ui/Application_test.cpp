@@ -6,8 +6,8 @@
 #include "ui/tray/StatusItemController.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <QPushButton>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -53,11 +53,23 @@ protected:
                 return;
             }
             held_ = true;
-            // Runs once the interface is up: the GUI thread is still building it.
-            QMetaObject::invokeMethod(
-                qApp, [this] { quitButton_->click(); }, Qt::QueuedConnection);
+            // The GUI thread, which may still be building the interface,
+            // presses "Quit" once it sees the request (pressQuitWhenAsked).
+            quitWanted_.store(true);
             quit_.wait_for(lock, 20s, [this] { return quitting_; });
         });
+    }
+
+    // Presses "Quit" on the GUI thread once the held transfer asks for it.
+    // A flag the thread polls, rather than an event posted from the
+    // monitor's thread, keeps the hand-over visible to the race detector.
+    void pressQuitWhenAsked(QTimer& poll) {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (quitWanted_.exchange(false)) {
+                quitButton_->click();
+            }
+        });
+        poll.start(1);
     }
 
     void quitting() {
@@ -71,6 +83,7 @@ protected:
     std::shared_ptr<sim::Lab> lab;
     QPushButton* quitButton_ = nullptr;
     std::atomic<bool> ended_{false};
+    std::atomic<bool> quitWanted_{false};
 
 private:
     bool quitOnLastWindow_ = true;
@@ -88,6 +101,8 @@ TEST_F(ApplicationTest, QuitDuringTheFirstLoadEndsEveryQueueBeforeTheInterfaceGo
         Application application(clock, {{}, [&] { ++endedHooks; }, {}, {}},
                                 Application::Presence::window);
         quitButton_ = &application.controller()->content().quitButton();
+        QTimer poll;
+        pressQuitWhenAsked(poll);
         const auto connection =
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { quitting(); });
         EXPECT_EQ(application.exec(), 0);

@@ -16,6 +16,11 @@
 
 namespace glowmere {
 
+class AmbientLight;
+class LinkedBrightness;
+class SceneBook;
+class ScheduleRunner;
+
 // Knows which displays exist: the built-in panel, a model per online
 // external display, the models of monitors whose output the program turned
 // off, and the remembered list of those. Every operation on outputs and
@@ -31,6 +36,7 @@ public:
     static DisplayManager& shared();
     static void makeShared(ModelContext context);
 
+    ~DisplayManager();
     DisplayManager(const DisplayManager&) = delete;
     DisplayManager& operator=(const DisplayManager&) = delete;
 
@@ -58,6 +64,14 @@ public:
     Task<> returnToMac(std::shared_ptr<ExternalDisplay> display);
 
     int activeDisplayCount() const;
+
+    // Working on every display at once: one brightness for all, the saved
+    // scenes, their schedule, and brightness that follows the room's light.
+    LinkedBrightness& linkedBrightness() { return *linkedBrightness_; }
+    SceneBook& scenes() { return *scenes_; }
+    ScheduleRunner& schedules() { return *schedules_; }
+    AmbientLight& ambientLight() { return *ambientLight_; }
+
     const ModelContext& context() const { return context_; }
 
 private:
@@ -75,6 +89,10 @@ private:
     std::shared_ptr<bool> pendingRefreshCancelled_;
     Subscription reconfiguration_;
     Subscription wake_;
+    std::unique_ptr<LinkedBrightness> linkedBrightness_;
+    std::unique_ptr<SceneBook> scenes_;
+    std::unique_ptr<ScheduleRunner> schedules_;
+    std::unique_ptr<AmbientLight> ambientLight_;
 };
 
 } // namespace glowmere

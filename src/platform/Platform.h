@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
 #include "platform/SystemEvents.h"
@@ -22,6 +23,8 @@ struct Services {
     std::shared_ptr<SystemEvents> events;
     // Backends without a login item leave it out.
     std::shared_ptr<LoginItem> loginItem{};
+    // Only where the machine has an ambient light sensor.
+    std::shared_ptr<LightSensor> lightSensor{};
 };
 
 void install(Services services);
@@ -35,6 +38,8 @@ std::shared_ptr<UserDefaults> defaults();
 std::shared_ptr<SystemEvents> events();
 // Never null: without a backend's login item, registering fails with a reason.
 std::shared_ptr<LoginItem> loginItem();
+// Null when the machine has no light sensor.
+std::shared_ptr<LightSensor> lightSensor();
 
 } // namespace Platform
 } // namespace glowmere

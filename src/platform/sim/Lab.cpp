@@ -172,6 +172,10 @@ int Lab::colorRestores() const {
     return colorRestores_;
 }
 
+void Lab::useLightSensor(std::shared_ptr<LightSensor> sensor) {
+    lightSensor_ = std::move(sensor);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
@@ -180,7 +184,7 @@ void Lab::install() {
     Platform::install(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_});
+         events_, nullptr, lightSensor_});
     PrivateAPI::install(slots());
 }
 

@@ -23,6 +23,9 @@ constexpr Duration timeChangeThreshold = std::chrono::seconds(2);
 // waits for that.
 constexpr Duration afterWake = std::chrono::seconds(1);
 constexpr int daysAround = 2;
+// A wake that comes just after the scene was applied (the minute's look saw
+// the time jump first) does not apply it a second time.
+constexpr Duration reapplyGuard = std::chrono::seconds(10);
 
 std::chrono::year_month_day shifted(std::chrono::year_month_day date, int days) {
     return std::chrono::sys_days{date} + std::chrono::days{days};
@@ -148,8 +151,12 @@ void ScheduleRunner::look(bool force) {
     }
     const Schedule& current = schedule.get();
     const auto turn = inForce(current, now);
-    if (turn && (force || !applied_ || !(*applied_ == *turn))) {
+    const bool appliedJustNow = applied_ && turn && *applied_ == *turn && appliedAt_ &&
+                                clock_.monotonicNow() - *appliedAt_ < reapplyGuard;
+    const bool isNew = !applied_ || !turn || !(*applied_ == *turn);
+    if (turn && (isNew || (force && !appliedJustNow))) {
         applied_ = turn;
+        appliedAt_ = clock_.monotonicNow();
         const std::string& scene = current.entries[turn->entry].scene;
         Log::display().notice("Schedule: \"{}\" is in force", scene);
         scenes_.apply(scene);

@@ -72,6 +72,7 @@ private:
     Clock& clock_;
     bool started_ = false;
     std::optional<Occurrence> applied_;
+    std::optional<MonotonicTime> appliedAt_;
     // The difference of the wall time and the monotonic time at the last
     // look: a jump is a change of the computer's time.
     std::optional<Duration> wallOffset_;

@@ -17,6 +17,8 @@ namespace {
 // not writing it, was made by hand (or by a scene); less is the rounding of
 // the monitor's own scale.
 constexpr double manualChange = 1.5;
+// How often the median is taken again while the window holds a change.
+constexpr Duration settleStep = std::chrono::seconds(1);
 
 } // namespace
 
@@ -118,22 +120,38 @@ void AmbientLight::received(double level) {
 }
 
 std::optional<double> AmbientLight::smoothed() {
-    const MonotonicTime now = loop_.now();
-    // The level holds until the sensor reports a change, so the newest sample
-    // stays however old it is.
-    while (samples_.size() > 1 && now - samples_.front().first > smoothingWindow) {
-        samples_.pop_front();
-    }
     if (samples_.empty()) {
         return std::nullopt;
     }
-    std::vector<double> levels;
-    for (const auto& sample : samples_) {
-        levels.push_back(sample.second);
+    const MonotonicTime now = loop_.now();
+    const MonotonicTime windowStart = now - smoothingWindow;
+    // The level holds until the sensor reports a change: the sample in force
+    // when the window begins stays, however old it is.
+    while (samples_.size() > 1 && samples_[1].first <= windowStart) {
+        samples_.pop_front();
+    }
+    // Each level weighs as long as it held within the window.
+    std::vector<std::pair<double, Duration>> levels;
+    Duration total = Duration::zero();
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        const MonotonicTime start = std::max(samples_[i].first, windowStart);
+        const MonotonicTime end = i + 1 < samples_.size() ? samples_[i + 1].first : now;
+        const Duration held = std::max(end - start, Duration::zero());
+        levels.emplace_back(samples_[i].second, held);
+        total += held;
+    }
+    if (total == Duration::zero()) {
+        return samples_.back().second;
     }
     std::ranges::sort(levels);
-    const std::size_t middle = levels.size() / 2;
-    return levels.size() % 2 == 1 ? levels[middle] : (levels[middle - 1] + levels[middle]) / 2;
+    Duration reached = Duration::zero();
+    for (const auto& [level, held] : levels) {
+        reached += held;
+        if (reached * 2 >= total) {
+            return level;
+        }
+    }
+    return levels.back().first;
 }
 
 void AmbientLight::follow() {
@@ -159,6 +177,11 @@ void AmbientLight::follow() {
         later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
             DisplayBrightness::setPercent(*panel, percent);
         }));
+    }
+    // While the window still holds a change, the median moves with the time.
+    const bool settling = samples_.size() > 1;
+    if (settling) {
+        later(loop_.now() + settleStep);
     }
     if (again) {
         followAgainAt(*again);

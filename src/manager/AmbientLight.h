@@ -17,7 +17,9 @@ namespace glowmere {
 class DisplayManager;
 
 // Brightness that follows the room's light. The sensor's light level is
-// smoothed by a moving median over 10 seconds and mapped to each display's
+// smoothed by a moving median over 10 seconds (each level weighted by how
+// long it held within them, so a flash of a few seconds changes nothing)
+// and mapped to each display's
 // brightness through the display's curve; a display is written only when
 // its target moved by 5 percent or more, and at most once per 30 seconds,
 // to spare the monitors' memory and the user's eyes. Moving a display's

@@ -5,7 +5,11 @@
 #include "ui/Translation.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/popover/KeyedStack.h"
+#include "ui/settings/BrightnessOptions.h"
+#include "ui/settings/DisplayBrightnessRows.h"
 #include "ui/settings/DisplaySettings.h"
+#include "ui/settings/ScenesSection.h"
+#include "ui/settings/ScheduleSection.h"
 #include "ui/settings/SettingsSection.h"
 #include "ui/style/Style.h"
 
@@ -52,7 +56,10 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     red.setColor(QPalette::WindowText, Style::destructiveRed());
     loginError_->setPalette(red);
     general->rows().addWidget(loginError_);
+    new BrightnessOptions(*general, manager_);
     column->addWidget(general);
+    column->addWidget(new ScenesSection(manager_.scenes()));
+    column->addWidget(new ScheduleSection(manager_));
     connect(openAtLogin_, &ToggleSwitch::toggled, this, [this](bool on) {
         login_.set(on);
         showLoginState();
@@ -128,10 +135,12 @@ void SettingsView::sync() {
     for (const auto& display : externals) {
         keys.push_back({0, display.get()});
     }
-    sections_->update(keys, [&externals](const KeyedStack::Key& key) -> QWidget* {
+    sections_->update(keys, [this, &externals](const KeyedStack::Key& key) -> QWidget* {
         for (const auto& display : externals) {
             if (display.get() == key.first) {
-                return new DisplaySettings(display);
+                auto* section = new DisplaySettings(display);
+                new DisplayBrightnessRows(*section, manager_, display);
+                return section;
             }
         }
         return new QWidget;

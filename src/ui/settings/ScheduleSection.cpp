@@ -90,6 +90,7 @@ ScheduleSection::ScheduleSection(DisplayManager& manager, QWidget* parent)
         updated.entries.push_back(
             {ScheduleEntry::Kind::time, 8 * 60, names.empty() ? std::string() : names.front()});
         store(std::move(updated));
+        sync();
     });
     subscriptions_.push_back(runner_.schedule.subscribe([this](const Schedule& schedule) {
         if (!(schedule == shown_)) {

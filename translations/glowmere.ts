@@ -365,11 +365,14 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="47"/>
         <source>Contrast</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,6 +448,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="51"/>
         <source>Input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,7 +489,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="51"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -660,6 +664,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/manager/SceneBook.cpp" line="110"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="13"/>
+        <source>Built-in Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SceneBook.cpp" line="206"/>
+        <source>Some displays of the scene are not connected: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="91"/>
+        <source>Skipped: type in a latitude and longitude.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="94"/>
+        <source>Skipped today: the sun does not rise at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="95"/>
+        <source>Skipped today: the sun does not set at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
         <source>Automatic</source>
@@ -696,152 +726,451 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/BuiltInCard.cpp" line="13"/>
-        <source>Built-in Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/ExternalCard.cpp" line="111"/>
+        <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="111"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/DisabledCard.cpp" line="17"/>
-        <location filename="../src/ui/logic/CardState.cpp" line="54"/>
+        <location filename="../src/ui/cards/DisabledCard.cpp" line="17"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="54"/>
         <source>Mac output off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/DisabledCard.cpp" line="28"/>
+        <location filename="../src/ui/cards/DisabledCard.cpp" line="28"/>
         <source>Forget This Monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="125"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="125"/>
         <source>Mac output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="126"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="126"/>
         <source>The Mac&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="155"/>
-        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="13"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
+        <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="156"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="156"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="178"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="178"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/ExternalCard.cpp" line="192"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="192"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/MoreSettings.cpp" line="35"/>
+        <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
         <source>More Monitor Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/SoftwareControls.cpp" line="23"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="23"/>
         <source>Brightness (software)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/SoftwareControls.cpp" line="25"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="25"/>
         <source>Contrast (software)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="11"/>
+        <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="11"/>
         <source>Run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/ActionConfirmation.cpp" line="14"/>
+        <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="14"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="51"/>
         <source>Returning to the Mac…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="58"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="58"/>
         <source>Current input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="62"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="62"/>
         <source>Software control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardState.cpp" line="63"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="63"/>
         <source>No DDC response</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="15"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="15"/>
         <source>The Mac stops sending a picture to %1 and its windows move to the other displays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="18"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="18"/>
         <source>First, the monitor switches to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="20"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="20"/>
         <source>To bring it back, use Turn On here in the menu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="26"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="26"/>
         <source>The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C → DisplayPort cable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="30"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="30"/>
         <source>This connection does not pass DDC/CI through, so the Mac applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="51"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="64"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="64"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/CardText.cpp" line="68"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="68"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/FeatureControls.cpp" line="40"/>
-        <location filename="../src/ui/logic/FeatureControls.cpp" line="55"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="40"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="55"/>
         <source>—</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/InputGrid.cpp" line="23"/>
+        <location filename="../src/ui/logic/controls/InputGrid.cpp" line="23"/>
         <source>The Mac is connected to this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="49"/>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="53"/>
+        <source>Software brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="55"/>
+        <source>Software contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="65"/>
+        <source>At a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="67"/>
+        <source>At sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="69"/>
+        <source>At sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="17"/>
+        <source>All Displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="145"/>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="146"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="156"/>
+        <location filename="../src/ui/popover/Popover.cpp" line="34"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="50"/>
+        <source>Glowmere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="267"/>
+        <source>No external monitor connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/ScenesMenu.cpp" line="22"/>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="17"/>
+        <source>Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="35"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="36"/>
+        <source>Link brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="40"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="41"/>
+        <source>Adjust brightness to ambient light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="44"/>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="46"/>
+        <source>Brightness range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="56"/>
+        <source>lux:percent, such as 0:10, 200:45, 1000:100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="58"/>
+        <source>Ambient light to brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="60"/>
+        <source>Type pairs of lux and percent in ascending lux, such as 0:10, 200:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="71"/>
+        <source>The monitor has not reported its inputs yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="74"/>
+        <source>Restore Detected Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="75"/>
+        <source>Reread Monitor Capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="77"/>
+        <source>Capabilities string (MCCS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="78"/>
+        <source>The monitor did not send its capabilities string, so a default set of controls is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="99"/>
+        <source>Input the Mac is connected to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="104"/>
+        <source>When turning the Mac output off, switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="112"/>
+        <source>Add Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="123"/>
+        <source>Some monitors report the wrong inputs. Adjust the list to match your monitor&apos;s physical inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="212"/>
+        <source>Not sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="214"/>
+        <source>Don&apos;t switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="30"/>
+        <source>Show in the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="40"/>
+        <source>Nickname (e.g. Windows PC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="45"/>
+        <source>Remove this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="19"/>
+        <source>Save Current as Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="22"/>
+        <source>Scene name (e.g. Evening)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="46"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="72"/>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="98"/>
+        <source>Type a name for the scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="75"/>
+        <source>Choose at least one value to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="18"/>
+        <source>No scenes yet. A scene keeps the values of your displays to bring back with one click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="20"/>
+        <source>Save Current as Scene…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="73"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="95"/>
+        <source>Another scene has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="55"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="58"/>
+        <source>Type the latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="61"/>
+        <source>Add Schedule Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
+        <source>Save a scene first to put it on the schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
+        <source>e.g. 52.52</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="67"/>
+        <source>e.g. 13.40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="68"/>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
+        <source>Sunrise and sunset are worked out on this computer for the place; nothing is looked up online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="190"/>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="192"/>
+        <source>Minutes after (or, negative, before) the sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="210"/>
+        <source>Remove this entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="235"/>
+        <source>Skipped: the scene no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="33"/>
+        <source>Connect an external monitor to set it up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="46"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="49"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <source>Open at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="200"/>
+        <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

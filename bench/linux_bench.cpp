@@ -38,6 +38,10 @@ public:
     ssize_t read(int, std::span<std::uint8_t> buffer) override {
         return static_cast<ssize_t>(buffer.size());
     }
+    long functionality(int) override { return static_cast<long>(linux_backend::plainI2CFunction); }
+    int transfer(int, std::span<const linux_backend::I2CMessage> messages) override {
+        return static_cast<int>(messages.size());
+    }
     int close(int) override { return 0; }
 };
 

@@ -51,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto problem = Edid::problem(block);
     const auto info = Edid::parse(block);
-    fuzz::check(info.has_value() != problem.has_value(),
-                "a block parses exactly when it has no problem");
+    fuzz::check(info.has_value() == (!problem || !Edid::refuses(*problem)),
+                "a block parses exactly when no problem refuses it");
     if (problem) {
         fuzz::check(!Edid::describe(*problem).empty(), "every problem has a description");
+    }
+    if (!info) {
         return 0;
     }
     for (const auto& text : {info->productName, info->serialText}) {

@@ -1,5 +1,6 @@
 #include "app/Probe.h"
 
+#include "app/ProbeDisplays.h"
 #include "app/ProbeInputReport.h"
 #include "ddc/DDCChannel.h"
 #include "platform/AVServiceLocator.h"
@@ -11,10 +12,6 @@
 namespace glowmere::Probe {
 
 namespace {
-
-// Brightness, contrast, input and volume.
-constexpr std::array<std::uint8_t, 4> probedCodes{0x10, 0x12, 0x60, 0x62};
-constexpr long probeAttempts = 4;
 
 std::string describe(const DDCChannel::ReadResult& result) {
     switch (result.kind) {
@@ -31,30 +28,6 @@ std::string describe(const DDCChannel::ReadResult& result) {
 
 void printLine(std::ostream& out, const std::string& line) {
     out << line << '\n' << std::flush;
-}
-
-// Pairs every online external display with the entries at once, so that
-// each entry is reported with its own display.
-std::map<DisplayID, AVServiceLocator::Entry>
-pairDisplays(const std::vector<AVServiceLocator::Entry>& entries) {
-    const auto displays = Platform::displays();
-    std::vector<DisplayID> external;
-    for (const DisplayID id : displays->onlineDisplays()) {
-        if (!displays->isBuiltin(id)) {
-            external.push_back(id);
-        }
-    }
-    return AVServiceLocator::match(external, entries);
-}
-
-std::optional<DisplayID> displayOf(const AVServiceLocator::Entry& entry,
-                                   const std::map<DisplayID, AVServiceLocator::Entry>& pairs) {
-    for (const auto& [id, paired] : pairs) {
-        if (paired.service == entry.service) {
-            return id;
-        }
-    }
-    return std::nullopt;
 }
 
 void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,

@@ -2,9 +2,16 @@
 
 #include "runtime/Clock.h"
 
+#include <array>
+#include <cstdint>
 #include <ostream>
 
 namespace glowmere::Probe {
+
+// The codes the report reads from every monitor: brightness, contrast,
+// input and volume, with the attempts of each read.
+inline constexpr std::array<std::uint8_t, 4> probedCodes{0x10, 0x12, 0x60, 0x62};
+inline constexpr long probeAttempts = 4;
 
 // Lists the external AV services, talks DDC/CI to the monitor behind each and
 // prints what it learns, one line at a time.

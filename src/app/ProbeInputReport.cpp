@@ -1,5 +1,6 @@
 #include "app/ProbeInputReport.h"
 
+#include "app/Probe.h"
 #include "ddc/MCCS.h"
 #include "ddc/MonitorProfiles.h"
 #include "runtime/Hex.h"
@@ -11,7 +12,6 @@ namespace glowmere::Probe {
 namespace {
 
 constexpr std::uint8_t inputSourceCode = 0x60;
-constexpr long probeAttempts = 4;
 
 std::string inputName(std::uint16_t input) {
     const auto& names = MCCS::inputNames();

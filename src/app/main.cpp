@@ -1,11 +1,15 @@
+#include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
+#include "app/TerminalLog.h"
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -17,6 +21,18 @@ bool wantsProbe(int argc, char** argv) {
         }
     }
     return false;
+}
+
+// The file of "--record-lab FILE": absent without the argument, empty when
+// the file is missing (another option in its place counts as missing).
+std::optional<std::string> recordLabFile(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--record-lab") {
+            const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+            return named ? std::string(argv[i + 1]) : std::string();
+        }
+    }
+    return std::nullopt;
 }
 
 bool isSet(const char* name) {
@@ -32,6 +48,12 @@ bool hasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto labFile = recordLabFile(argc, argv);
+    if (labFile && labFile->empty()) {
+        std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
+                     "\"glowmere --record-lab monitors.json\"\n";
+        return 2;
+    }
     glowmere::SystemClock clock;
     const auto platform = glowmere::PlatformSelection::install(
         [](const char* name) { return std::getenv(name); }, clock);
@@ -39,7 +61,12 @@ int main(int argc, char** argv) {
         std::cerr << "glowmere: " << *problem << '\n';
         return 2;
     }
+    if (labFile) {
+        const glowmere::TerminalLog terminal;
+        return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
+    }
     if (wantsProbe(argc, argv)) {
+        const glowmere::TerminalLog terminal;
         glowmere::Probe::run(std::cout, clock);
         return 0;
     }

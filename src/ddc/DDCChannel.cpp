@@ -17,7 +17,6 @@ namespace {
 // The protocol's pacing.
 constexpr Duration pauseBetweenWrites = 10ms;
 constexpr Duration pauseAfterSet = 50ms;
-constexpr Duration pauseBeforeReply = 50ms;
 constexpr Duration pauseBeforeReadRetry = 30ms;
 constexpr Duration pauseBeforeFragmentRetry = 40ms;
 constexpr Duration minimumReconnectSpacing = 2s;
@@ -42,6 +41,14 @@ std::string spacedHex(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+// What a reply that failed validation was, for the error line.
+std::string invalidReplyText(std::span<const std::uint8_t> reply) {
+    if (DDCReplies::isNullMessage(reply)) {
+        return "the monitor sent no reply (null message) " + spacedHex(reply);
+    }
+    return "invalid reply " + spacedHex(reply);
+}
+
 } // namespace
 
 DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock)
@@ -51,6 +58,7 @@ DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, 
 DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
     std::string lastError = "no attempt";
     const std::array<std::uint8_t, 2> request{opcodeGetVCP, code};
+    Duration wait = replyWait_.first();
     for (long attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1) {
             clock_.sleep(pauseBeforeReadRetry);
@@ -59,7 +67,7 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
             lastError = "request write failed";
             continue;
         }
-        clock_.sleep(pauseBeforeReply);
+        clock_.sleep(wait);
         const auto reply = PrivateAPI::readI2C(
             *service_, DDCWire::chipAddress, DDCWire::replyReadOffset, DDCReplies::vcpReplyLength);
         if (!reply) {
@@ -68,9 +76,11 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
         }
         const auto content = DDCReplies::vcpReply(*reply, code);
         if (!content) {
-            lastError = "invalid reply " + spacedHex(*reply);
+            lastError = invalidReplyText(*reply);
+            wait = ReplyWait::after(wait);
             continue;
         }
+        replyWait_.answered(wait);
         if (content->resultCode == 0) {
             Log::ddc().debug("{} read 0x{} = {} (max {}), attempt {}", label_, hex2(code),
                              content->current, content->maximum, attempt);
@@ -160,6 +170,7 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
     const std::array<std::uint8_t, 3> request{opcodeCapabilities,
                                               static_cast<std::uint8_t>(offset >> 8),
                                               static_cast<std::uint8_t>(offset & 0xFF)};
+    Duration wait = replyWait_.first();
     for (int attempt = 1; attempt <= attemptsPerFragment; ++attempt) {
         if (attempt > 1) {
             clock_.sleep(pauseBeforeFragmentRetry);
@@ -167,7 +178,7 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
         if (!send(request, writesPerCapabilitiesRequest)) {
             continue;
         }
-        clock_.sleep(pauseBeforeReply);
+        clock_.sleep(wait);
         const auto reply =
             PrivateAPI::readI2C(*service_, DDCWire::chipAddress, DDCWire::replyReadOffset,
                                 DDCReplies::capabilitiesReplyLength);
@@ -175,8 +186,10 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
             continue;
         }
         if (auto fragment = DDCReplies::capabilitiesFragment(*reply, offset)) {
+            replyWait_.answered(wait);
             return fragment;
         }
+        wait = ReplyWait::after(wait);
     }
     return std::nullopt;
 }
@@ -204,7 +217,11 @@ bool DDCChannel::reconnect() {
         return false;
     }
     service_ = chosen->service;
-    Log::ddc().notice("{}: reconnected to a fresh AV service handle", label_);
+    if (const auto problem = service_->openProblem()) {
+        Log::ddc().error("{}: the fresh AV service handle did not open: {}", label_, *problem);
+    } else {
+        Log::ddc().notice("{}: reconnected to a fresh AV service handle", label_);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ddc/ReplyWait.h"
 #include "platform/AVServiceLocator.h"
 #include "runtime/Clock.h"
 
@@ -51,6 +52,8 @@ public:
     const std::shared_ptr<AVService>& service() const { return service_; }
     const std::optional<std::string>& edidUUID() const { return edidUUID_; }
     std::optional<std::uint32_t> serial() const { return serial_; }
+    // The reply wait this monitor needed beyond the protocol's, once one was needed.
+    std::optional<Duration> extraReplyWait() const { return replyWait_.extra(); }
 
 private:
     bool send(std::span<const std::uint8_t> payload, int repeats);
@@ -62,6 +65,7 @@ private:
     const std::optional<std::string> edidUUID_;
     const std::optional<std::uint32_t> serial_;
     std::optional<MonotonicTime> lastReconnect_;
+    ReplyWait replyWait_;
     const std::string label_;
     Clock& clock_;
 };

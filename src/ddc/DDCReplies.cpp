@@ -36,6 +36,11 @@ std::optional<VCPReplyContent> vcpReply(std::span<const std::uint8_t> reply, std
     };
 }
 
+bool isNullMessage(std::span<const std::uint8_t> reply) {
+    return reply.size() >= 3 && reply[0] == DDCWire::monitorSourceAddress && reply[1] == 0x80 &&
+           reply[2] == DDCWire::replyChecksum(reply.first(2));
+}
+
 std::optional<std::vector<std::uint8_t>> capabilitiesFragment(std::span<const std::uint8_t> reply,
                                                               std::uint16_t offset) {
     if (reply.size() != capabilitiesReplyLength) {

@@ -27,6 +27,11 @@ std::vector<std::uint8_t> packet(std::span<const std::uint8_t> payload);
 // reply is invalid (wrong opcode, checksum or code).
 std::optional<VCPReplyContent> vcpReply(std::span<const std::uint8_t> reply, std::uint8_t code);
 
+// Whether the reply is the null message (source address, length 0,
+// checksum) with which a monitor says it has nothing to send, followed by
+// any filler.
+bool isNullMessage(std::span<const std::uint8_t> reply);
+
 // The fragment data of a 38-byte capabilities reply for the offset, or absent
 // when the reply is invalid.
 std::optional<std::vector<std::uint8_t>> capabilitiesFragment(std::span<const std::uint8_t> reply,

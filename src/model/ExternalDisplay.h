@@ -88,6 +88,8 @@ private:
     std::vector<std::uint16_t> detectedInputs() const;
     std::optional<std::uint16_t> normalizedInput(std::uint16_t raw) const;
     void learnMacInputIfUnknown();
+    // The same for an input the monitor was found showing.
+    void learnMacInputIfUnknown(std::optional<std::uint16_t> shown);
     void storeFeature(const std::shared_ptr<VCPFeature>& feature);
     std::shared_ptr<VCPFeature>
     featureAfterRead(std::uint8_t code, const VCPInfo& info,

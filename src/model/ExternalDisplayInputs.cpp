@@ -119,11 +119,15 @@ Task<std::optional<std::uint16_t>> ExternalDisplay::readInput() {
 
 void ExternalDisplay::learnMacInputIfUnknown() {
     const auto input = feature(inputSourceCode);
-    if (macInput.get() || !isOutputEnabled.get() || !input || !input->current.get()) {
+    learnMacInputIfUnknown(input ? input->current.get() : std::nullopt);
+}
+
+void ExternalDisplay::learnMacInputIfUnknown(std::optional<std::uint16_t> shown) {
+    if (macInput.get() || !isOutputEnabled.get() || !feature(inputSourceCode) || !shown) {
         return;
     }
-    Log::display().notice("{}: assuming Mac input is 0x{}", name, hex2(*input->current.get()));
-    macInput.set(input->current.get());
+    Log::display().notice("{}: assuming Mac input is 0x{}", name, hex2(*shown));
+    macInput.set(shown);
 }
 
 } // namespace glowmere

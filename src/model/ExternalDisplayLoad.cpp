@@ -203,19 +203,30 @@ Task<> ExternalDisplay::refreshValues() {
         const auto before = target->current.get();
         const auto result = co_await worker->run(
             [code](DDCChannel& channel) { return channel.read(code, refreshAttempts); });
-        // A value set while the read was under way reaches the monitor after
-        // the read: the reading is older than the value and must not undo it.
-        if (!result.isValue() || target->current.get() != before) {
+        if (!result.isValue()) {
             continue;
         }
+        // A value set while the read was under way reaches the monitor after
+        // the read: the reading is older than the value and must not undo it.
+        const bool superseded = target->current.get() != before;
         if (code == inputSourceCode) {
             const auto normalized = normalizedInput(result.reading.current);
             Log::display().info("{}: input reads raw {} → {}", name, result.reading.current,
                                 normalized ? "0x" + hex2(*normalized) : "unknown, keeping last");
-            if (normalized) {
+            if (normalized && !superseded) {
                 target->current.set(normalized);
             }
-            learnMacInputIfUnknown();
+            // A superseded reading still shows the input the monitor had before
+            // the user's choice (which may be another computer's): that is the
+            // one to learn, not the choice.
+            if (superseded) {
+                learnMacInputIfUnknown(normalized);
+            } else {
+                learnMacInputIfUnknown();
+            }
+            continue;
+        }
+        if (superseded) {
             continue;
         }
         target->current.set(result.reading.current);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace glowmere {
 
@@ -16,6 +18,9 @@ public:
     // Fills the buffer from (chip, offset); 0 for success.
     virtual std::uint32_t readI2C(std::uint32_t chip, std::uint32_t offset,
                                   std::span<std::uint8_t> buffer) = 0;
+    // Why the handle could not be opened, for a handle whose every transfer
+    // fails for that reason; absent for a usable one.
+    virtual std::optional<std::string> openProblem() const { return std::nullopt; }
 };
 
 } // namespace glowmere

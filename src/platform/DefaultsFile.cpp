@@ -30,12 +30,13 @@ std::optional<UserDefaults::Dictionary> dictionaryOf(const Json& json) {
     if (!json.is_object()) {
         return std::nullopt;
     }
+    // A member that is not a number reads as absent on its own; the others
+    // keep their values.
     UserDefaults::Dictionary dictionary;
     for (auto member = json.begin(); member != json.end(); ++member) {
-        if (!member->is_number()) {
-            return std::nullopt;
+        if (member->is_number()) {
+            dictionary.emplace(member.key(), member->get<double>());
         }
-        dictionary.emplace(member.key(), member->get<double>());
     }
     return dictionary;
 }

@@ -23,7 +23,9 @@ namespace glowmere::DefaultsFile {
 //
 // "data" holds JSON data as a string of its exact bytes, "integer" a whole
 // number in the signed 64-bit range, "text" a string, "dictionary" an object
-// of numbers. Keys are written in sorted order.
+// of numbers (a member of another type is left out of the dictionary read,
+// and so of the file once it is written again). Keys are written in sorted
+// order.
 
 // Members that are not one of these kinds, kept as their JSON text so that
 // rewriting the file does not lose them.

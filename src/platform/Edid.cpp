@@ -89,6 +89,10 @@ std::optional<EdidProblem> problem(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
+bool refuses(EdidProblem problem) {
+    return problem != EdidProblem::checksum;
+}
+
 std::string_view describe(EdidProblem problem) {
     switch (problem) {
     case EdidProblem::missing:
@@ -104,7 +108,7 @@ std::string_view describe(EdidProblem problem) {
 }
 
 std::optional<EdidInfo> parse(std::span<const std::uint8_t> bytes) {
-    if (problem(bytes)) {
+    if (const auto found = problem(bytes); found && refuses(*found)) {
         return std::nullopt;
     }
     const std::span<const std::uint8_t, blockSize> block = bytes.first<blockSize>();

@@ -26,7 +26,9 @@ struct EdidInfo {
     bool operator==(const EdidInfo&) const = default;
 };
 
-// Why an EDID base block was refused.
+// What is wrong with an EDID base block. A block whose only fault is its
+// checksum is still used (some monitors, KVM switches and adapters send
+// such blocks); the other problems refuse it.
 enum class EdidProblem {
     missing,   // no bytes at all
     truncated, // fewer than 128 bytes
@@ -38,14 +40,17 @@ namespace Edid {
 
 inline constexpr std::size_t blockSize = 128;
 
-// Why the block would be refused; absent for a block that parses.
+// What is wrong with the block; absent for a sound one.
 std::optional<EdidProblem> problem(std::span<const std::uint8_t> bytes);
+// Whether the problem keeps the block from being used: all but `checksum`.
+bool refuses(EdidProblem problem);
 // "no EDID", "EDID shorter than 128 bytes", "EDID header missing",
 // "EDID checksum mismatch".
 std::string_view describe(EdidProblem problem);
 
 // The first 128 bytes of the EDID, parsed; absent whenever `problem` gives
-// one. Never reads past the span; bytes after the base block are ignored.
+// one that `refuses` it. Never reads past the span; bytes after the base
+// block are ignored.
 std::optional<EdidInfo> parse(std::span<const std::uint8_t> bytes);
 
 // The EDID UUID text in the standard layout (EdidIdentity::standardEdidUUID):

@@ -55,6 +55,22 @@ void StandardErrorSink::write(const Entry& entry) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+MirrorSink::MirrorSink(std::shared_ptr<Sink> primary, std::shared_ptr<Sink> mirror, Level from)
+    : primary_(std::move(primary)), mirror_(std::move(mirror)), from_(from) {}
+
+bool MirrorSink::accepts(Level level) const {
+    return (primary_ && primary_->accepts(level)) || (level >= from_ && mirror_->accepts(level));
+}
+
+void MirrorSink::write(const Entry& entry) {
+    if (primary_ && primary_->accepts(entry.level)) {
+        primary_->write(entry);
+    }
+    if (entry.level >= from_ && mirror_->accepts(entry.level)) {
+        mirror_->write(entry);
+    }
+}
+
 void CaptureSink::write(const Entry& entry) {
     const std::lock_guard lock(mutex_);
     entries_.push_back(entry);

@@ -46,6 +46,21 @@ private:
     std::mutex mutex_;
 };
 
+// Passes every entry to a sink and those of a level at or above `from` to a
+// second one as well: a terminal diagnostic shows its problems on standard
+// error while the journal keeps the whole run.
+class MirrorSink final : public Sink {
+public:
+    MirrorSink(std::shared_ptr<Sink> primary, std::shared_ptr<Sink> mirror, Level from);
+    bool accepts(Level level) const override;
+    void write(const Entry& entry) override;
+
+private:
+    const std::shared_ptr<Sink> primary_;
+    const std::shared_ptr<Sink> mirror_;
+    const Level from_;
+};
+
 // Keeps every entry in memory, for tests.
 class CaptureSink final : public Sink {
 public:

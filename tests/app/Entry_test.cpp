@@ -154,6 +154,33 @@ TEST(Entry, TheProbeRunsWhereverItsArgumentStands) {
     }
 }
 
+TEST(Entry, ARecordedLabReplaysToTheSameProbeReport) {
+    const std::string folder = ::testing::TempDir() + "/record-" + std::to_string(::getpid());
+    const std::string source = folder + "-source.json";
+    const std::string recorded = folder + "/monitors.json";
+    std::ofstream(source) << R"lab({"monitors": [{"name": "Lab", "vendor": "DEL", "product": 7,
+        "serial": 9, "capabilities": "(vcp(10 12 60(0F 11) 62))",
+        "vcp": {"10": {"current": 5, "maximum": 100}, "12": "unsupported",
+                "60": {"current": 15, "maximum": 3}, "62": "unsupported"}}]})lab";
+
+    const ProgramRun record = runGlowmere("GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + source,
+                                          "--record-lab " + recorded);
+    EXPECT_EQ(record.status, 0);
+    EXPECT_THAT(record.output, HasSubstr("Recorded 1 monitor in " + recorded + "\n"));
+
+    const ProgramRun real =
+        runGlowmere("GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + source, "--probe 2>/dev/null");
+    const ProgramRun replay =
+        runGlowmere("GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + recorded, "--probe 2>/dev/null");
+    EXPECT_THAT(real.output,
+                HasSubstr("VCP 0x10: value(Glowmere.VCPReading(current: 5, maximum: 100))"));
+    EXPECT_EQ(replay.output, real.output);
+
+    const ProgramRun missing = runGlowmere("GLOWMERE_PLATFORM=simulated", "--record-lab");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.output, HasSubstr("--record-lab needs the lab file to write"));
+}
+
 TEST(Entry, WithoutTheExactProbeArgumentTheInterfaceRunsUntilASignalEndsIt) {
     const struct {
         std::vector<std::string> arguments;

@@ -59,8 +59,8 @@ TEST_F(ProbeTest, AnEntryWithoutAttributesIsReportedWithPlaceholders) {
                             "VCP 0x62: failed\n"
                             "Capabilities: (prot(monitor)vcp(10 12 60(0F 11))mccs_ver(2.2))\n"));
     EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::ddc,
-                              "monitor read 0x62 failed after 4 attempts: invalid reply 6E 80 BE "
-                              "00 00 00 00 00 00 00 00"));
+                              "monitor read 0x62 failed after 4 attempts: the monitor sent no "
+                              "reply (null message) 6E 80 BE 00 00 00 00 00 00 00 00"));
 }
 
 TEST_F(ProbeTest, UnsupportedCodesAndMissingCapabilitiesAreReportedInWords) {

@@ -69,14 +69,15 @@ TEST_F(DDCChannelTest, FourUnansweredAttemptsCostTheirPacing) {
     useMonitors({basicMonitor()});
     DDCChannel channel = channelFor(0);
 
-    // 0x62 is not answered: the monitor sends its null message.
+    // 0x62 is not answered: the monitor sends its null message, which a
+    // slow monitor sends as well, so each further attempt waits 50 ms longer.
     EXPECT_EQ(channel.read(0x62, 4).kind, Kind::failed);
 
-    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({10, 50, 30, 10, 50, 30, 10, 50, 30, 10, 50})));
-    EXPECT_EQ(clock.totalSlept(), 4 * 60ms + 3 * 30ms);
+    EXPECT_THAT(clock.sleeps(),
+                ElementsAreArray(ms({10, 50, 30, 10, 100, 30, 10, 150, 30, 10, 200})));
     EXPECT_EQ(writesTo(0).size(), 8U);
-    EXPECT_TRUE(log->contains("Lab Monitor read 0x62 failed after 4 attempts: invalid reply "
-                              "6E 80 BE 00 00 00 00 00 00 00 00"));
+    EXPECT_TRUE(log->contains("Lab Monitor read 0x62 failed after 4 attempts: the monitor sent "
+                              "no reply (null message) 6E 80 BE 00 00 00 00 00 00 00 00"));
 }
 
 TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
@@ -91,8 +92,10 @@ TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
          "invalid reply 6E 88 02 00 11 00 00 64 00 32 "},
         {"bad checksum", [](sim::FaultSpec& f) { f.badChecksum = 1; },
          "invalid reply 6E 88 02 00 10"},
-        {"null reply", [](sim::FaultSpec& f) { f.nullReply = 1; }, "invalid reply 6E 80 BE"},
-        {"slow reply", [](sim::FaultSpec& f) { f.replyDelay = 80ms; }, "invalid reply 6E 80 BE"},
+        {"null reply", [](sim::FaultSpec& f) { f.nullReply = 1; },
+         "the monitor sent no reply (null message) 6E 80 BE 00"},
+        {"too slow a reply", [](sim::FaultSpec& f) { f.replyDelay = 250ms; },
+         "the monitor sent no reply (null message) 6E 80 BE 00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +115,58 @@ TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
                                                       "attempts: ") +
                                           c.lastError));
     }
+}
+
+TEST_F(DDCChannelTest, ALateReplyIsWaitedForLongerAndTheWaitThatWorkedIsKept) {
+    const struct {
+        int delay;
+        bool answers;
+        std::vector<Duration> firstRead;
+        std::vector<Duration> laterRead;
+    } cases[] = {
+        {0, true, ms({10, 50}), ms({10, 50})},
+        {45, true, ms({10, 50}), ms({10, 50})},
+        {80, true, ms({10, 50, 30, 10, 100}), ms({10, 100})},
+        {150, true, ms({10, 50, 30, 10, 100, 30, 10, 150}), ms({10, 150})},
+        {250, false, ms({10, 50, 30, 10, 100, 30, 10, 150, 30, 10, 200}),
+         ms({10, 50, 30, 10, 100, 30, 10, 150, 30, 10, 200})},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.delay);
+        sim::MonitorSpec monitor = basicMonitor();
+        monitor.faults.replyDelay = std::chrono::milliseconds(each.delay);
+        useMonitors({monitor});
+        clock.clearSleeps();
+        DDCChannel channel = channelFor(0);
+        const auto expected = each.answers ? DDCChannel::ReadResult::value({50, 100})
+                                           : DDCChannel::ReadResult::failed();
+
+        EXPECT_EQ(channel.read(0x10, 4), expected);
+        EXPECT_THAT(clock.sleeps(), ElementsAreArray(each.firstRead));
+        // Two writes of the request per attempt.
+        EXPECT_EQ(writesTo(0).size(), each.firstRead.size() / 3 * 2 + 2);
+
+        clock.clearSleeps();
+        lab->monitor(0).clearTraffic();
+        EXPECT_EQ(channel.read(0x12, 4).isValue(), each.answers);
+        EXPECT_THAT(clock.sleeps(), ElementsAreArray(each.laterRead));
+        EXPECT_EQ(writesTo(0).size(), each.laterRead.size() / 3 * 2 + 2);
+        EXPECT_EQ(channel.extraReplyWait().has_value(), each.delay > 50 && each.answers);
+    }
+}
+
+TEST_F(DDCChannelTest, CapabilitiesOfASlowMonitorStartFromTheWaitItNeeded) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.faults.replyDelay = 120ms;
+    useMonitors({monitor});
+    DDCChannel channel = channelFor(0);
+    ASSERT_TRUE(channel.read(0x10, 4).isValue());
+    clock.clearSleeps();
+
+    EXPECT_EQ(channel.capabilities(), monitor.capabilities);
+    // Two fragments and the empty one, each at once with the 150 ms learned.
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({150, 150, 150})));
+    EXPECT_EQ(channel.extraReplyWait(), 150ms);
 }
 
 TEST_F(DDCChannelTest, ARetryAfterALostReplySucceeds) {

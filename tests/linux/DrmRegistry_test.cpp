@@ -16,7 +16,7 @@ class DrmRegistryTest : public testing::DrmBackendTest {};
 
 TEST_F(DrmRegistryTest, ExternalConnectorsAreListedWithTheirMonitorsAttributes) {
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7", "drm_dp_aux0"}});
-    sysfs.add({"card0-DP-2", lgWithSerialText("107123456"), "connected", std::nullopt, {}});
+    sysfs.add({"card0-DP-2", lgWithSerialText("107123456"), "connected", std::nullopt, {"i2c-8"}});
     sysfs.add({"card0-HDMI-A-1", lg, "connected", "../../../i2c-4", {}});
     sysfs.add({"card0-eDP-1", panel, "connected", std::nullopt, {"i2c-2"}});
     install();
@@ -34,44 +34,64 @@ TEST_F(DrmRegistryTest, ExternalConnectorsAreListedWithTheirMonitorsAttributes) 
     EXPECT_EQ(entries[2].serial, 0U);
     EXPECT_EQ(entries[2].productName, "LG HDR 4K");
     // The panel's proxy is not external: its device is never opened.
-    EXPECT_THAT(bus->calls(), ::testing::ElementsAre("open /dev/i2c-7", "open /dev/i2c-4"));
-
-    // DP-2 has no bus: its service exists and fails every transfer.
+    EXPECT_THAT(bus->calls(),
+                ::testing::ElementsAre("open /dev/i2c-7", "open /dev/i2c-8", "open /dev/i2c-4"));
     const std::vector<std::uint8_t> request{0x82, 0x01, 0x10, 0xAC};
-    std::vector<std::uint8_t> reply(11);
-    EXPECT_EQ(entries[1].service->writeI2C(0x37, 0x51, request),
-              static_cast<std::uint32_t>(ENODEV));
-    EXPECT_EQ(entries[1].service->readI2C(0x37, 0, reply), static_cast<std::uint32_t>(ENODEV));
     EXPECT_EQ(entries[0].service->writeI2C(0x37, 0x51, request), 0U);
 }
 
-TEST_F(DrmRegistryTest, RefusedEdidsLeaveTheirConnectorsOutAndAreLoggedOncePerConnector) {
+TEST_F(DrmRegistryTest, EdidsAreRefusedOnlyForMissingIdentityAndEachProblemIsLoggedOnce) {
     std::vector<std::uint8_t> corrupted = dell;
     corrupted[0x40] ^= 0x10;
     sysfs.add({"card0-DP-1", corrupted, "connected", std::nullopt, {"i2c-7"}});
     sysfs.add({"card0-DP-2", {lg.begin(), lg.begin() + 100}, "connected", std::nullopt, {"i2c-8"}});
-    sysfs.add({"card0-DP-3", dell, "connected", std::nullopt, {"i2c-9"}});
+    sysfs.add({"card0-DP-3", patched(dell, 0, {0x01}), "connected", std::nullopt, {"i2c-9"}});
     sysfs.add({"card0-HDMI-A-1", {}, "connected", "../../../i2c-4", {}});
+    sysfs.add({"card0-HDMI-A-2", lg, "connected", "../../../i2c-5", {}});
     install();
 
     for (int walk = 0; walk < 2; ++walk) {
         const auto entries = AVServiceLocator::externalServices();
-        ASSERT_EQ(entries.size(), 1U);
+        ASSERT_EQ(entries.size(), 2U);
+        // A wrong checksum alone: the block is used as it is.
         EXPECT_EQ(entries[0].productName, "DELL U2720Q");
+        EXPECT_EQ(entries[0].edidUUID, "10ACA641-4230-3531-0C1F-0104B53C2278");
+        EXPECT_EQ(entries[1].productName, "LG HDR 4K");
     }
 
     using Log::Category;
     using Log::Level;
     EXPECT_EQ(logged(Level::error, Category::display,
-                     "card0-DP-1: EDID checksum mismatch; its monitor gets no DDC/CI"),
+                     "card0-DP-1: EDID checksum mismatch; using it anyway"),
               1U);
     EXPECT_EQ(logged(Level::error, Category::display,
                      "card0-DP-2: EDID shorter than 128 bytes; its monitor gets no DDC/CI"),
               1U);
+    EXPECT_EQ(logged(Level::error, Category::display,
+                     "card0-DP-3: EDID header missing; its monitor gets no DDC/CI"),
+              1U);
     EXPECT_EQ(logged(Level::info, Category::display,
                      "card0-HDMI-A-1: no EDID; its monitor gets no DDC/CI"),
               1U);
-    EXPECT_THAT(bus->calls(), Not(Contains("open /dev/i2c-7")));
+    EXPECT_THAT(bus->calls(), Not(Contains("open /dev/i2c-8")));
+    EXPECT_THAT(bus->calls(), Not(Contains("open /dev/i2c-9")));
+}
+
+TEST_F(DrmRegistryTest, AnExternalConnectorWithoutABusGetsNoServiceAndOneNotice) {
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {}});
+    sysfs.add({"card0-DP-2", lg, "connected", std::nullopt, {"i2c-8"}});
+    install();
+
+    for (int walk = 0; walk < 3; ++walk) {
+        const auto entries = AVServiceLocator::externalServices();
+        ASSERT_EQ(entries.size(), 1U);
+        EXPECT_EQ(entries[0].productName, "LG HDR 4K");
+    }
+    EXPECT_EQ(logged(Log::Level::notice, Log::Category::display,
+                     "card0-DP-1: no I2C bus; its monitor gets no DDC/CI"),
+              1U);
+    // The display itself is still there, for software dimming.
+    EXPECT_EQ(Platform::displays()->onlineDisplays().size(), 2U);
 }
 
 TEST_F(DrmRegistryTest, MatchPairsEachDisplayWithItsOwnConnectorsService) {

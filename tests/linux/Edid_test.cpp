@@ -62,7 +62,7 @@ TEST(Edid, ReadsTheIdentityOfRealWorldBlocks) {
     }
 }
 
-TEST(Edid, RefusesBrokenBlocks) {
+TEST(Edid, RefusesBrokenBlocksButUsesOneWhoseOnlyFaultIsItsChecksum) {
     std::vector<std::uint8_t> flipped = dell;
     flipped[0x20] ^= 0x01;
     std::vector<std::uint8_t> brokenExtension = dell;
@@ -83,8 +83,12 @@ TEST(Edid, RefusesBrokenBlocks) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);
         EXPECT_EQ(Edid::problem(each.bytes), each.problem);
-        EXPECT_EQ(Edid::parse(each.bytes).has_value(), !each.problem.has_value());
+        EXPECT_EQ(Edid::parse(each.bytes).has_value(),
+                  !each.problem || *each.problem == EdidProblem::checksum);
     }
+    // The damaged block still names its monitor.
+    EXPECT_EQ(Edid::parse(flipped)->productName, "DELL U2720Q");
+    EXPECT_EQ(Edid::uuid(*Edid::parse(flipped)), "10ACA641-4230-3531-0C1F-0104B53C2278");
 }
 
 TEST(Edid, DescriptorTextIsCutTrimmedAndMadeSafe) {
@@ -169,7 +173,8 @@ TEST(Edid, AnyBytesParseSafely) {
             bytes = rechecked(std::move(bytes));
         }
         const auto info = Edid::parse(bytes);
-        ASSERT_EQ(info.has_value(), !Edid::problem(bytes).has_value());
+        const auto problem = Edid::problem(bytes);
+        ASSERT_EQ(info.has_value(), !problem || !Edid::refuses(*problem));
         if (!info) {
             continue;
         }

@@ -31,7 +31,7 @@ sim::MonitorSpec dellMonitor() {
 std::string capabilitiesRequest(unsigned offset) {
     const unsigned high = offset >> 8;
     const unsigned low = offset & 0xFF;
-    return fmt::format("write 51 83 F3 {:02X} {:02X} {:02X}", high, low,
+    return fmt::format("rdwr [w37 51 83 F3 {:02X} {:02X} {:02X}]", high, low,
                        0x6E ^ 0x51 ^ 0x83 ^ 0xF3 ^ high ^ low);
 }
 
@@ -48,18 +48,19 @@ TEST_F(I2CServiceTest, AChannelReadsAValueAndTheCapabilitiesOverTheDevice) {
         DDCChannel channel(entries[0], "DELL U2720Q", clock);
 
         EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
-        EXPECT_THAT(bus->calls(), ElementsAre("open /dev/i2c-7", "chip 0x37",
-                                              "write 51 82 01 10 AC", "write 51 82 01 10 AC",
-                                              "read 11: 6E 88 02 00 10 00 00 64 00 32 F2"));
+        EXPECT_THAT(bus->calls(),
+                    ElementsAre("open /dev/i2c-7", "funcs", "chip 0x37",
+                                "rdwr [w37 51 82 01 10 AC]", "rdwr [w37 51 82 01 10 AC]",
+                                "rdwr [r37 11: 6E 88 02 00 10 00 00 64 00 32 F2]"));
 
         bus->clearCalls();
         EXPECT_EQ(channel.capabilities(), capabilities);
         std::vector<std::string> writes;
         std::size_t reads = 0;
         for (const std::string& call : bus->calls()) {
-            if (call.starts_with("write")) {
+            if (call.starts_with("rdwr [w37 ")) {
                 writes.push_back(call);
-            } else if (call.starts_with("read 38: 6E ")) {
+            } else if (call.starts_with("rdwr [r37 38: 6E ")) {
                 ++reads;
             } else {
                 ADD_FAILURE() << call;
@@ -75,7 +76,141 @@ TEST_F(I2CServiceTest, AChannelReadsAValueAndTheCapabilitiesOverTheDevice) {
     EXPECT_EQ(bus->openDescriptors(), 0);
 }
 
-TEST_F(I2CServiceTest, TransfersPutTheDataAddressFirstAndReportErrnoValues) {
+// Without the "funcs" query that opens a service's first transfer.
+std::vector<std::string> transfers(const std::vector<std::string>& calls) {
+    std::vector<std::string> kept;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(kept),
+                 [](const std::string& call) { return call != "funcs"; });
+    return kept;
+}
+
+TEST_F(I2CServiceTest, TransfersAreOneCombinedMessageSetCarryingTheChip) {
+    enum class Kind { write, read };
+    const struct {
+        const char* label;
+        Kind kind;
+        std::uint32_t chip;
+        std::uint32_t offset;
+        std::vector<std::uint8_t> bytes; // written, or as many read
+        std::optional<std::pair<std::string, ssize_t>> script;
+        std::uint32_t status;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"DDC/CI request",
+         Kind::write,
+         0x37,
+         0x51,
+         {0x82, 0x01, 0x10, 0xAC},
+         std::nullopt,
+         0,
+         {"chip 0x37", "rdwr [w37 51 82 01 10 AC]"}},
+        {"write without data address",
+         Kind::write,
+         0x50,
+         0,
+         {0x00},
+         std::nullopt,
+         0,
+         {"chip 0x50", "rdwr [w50 00]"}},
+        {"DDC/CI reply",
+         Kind::read,
+         0x37,
+         0,
+         std::vector<std::uint8_t>(3),
+         std::nullopt,
+         0,
+         {"chip 0x37", "rdwr [r37 3: 00 00 00]"}},
+        {"read from a data address, joined by a repeated start",
+         Kind::read,
+         0x50,
+         0x10,
+         {0, 0},
+         std::nullopt,
+         0,
+         {"chip 0x50", "rdwr [w50 10] [r50 2: 00 00]"}},
+        {"address bound by a driver",
+         Kind::write,
+         0x37,
+         0x51,
+         {0x01},
+         std::pair{"chip", -EBUSY},
+         0,
+         {"chip 0x37", "rdwr [w37 51 01]"}},
+        {"no acknowledgement",
+         Kind::write,
+         0x37,
+         0x51,
+         {0x01},
+         std::pair{"rdwr", -ENXIO},
+         ENXIO,
+         {"chip 0x37", "rdwr [w37 51 01]"}},
+        {"only the first message moved",
+         Kind::read,
+         0x50,
+         0x10,
+         {0},
+         std::pair{"rdwr", 1},
+         EIO,
+         {"chip 0x50", "rdwr [w50 10] [r50 1]"}},
+        {"nothing to write", Kind::write, 0x37, 0, {}, std::nullopt, 0, {}},
+        {"10-bit chip", Kind::write, 0x80, 0x51, {0x01}, std::nullopt, EINVAL, {}},
+    };
+    linux_backend::I2COpener opener(bus);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        const auto service = opener.open(I2CDevicePath::parse("/dev/i2c-3"));
+        bus->clearCalls();
+        if (each.script) {
+            bus->scriptNext(each.script->first, each.script->second);
+        }
+        std::vector<std::uint8_t> buffer = each.bytes;
+        const std::uint32_t status = each.kind == Kind::write
+                                         ? service->writeI2C(each.chip, each.offset, each.bytes)
+                                         : service->readI2C(each.chip, each.offset, buffer);
+        EXPECT_EQ(status, each.status);
+        EXPECT_THAT(transfers(bus->calls()), ElementsAreArray(each.calls));
+    }
+}
+
+TEST_F(I2CServiceTest, AMonitorWhoseAddressADriverHoldsIsReachedAndReportedOncePerBus) {
+    sim::SimMonitor monitor(dellMonitor(), clock);
+    bus->attach(7, monitor);
+    bus->bindAddress(7, 0x37);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    install();
+    const std::string notice =
+        "/dev/i2c-7: address 0x37 is bound by another driver; transfers go around it";
+
+    for (int walk = 0; walk < 3; ++walk) {
+        const auto entries = AVServiceLocator::externalServices();
+        ASSERT_EQ(entries.size(), 1U);
+        DDCChannel channel(entries[0], "DELL U2720Q", clock);
+        EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
+        EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
+    }
+    EXPECT_EQ(logged(Log::Level::notice, Log::Category::ddc, notice), 1U);
+    // Asked once per service, never again on it.
+    const auto calls = bus->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "chip 0x37"), 3);
+}
+
+TEST_F(I2CServiceTest, AnAdapterWithoutPlainI2CTakesTheChipAndPlainWritesAndReads) {
+    sim::SimMonitor monitor(dellMonitor(), clock);
+    bus->attach(7, monitor);
+    bus->withoutPlainI2C(7);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    install();
+    const auto entries = AVServiceLocator::externalServices();
+    ASSERT_EQ(entries.size(), 1U);
+    DDCChannel channel(entries[0], "DELL U2720Q", clock);
+
+    EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
+    EXPECT_THAT(bus->calls(),
+                ElementsAre("open /dev/i2c-7", "funcs", "chip 0x37", "write 51 82 01 10 AC",
+                            "write 51 82 01 10 AC", "read 11: 6E 88 02 00 10 00 00 64 00 32 F2"));
+}
+
+TEST_F(I2CServiceTest, PlainTransfersPutTheDataAddressFirstAndReportErrnoValues) {
     enum class Kind { write, read };
     const struct {
         const char* label;
@@ -163,6 +298,7 @@ TEST_F(I2CServiceTest, TransfersPutTheDataAddressFirstAndReportErrnoValues) {
          EREMOTEIO,
          {"chip 0x50", "write 10"}},
     };
+    bus->withoutPlainI2C(3);
     linux_backend::I2COpener opener(bus);
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);
@@ -176,11 +312,12 @@ TEST_F(I2CServiceTest, TransfersPutTheDataAddressFirstAndReportErrnoValues) {
                                          ? service->writeI2C(each.chip, each.offset, each.bytes)
                                          : service->readI2C(each.chip, each.offset, buffer);
         EXPECT_EQ(status, each.status);
-        EXPECT_THAT(bus->calls(), ElementsAreArray(each.calls));
+        EXPECT_THAT(transfers(bus->calls()), ElementsAreArray(each.calls));
     }
 }
 
-TEST_F(I2CServiceTest, TheChipIsSetOnceAndAgainAfterAFailureOrAChange) {
+TEST_F(I2CServiceTest, WithoutPlainI2CTheChipIsSetOnceAndAgainAfterAFailureOrAChange) {
+    bus->withoutPlainI2C(3);
     linux_backend::I2COpener opener(bus);
     const auto service = opener.open(I2CDevicePath::parse("/dev/i2c-3"));
     const std::vector<std::uint8_t> byte{0x01};
@@ -189,8 +326,9 @@ TEST_F(I2CServiceTest, TheChipIsSetOnceAndAgainAfterAFailureOrAChange) {
     EXPECT_EQ(service->writeI2C(0x37, 0, byte), 0U);
     EXPECT_EQ(service->writeI2C(0x37, 0, byte), 0U);
     EXPECT_EQ(service->writeI2C(0x50, 0, byte), 0U);
-    EXPECT_THAT(bus->calls(), ElementsAre("open /dev/i2c-3", "chip 0x37", "chip 0x37", "write 01",
-                                          "write 01", "chip 0x50", "write 01"));
+    EXPECT_THAT(transfers(bus->calls()),
+                ElementsAre("open /dev/i2c-3", "chip 0x37", "chip 0x37", "write 01", "write 01",
+                            "chip 0x50", "write 01"));
 }
 
 TEST_F(I2CServiceTest, ADeviceThatCannotBeOpenedIsReportedOnceAndFailsEveryTransfer) {
@@ -222,6 +360,37 @@ TEST_F(I2CServiceTest, ADeviceThatCannotBeOpenedIsReportedOnceAndFailsEveryTrans
         }
         EXPECT_EQ(logged(Log::Level::error, Log::Category::ddc, each.line), 1U);
     }
+}
+
+TEST_F(I2CServiceTest, AReconnectToAHandleThatDidNotOpenSaysWhyInsteadOfClaimingSuccess) {
+    sim::SimMonitor monitor(dellMonitor(), clock);
+    bus->attach(7, monitor);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    install();
+    const auto entries = AVServiceLocator::externalServices();
+    ASSERT_EQ(entries.size(), 1U);
+    DDCChannel channel(entries[0], "DELL U2720Q", clock);
+    ASSERT_TRUE(channel.read(0x10, 1).isValue());
+
+    // The device goes away under the open handle, and its next opening is refused.
+    bus->scriptNext("rdwr", -ENXIO);
+    bus->scriptNext("rdwr", -ENXIO);
+    bus->refuseOpen(7, EACCES);
+    EXPECT_FALSE(channel.write(0x10, 60));
+
+    EXPECT_EQ(logged(Log::Level::error, Log::Category::ddc,
+                     "DELL U2720Q: the fresh AV service handle did not open: No access to "
+                     "/dev/i2c-7: join the i2c group (see docs/linux.md)"),
+              1U);
+    EXPECT_FALSE(log->contains("DELL U2720Q: reconnected to a fresh AV service handle"));
+
+    // Once the device opens again, the next reconnect says so.
+    clock.advance(3s);
+    bus->refuseOpen(7, 0);
+    EXPECT_TRUE(channel.write(0x10, 60));
+    EXPECT_EQ(logged(Log::Level::notice, Log::Category::ddc,
+                     "DELL U2720Q: reconnected to a fresh AV service handle"),
+              1U);
 }
 
 // A registry node that only claims to be a proxy of the DRM registry.

@@ -22,9 +22,23 @@ void I2CSimBus::attach(unsigned bus, sim::SimMonitor& monitor) {
     monitors_[bus] = &monitor;
 }
 
+void I2CSimBus::bindAddress(unsigned bus, std::uint16_t chip) {
+    const std::lock_guard lock(mutex_);
+    bound_.emplace(bus, chip);
+}
+
+void I2CSimBus::withoutPlainI2C(unsigned bus) {
+    const std::lock_guard lock(mutex_);
+    smbusOnly_.insert(bus);
+}
+
 void I2CSimBus::refuseOpen(unsigned bus, int error) {
     const std::lock_guard lock(mutex_);
-    refusals_[bus] = error;
+    if (error == 0) {
+        refusals_.erase(bus);
+    } else {
+        refusals_[bus] = error;
+    }
 }
 
 void I2CSimBus::scriptNext(const std::string& kind, ssize_t result) {
@@ -78,6 +92,9 @@ int I2CSimBus::setChipAddress(int fd, std::uint16_t chip) {
     if (const auto result = scripted("chip")) {
         return static_cast<int>(*result);
     }
+    if (bound_.contains({descriptor->second.bus, chip})) {
+        return -EBUSY;
+    }
     descriptor->second.chip = chip;
     return 0;
 }
@@ -130,6 +147,75 @@ ssize_t I2CSimBus::read(int fd, std::span<std::uint8_t> buffer) {
     const std::lock_guard lock(mutex_);
     calls_.back() += ":" + hexBytes(buffer);
     return static_cast<ssize_t>(buffer.size());
+}
+
+long I2CSimBus::functionality(int fd) {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back("funcs");
+    const auto descriptor = open_.find(fd);
+    if (descriptor == open_.end()) {
+        return -EBADF;
+    }
+    if (const auto result = scripted("funcs")) {
+        return static_cast<long>(*result);
+    }
+    // I2C_FUNC_SMBUS_EMUL, which every adapter's i2c-dev offers, with or
+    // without plain I2C.
+    constexpr long smbus = 0x0EFF0008;
+    return smbusOnly_.contains(descriptor->second.bus)
+               ? smbus
+               : smbus | static_cast<long>(linux_backend::plainI2CFunction);
+}
+
+int I2CSimBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messages) {
+    sim::SimMonitor* monitor = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        std::string call = "rdwr";
+        for (const auto& message : messages) {
+            call += fmt::format(" [{}{:02X}{}]", message.read ? 'r' : 'w', message.chip,
+                                message.read ? fmt::format(" {}", message.bytes.size())
+                                             : hexBytes(message.bytes));
+        }
+        calls_.push_back(call);
+        const auto descriptor = open_.find(fd);
+        if (descriptor == open_.end()) {
+            return -EBADF;
+        }
+        if (const auto result = scripted("rdwr")) {
+            return static_cast<int>(*result);
+        }
+        if (smbusOnly_.contains(descriptor->second.bus)) {
+            return -EOPNOTSUPP;
+        }
+        const auto found = monitors_.find(descriptor->second.bus);
+        monitor = found == monitors_.end() ? nullptr : found->second;
+    }
+    std::string readBytes;
+    for (const auto& message : messages) {
+        if (message.read) {
+            std::fill(message.bytes.begin(), message.bytes.end(), 0);
+            if (monitor != nullptr && monitor->read(message.chip, 0, message.bytes, false) != 0) {
+                return -ENXIO;
+            }
+            readBytes += hexBytes(message.bytes);
+        } else if (monitor != nullptr && !message.bytes.empty() &&
+                   monitor->write(message.chip, message.bytes[0], message.bytes.subspan(1),
+                                  false) != 0) {
+            return -ENXIO;
+        }
+    }
+    if (!readBytes.empty()) {
+        const std::lock_guard lock(mutex_);
+        for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
+            if (call->starts_with("rdwr")) {
+                const std::size_t close = call->rfind(']');
+                call->insert(close, ":" + readBytes);
+                break;
+            }
+        }
+    }
+    return static_cast<int>(messages.size());
 }
 
 int I2CSimBus::close(int fd) {

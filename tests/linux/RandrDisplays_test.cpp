@@ -186,8 +186,16 @@ TEST_F(RandrDisplaysTest, NumbersAndNameComeFromTheEdidProperty) {
     EXPECT_EQ(displays->serialNumber(output), 0x31353042U);
     EXPECT_EQ(displays->displayName(output), "DELL U2720Q");
 
+    // A wrong checksum alone still names the monitor, as the registry does;
+    // a block without its header does not.
+    auto damaged = testing::edid::dell;
+    damaged[127] ^= 0xFF;
+    setEdid(damaged);
+    EXPECT_EQ(displays->vendorNumber(output), 0x10ACU);
+    EXPECT_EQ(displays->displayName(output), "DELL U2720Q");
+
     auto broken = testing::edid::dell;
-    broken[127] ^= 0xFF; // checksum
+    broken[0] = 0x01;
     setEdid(broken);
     EXPECT_EQ(displays->vendorNumber(output), 0U);
     EXPECT_EQ(displays->displayName(output), "screen");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linux/ChildProcess.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -50,7 +52,7 @@ public:
             return nullptr;
         }
         auto server = std::unique_ptr<XvfbServer>(new XvfbServer(pid));
-        const auto number = readDisplayNumber(pipe[0]);
+        const auto number = readLineFrom(pipe[0]);
         ::close(pipe[0]);
         if (!number) {
             why = "/usr/bin/Xvfb did not announce a display";
@@ -60,12 +62,7 @@ public:
         return server;
     }
 
-    ~XvfbServer() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
+    ~XvfbServer() { endChild(pid_); }
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
@@ -74,26 +71,6 @@ public:
 
 private:
     explicit XvfbServer(pid_t pid) : pid_(pid) {}
-
-    // The number Xvfb writes, up to its newline; a server that exits or stays
-    // silent for 20 seconds has none.
-    static std::optional<std::string> readDisplayNumber(int fd) {
-        std::string text;
-        while (true) {
-            pollfd watched{fd, POLLIN, 0};
-            if (poll(&watched, 1, 20000) <= 0) {
-                return std::nullopt;
-            }
-            char c = 0;
-            if (read(fd, &c, 1) != 1) {
-                return std::nullopt;
-            }
-            if (c == '\n') {
-                return text.empty() ? std::nullopt : std::optional(text);
-            }
-            text.push_back(c);
-        }
-    }
 
     pid_t pid_;
     std::string name_;

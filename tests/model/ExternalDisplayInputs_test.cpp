@@ -131,6 +131,32 @@ TEST_F(InputsTest, TheFirstInputReadWithTheOutputOnIsTheMacInput) {
     EXPECT_EQ(model->macInput.get(), std::nullopt);
 }
 
+TEST_F(InputsTest, AReadingOlderThanTheUsersInputChoiceTeachesTheInputShownBeforeIt) {
+    useMonitors({monitorWithInputs("(vcp(60(0F 11))model(X))", 0x0F)});
+    auto model = loaded(0);
+    // The user cleared the computer's input in the settings.
+    model->macInput.set(std::nullopt);
+    log->clear();
+
+    // The refresh's read of 0x60 is queued first; the choice of another
+    // computer's input 0x11 reaches the monitor after it.
+    spawn(model->refreshValues());
+    model->set(model->feature(0x60), 0x11);
+    loop.runUntilIdle();
+
+    EXPECT_EQ(model->feature(0x60)->current.get(), 0x11);
+    EXPECT_EQ(model->macInput.get(), 0x0F);
+    EXPECT_TRUE(log->contains(Log::Level::info, Log::Category::display,
+                              "Lab Monitor: input reads raw 15 → 0x0F"));
+    EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::display,
+                              "Lab Monitor: assuming Mac input is 0x0F"));
+    // The refresh 8 seconds after the choice reads 0x11 and learns nothing more.
+    loop.runAll();
+    EXPECT_EQ(lab->monitor(0).feature(0x60)->current, 0x11);
+    EXPECT_EQ(model->macInput.get(), 0x0F);
+    EXPECT_EQ(Store::macInput(model->key), 0x0F);
+}
+
 TEST_F(InputsTest, AddingAndRemovingInputsMakesACustomList) {
     useMonitors({monitorWithInputs("(vcp(10 60(0F 11))model(X))", 0x11)});
     auto model = loaded(0);

@@ -1,6 +1,8 @@
 #include "model/SoftwareDimmer.h"
 #include "model/Store.h"
+#include "platform/FileDefaults.h"
 #include "support/LabFixture.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +29,19 @@ protected:
     DisplayID id = 0;
     std::shared_ptr<GammaBaseTables> baseTables = std::make_shared<GammaBaseTables>();
 };
+
+TEST_F(SoftwareDimmerTest, AStoredEntryThatIsNotANumberFallsBackOnItsOwn) {
+    const testing::ScratchFolder folder{"glowmere-dimmer"};
+    const auto file = folder.write(
+        "defaults.json", R"({"software.k": {"dictionary": {"brightness": "x", "contrast": 0.3}}})");
+    lab->useDefaults(std::make_shared<FileDefaults>(file, clock));
+    lab->install();
+
+    auto subject = dimmer(id);
+
+    EXPECT_DOUBLE_EQ(subject->brightness.get(), 1.0);
+    EXPECT_DOUBLE_EQ(subject->contrast.get(), 0.3);
+}
 
 TEST_F(SoftwareDimmerTest, ANewDimmerIsNeutralAndWritesTheBaseWhenActivated) {
     auto subject = dimmer(id);

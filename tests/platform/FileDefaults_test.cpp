@@ -121,7 +121,6 @@ TEST_F(FileDefaultsTest, UnreadableValuesReadAsAbsentAndStayInTheFileUntilReplac
         {"integer beyond 64 bits", R"({"integer": 18446744073709551615})"},
         {"text as number", R"({"text": 3})"},
         {"data as object", R"({"data": {"a": 1}})"},
-        {"dictionary of texts", R"({"dictionary": {"brightness": "high"}})"},
         {"unknown kind", R"({"colour": "red"})"},
         {"two kinds", R"({"text": "a", "data": "b"})"},
         {"no kind", R"({})"},
@@ -157,10 +156,21 @@ TEST_F(FileDefaultsTest, UnreadableValuesReadAsAbsentAndStayInTheFileUntilReplac
     EXPECT_TRUE(log->entries().empty());
 }
 
+TEST_F(FileDefaultsTest, ADictionaryMemberThatIsNotANumberReadsAsAbsentOnItsOwn) {
+    writeFile(file, R"({"software.16-2-0": {"dictionary": {"brightness": "x", "contrast": 0.3}},
+                        "software.16-3-0": {"dictionary": {"brightness": "high"}},
+                        "software.16-4-0": {"dictionary": [0.5]}})");
+    const auto store = open();
+    EXPECT_EQ(store->dictionary("software.16-2-0"), (UserDefaults::Dictionary{{"contrast", 0.3}}));
+    EXPECT_EQ(store->dictionary("software.16-3-0"), UserDefaults::Dictionary{});
+    EXPECT_EQ(store->dictionary("software.16-4-0"), std::nullopt);
+}
+
 TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> corrupt = {
         R"({"focusInput.16-2-0": {"integer": 17})", // cut off
-        "", R"(["not", "an", "object"])",
+        "",
+        R"(["not", "an", "object"])",
         "{\"text\": {\"text\": \"\xFF\"}}", // not UTF-8
         // Nested far deeper than any settings file: keeping such a member
         // as text once overflowed the stack.

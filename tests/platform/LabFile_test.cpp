@@ -25,7 +25,7 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
                    "fallbackMs": 4000, "hotPlugPulseMs": 800},
          "refuseOutputOff": true, "connected": false},
         {"vendor": 4268, "product": 5, "edidUUID": "custom", "refuseOutputOn": true,
-         "input": {"switch": "ignore"}},
+         "input": {"switch": "ignore"}, "faults": {"replyDelay": 80}},
         {"vendor": 1, "product": 2}
       ],
       "builtIn": {"brightness": 0.25}
@@ -49,6 +49,7 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
     EXPECT_DOUBLE_EQ(a.faults.nullReply, 0.4);
     EXPECT_EQ(a.faults.staleHandles, 2);
     EXPECT_EQ(a.faults.replyDelay, std::chrono::milliseconds(70));
+    EXPECT_EQ(lab.monitors[1].faults.replyDelay, std::chrono::milliseconds(80));
     EXPECT_EQ(a.displayID, 77U);
     EXPECT_EQ(a.fragmentSize, 8);
     EXPECT_EQ(a.input.response, sim::InputBehaviour::Response::refuse);

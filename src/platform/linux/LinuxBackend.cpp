@@ -11,6 +11,7 @@
 #include "platform/linux/session/JournalSink.h"
 #include "platform/linux/session/LogindBrightness.h"
 #include "platform/linux/session/SensorProxyLight.h"
+#include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
 
 namespace glowmere::linux_backend {
@@ -24,7 +25,11 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     PrivateAPI::Slots slots = ddcSlots();
 
     UdevDrmMonitor::Handler drmChanged;
-    if (auto randr = places.x11 ? openRandrDisplays() : nullptr) {
+    if (auto wayland = places.displayServer ? openWaylandDisplays(places.drm) : nullptr) {
+        backend->displaySource_ = "Wayland (" + wayland->outputs().family() + ")";
+        backend->displays_ = std::move(wayland);
+        slots.configureEnabled = waylandConfigureEnabled();
+    } else if (auto randr = places.displayServer ? openRandrDisplays() : nullptr) {
         backend->displays_ = std::move(randr);
         backend->displaySource_ = "RandR";
         slots.configureEnabled = randrConfigureEnabled();

@@ -19,8 +19,11 @@ class LinuxEvents;
 
 // The host services of a Linux computer, put together and installed:
 // - the registry of the kernel's DRM connectors and DDC/CI over i2c-dev;
-// - the displays of the X server through RandR, with gamma and the enable
-//   switch; without X (a console, Wayland) the DRM connectors, with neither;
+// - the displays of a Wayland compositor through its family's interface
+//   (WaylandSession), or of the X server through RandR, with gamma and the
+//   enable switch where the compositor offers them; without either (a
+//   console, a compositor with no interface known here) the DRM connectors,
+//   with neither;
 // - the built-in panel's backlight, set through logind;
 // - udev's drm events (for the DRM displays; RandR reports its own) and
 //   logind's wake from sleep, on an event thread;
@@ -34,8 +37,9 @@ public:
     struct Places {
         std::filesystem::path drm = std::filesystem::path(defaultDrmRoot);
         std::filesystem::path backlight = "/sys/class/backlight";
-        // Whether to try the session's X server.
-        bool x11 = true;
+        // Whether to try the session's display server: its Wayland
+        // compositor, else its X server.
+        bool displayServer = true;
     };
 
     // Makes the journal (or standard error) the log first, so that what the
@@ -58,7 +62,7 @@ public:
     const std::shared_ptr<FileDefaults>& defaults() const { return defaults_; }
     // Null without a HOME.
     const std::shared_ptr<LoginItem>& loginItem() const { return loginItem_; }
-    // "RandR" or "DRM".
+    // "Wayland (wlroots)", "RandR" or "DRM".
     const std::string& displaySource() const { return displaySource_; }
     bool hasBacklight() const { return hasBacklight_; }
 

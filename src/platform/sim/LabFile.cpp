@@ -159,7 +159,7 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
     }
     reader.onlyKeys(value, where,
                     {"seed", "lost", "garbage", "badChecksum", "wrongCode", "nullReply",
-                     "staleHandles", "replyDelayMs", "transferMs"});
+                     "staleHandles", "replyDelayMs", "replyDelay", "transferMs"});
     if (value.contains("seed")) {
         faults.seed = reader
                           .integer<std::uint64_t>(value["seed"], where + ".seed", 0,
@@ -183,10 +183,12 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
             reader.integer<int>(value["staleHandles"], where + ".staleHandles", 0, 1000)
                 .value_or(0);
     }
-    if (value.contains("replyDelayMs")) {
-        faults.replyDelay = std::chrono::milliseconds(
-            reader.integer<int>(value["replyDelayMs"], where + ".replyDelayMs", 0, 60000)
-                .value_or(0));
+    // "replyDelay" is the same wait, in milliseconds, under its short name.
+    for (const char* key : {"replyDelayMs", "replyDelay"}) {
+        if (value.contains(key)) {
+            faults.replyDelay = std::chrono::milliseconds(
+                reader.integer<int>(value[key], where + "." + key, 0, 60000).value_or(0));
+        }
     }
     if (value.contains("transferMs")) {
         faults.transferTime = std::chrono::milliseconds(
@@ -448,6 +450,75 @@ Result load(const std::string& path) {
         *problem = fmt::format("lab file {}: {}", path, *problem);
     }
     return result;
+}
+
+namespace {
+
+std::string hexKey(std::uint16_t value, int digits) {
+    return fmt::format("{:0{}X}", value, digits);
+}
+
+json recordedMonitor(const MonitorSpec& monitor) {
+    json entry = json::object();
+    if (monitor.name) {
+        entry["name"] = *monitor.name;
+    }
+    if (const auto letters = EdidIdentity::manufacturerLetters(monitor.vendor);
+        letters && EdidIdentity::manufacturerID(*letters) == monitor.vendor) {
+        entry["vendor"] = *letters;
+    } else {
+        entry["vendor"] = monitor.vendor;
+    }
+    entry["product"] = monitor.product;
+    entry["serial"] = monitor.serial;
+    if (monitor.edidUUID) {
+        entry["edidUUID"] = *monitor.edidUUID ? json(**monitor.edidUUID) : json(nullptr);
+    }
+    if (!monitor.ddc) {
+        entry["ddc"] = false;
+    }
+    if (monitor.capabilities) {
+        entry["capabilities"] = *monitor.capabilities;
+    }
+    json vcp = json::object();
+    for (const auto& [code, feature] : monitor.vcp) {
+        if (!feature.supported) {
+            vcp[hexKey(code, 2)] = "unsupported";
+            continue;
+        }
+        json value = {{"current", feature.current}, {"maximum", feature.maximum}};
+        if (feature.type == 1) {
+            value["momentary"] = true;
+        }
+        vcp[hexKey(code, 2)] = std::move(value);
+    }
+    if (!vcp.empty()) {
+        entry["vcp"] = std::move(vcp);
+    }
+    if (monitor.faults.replyDelay > Duration::zero()) {
+        entry["faults"] = {{"replyDelayMs", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                monitor.faults.replyDelay)
+                                                .count()}};
+    }
+    if (!monitor.inputReadback.empty()) {
+        json readback = json::object();
+        for (const auto& [input, read] : monitor.inputReadback) {
+            readback[hexKey(input, 2)] = read;
+        }
+        entry["inputReadback"] = std::move(readback);
+    }
+    return entry;
+}
+
+} // namespace
+
+std::string recording(const std::vector<MonitorSpec>& monitors) {
+    json list = json::array();
+    for (const MonitorSpec& monitor : monitors) {
+        list.push_back(recordedMonitor(monitor));
+    }
+    return json{{"monitors", std::move(list)}}.dump(2, ' ', false, json::error_handler_t::replace) +
+           "\n";
 }
 
 std::string_view defaultLabText() {

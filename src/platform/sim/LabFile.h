@@ -15,6 +15,13 @@ Result parse(std::string_view text);
 // Reads and parses the file; a failure names the file.
 Result load(const std::string& path);
 
+// The text of a lab file holding the monitors as a recording describes
+// them: name, vendor, product, serial, EDID UUID, whether DDC/CI answers,
+// capabilities, VCP codes, the reply delay and the input read-back. The
+// other fields of a monitor are left at their defaults; `parse` of the text
+// gives these monitors back.
+std::string recording(const std::vector<MonitorSpec>& monitors);
+
 // The lab built into the program.
 std::string_view defaultLabText();
 LabSpec defaultLab();

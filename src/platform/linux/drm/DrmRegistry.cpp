@@ -66,16 +66,28 @@ std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
 
 DrmRegistry::DrmRegistry(std::filesystem::path root) : root_(std::move(root)) {}
 
+bool DrmRegistry::firstReport(const std::string& connector, std::string_view problem) const {
+    const std::lock_guard lock(reportedMutex_);
+    return reported_.emplace(connector, problem).second;
+}
+
 void DrmRegistry::report(const std::string& connector, EdidProblem problem) const {
-    {
-        const std::lock_guard lock(reportedMutex_);
-        if (!reported_.emplace(connector, problem).second) {
-            return;
-        }
+    if (!firstReport(connector, Edid::describe(problem))) {
+        return;
+    }
+    if (!Edid::refuses(problem)) {
+        Log::display().error("{}: {}; using it anyway", connector, Edid::describe(problem));
+        return;
     }
     const Log::Level level = problem == EdidProblem::missing ? Log::Level::info : Log::Level::error;
     Log::display().log(level, "{}: {}; its monitor gets no DDC/CI", connector,
                        Edid::describe(problem));
+}
+
+void DrmRegistry::reportNoBus(const std::string& connector) const {
+    if (firstReport(connector, "no I2C bus")) {
+        Log::display().notice("{}: no I2C bus; its monitor gets no DDC/CI", connector);
+    }
 }
 
 std::unique_ptr<RegistryIterator> DrmRegistry::createIterator() const {
@@ -85,10 +97,16 @@ std::unique_ptr<RegistryIterator> DrmRegistry::createIterator() const {
     }
     std::vector<std::unique_ptr<RegistryEntry>> nodes;
     for (const DrmConnector& connector : *connectors) {
+        const std::string name = connector.name.sysfsName();
+        if (const auto problem = Edid::problem(connector.edid)) {
+            report(name, *problem);
+        }
         const auto edid = Edid::parse(connector.edid);
         if (!edid) {
-            report(connector.name.sysfsName(),
-                   Edid::problem(connector.edid).value_or(EdidProblem::missing));
+            continue;
+        }
+        if (connector.placement == ConnectorPlacement::external && !connector.bus) {
+            reportNoBus(name);
             continue;
         }
         nodes.push_back(framebuffer(connector, *edid));

@@ -8,37 +8,47 @@
 
 namespace glowmere::linux_backend {
 
-void I2COpener::report(const I2CDevicePath& device, int error) {
+namespace {
+
+std::string openFailure(const I2CDevicePath& device, int error) {
+    if (error == EACCES || error == EPERM) {
+        return "No access to " + device.text() + ": join the i2c group (see docs/linux.md)";
+    }
+    if (error == ENOENT) {
+        return "No " + device.text() + ": load the i2c-dev module (see docs/linux.md)";
+    }
+    return "Cannot open " + device.text() + ": " +
+           std::error_code(error, std::generic_category()).message();
+}
+
+} // namespace
+
+void I2COpener::report(const I2CDevicePath& device, const std::string& failure) {
     {
         const std::lock_guard lock(mutex_);
         if (!reported_.insert(device.bus()).second) {
             return;
         }
     }
-    if (error == EACCES || error == EPERM) {
-        Log::ddc().error("No access to {}: join the i2c group (see docs/linux.md)", device.text());
-    } else if (error == ENOENT) {
-        Log::ddc().error("No {}: load the i2c-dev module (see docs/linux.md)", device.text());
-    } else {
-        Log::ddc().error("Cannot open {}: {}", device.text(),
-                         std::error_code(error, std::generic_category()).message());
-    }
+    Log::ddc().error("{}", failure);
 }
 
 std::shared_ptr<AVService> I2COpener::open(const std::optional<I2CDevicePath>& device) {
     if (!device) {
-        return std::make_shared<I2CService>(static_cast<std::uint32_t>(ENODEV));
+        return std::make_shared<I2CService>(static_cast<std::uint32_t>(ENODEV),
+                                            "the connector has no I2C bus");
     }
     const int fd = system_->open(*device);
     if (fd < 0) {
-        report(*device, -fd);
-        return std::make_shared<I2CService>(static_cast<std::uint32_t>(-fd));
+        std::string failure = openFailure(*device, -fd);
+        report(*device, failure);
+        return std::make_shared<I2CService>(static_cast<std::uint32_t>(-fd), std::move(failure));
     }
     {
         const std::lock_guard lock(mutex_);
         reported_.erase(device->bus());
     }
-    return std::make_shared<I2CService>(I2CDescriptor(system_, fd));
+    return std::make_shared<I2CService>(I2CDescriptor(system_, fd), *device, notices_);
 }
 
 } // namespace glowmere::linux_backend

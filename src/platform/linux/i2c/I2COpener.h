@@ -2,12 +2,14 @@
 
 #include "platform/AVService.h"
 #include "platform/linux/i2c/I2CDevicePath.h"
+#include "platform/linux/i2c/I2CService.h"
 #include "platform/linux/i2c/I2CSystem.h"
 
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace glowmere::linux_backend {
 
@@ -20,7 +22,10 @@ namespace glowmere::linux_backend {
 //   No /dev/i2c-5: load the i2c-dev module (see docs/linux.md)
 //   Cannot open /dev/i2c-5: <reason>
 //
-// The line comes once per device until the device opens again. Thread-safe.
+// The line comes once per device until the device opens again; the service
+// gives the same text as its `openProblem`. The services of one opener share
+// its notices of addresses bound by a driver (BoundAddressNotices).
+// Thread-safe.
 class I2COpener {
 public:
     explicit I2COpener(std::shared_ptr<I2CSystem> system) : system_(std::move(system)) {}
@@ -28,11 +33,12 @@ public:
     std::shared_ptr<AVService> open(const std::optional<I2CDevicePath>& device);
 
 private:
-    void report(const I2CDevicePath& device, int error);
+    void report(const I2CDevicePath& device, const std::string& failure);
 
     const std::shared_ptr<I2CSystem> system_;
     std::mutex mutex_;
     std::set<unsigned> reported_;
+    const std::shared_ptr<BoundAddressNotices> notices_ = std::make_shared<BoundAddressNotices>();
 };
 
 } // namespace glowmere::linux_backend

@@ -1,5 +1,8 @@
 #include "platform/linux/i2c/I2CService.h"
 
+#include "platform/Log.h"
+#include "runtime/Hex.h"
+
 #include <cerrno>
 #include <vector>
 
@@ -16,9 +19,30 @@ std::uint32_t errnoStatus(ssize_t result) {
 
 } // namespace
 
-I2CService::I2CService(I2CDescriptor device) : device_(std::move(device)) {}
+void BoundAddressNotices::report(const I2CDevicePath& device, std::uint32_t chip) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!reported_.insert(device.bus()).second) {
+            return;
+        }
+    }
+    Log::ddc().notice("{}: address 0x{} is bound by another driver; transfers go around it",
+                      device.text(), hex2(chip));
+}
 
-I2CService::I2CService(std::uint32_t failure) : failure_(failure) {}
+I2CService::I2CService(I2CDescriptor device, I2CDevicePath path,
+                       std::shared_ptr<BoundAddressNotices> notices)
+    : device_(std::move(device)), path_(std::move(path)), notices_(std::move(notices)) {}
+
+I2CService::I2CService(std::uint32_t failure, std::string reason)
+    : failure_(failure), reason_(std::move(reason)) {}
+
+std::optional<std::string> I2CService::openProblem() const {
+    if (device_.valid()) {
+        return std::nullopt;
+    }
+    return reason_;
+}
 
 std::uint32_t I2CService::check(std::uint32_t chip, std::uint32_t offset) const {
     if (!device_.valid()) {
@@ -28,6 +52,34 @@ std::uint32_t I2CService::check(std::uint32_t chip, std::uint32_t offset) const 
         return EINVAL;
     }
     return 0;
+}
+
+bool I2CService::carriesPlainI2C() {
+    if (!plainI2C_) {
+        const long bits = device_.system().functionality(device_.get());
+        plainI2C_ = bits >= 0 && (static_cast<unsigned long>(bits) & plainI2CFunction) != 0;
+    }
+    return *plainI2C_;
+}
+
+void I2CService::noteBinding(std::uint32_t chip) {
+    if (!noted_.insert(chip).second) {
+        return;
+    }
+    const int result =
+        device_.system().setChipAddress(device_.get(), static_cast<std::uint16_t>(chip));
+    if (result == -EBUSY && notices_ && path_) {
+        notices_->report(*path_, chip);
+    }
+}
+
+std::uint32_t I2CService::combined(std::span<const I2CMessage> messages) {
+    noteBinding(messages.front().chip);
+    const int moved = device_.system().transfer(device_.get(), messages);
+    if (moved < 0) {
+        return errnoStatus(moved);
+    }
+    return static_cast<std::size_t>(moved) == messages.size() ? 0 : static_cast<std::uint32_t>(EIO);
 }
 
 std::uint32_t I2CService::select(std::uint32_t chip) {
@@ -67,6 +119,10 @@ std::uint32_t I2CService::writeI2C(std::uint32_t chip, std::uint32_t offset,
         return 0;
     }
     const std::lock_guard lock(mutex_);
+    if (carriesPlainI2C()) {
+        const I2CMessage write{static_cast<std::uint16_t>(chip), false, message};
+        return combined(std::span(&write, 1));
+    }
     if (const std::uint32_t status = select(chip); status != 0) {
         return status;
     }
@@ -81,12 +137,23 @@ std::uint32_t I2CService::readI2C(std::uint32_t chip, std::uint32_t offset,
     if (offset == 0 && buffer.empty()) {
         return 0;
     }
+    std::uint8_t address = static_cast<std::uint8_t>(offset);
     const std::lock_guard lock(mutex_);
+    if (carriesPlainI2C()) {
+        const auto target = static_cast<std::uint16_t>(chip);
+        std::vector<I2CMessage> messages;
+        if (offset != 0) {
+            messages.push_back({target, false, std::span(&address, 1)});
+        }
+        if (!buffer.empty()) {
+            messages.push_back({target, true, buffer});
+        }
+        return combined(messages);
+    }
     if (const std::uint32_t status = select(chip); status != 0) {
         return status;
     }
     if (offset != 0) {
-        const std::uint8_t address = static_cast<std::uint8_t>(offset);
         if (const std::uint32_t status = send(std::span(&address, 1)); status != 0) {
             return status;
         }

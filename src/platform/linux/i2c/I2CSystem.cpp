@@ -3,11 +3,15 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
+#include <linux/i2c.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace glowmere::linux_backend {
+
+static_assert(plainI2CFunction == I2C_FUNC_I2C);
 
 namespace {
 
@@ -38,6 +42,22 @@ public:
     }
     ssize_t read(int fd, std::span<std::uint8_t> buffer) override {
         return retrying([&] { return ::read(fd, buffer.data(), buffer.size()); });
+    }
+    long functionality(int fd) override {
+        unsigned long bits = 0;
+        const int result = retrying([&] { return ::ioctl(fd, I2C_FUNCS, &bits); });
+        return result < 0 ? result : static_cast<long>(bits);
+    }
+    int transfer(int fd, std::span<const I2CMessage> messages) override {
+        std::vector<i2c_msg> kernelMessages;
+        kernelMessages.reserve(messages.size());
+        for (const I2CMessage& message : messages) {
+            kernelMessages.push_back(
+                i2c_msg{message.chip, static_cast<__u16>(message.read ? I2C_M_RD : 0),
+                        static_cast<__u16>(message.bytes.size()), message.bytes.data()});
+        }
+        i2c_rdwr_ioctl_data data{kernelMessages.data(), static_cast<__u32>(kernelMessages.size())};
+        return retrying([&] { return ::ioctl(fd, I2C_RDWR, &data); });
     }
     int close(int fd) override {
         // close(2) is not retried: the descriptor is gone after EINTR too.

@@ -9,6 +9,18 @@
 
 namespace glowmere::linux_backend {
 
+// I2C_FUNC_I2C of the adapter's functionality: it carries plain I2C
+// messages, so I2C_RDWR works on it.
+inline constexpr unsigned long plainI2CFunction = 0x00000001;
+
+// One message of a combined transfer: a write of the bytes to the chip, or a
+// read of as many bytes from it.
+struct I2CMessage {
+    std::uint16_t chip = 0;
+    bool read = false;
+    std::span<std::uint8_t> bytes;
+};
+
 // The system calls of the DDC/CI transport over i2c-dev, as a seam: the
 // kernel's in the program, a simulated bus in tests. Each call returns what
 // the system call returns on success and -errno on failure.
@@ -23,6 +35,12 @@ public:
     // write(2) and read(2): one I2C transfer each; the bytes moved.
     virtual ssize_t write(int fd, std::span<const std::uint8_t> bytes) = 0;
     virtual ssize_t read(int fd, std::span<std::uint8_t> buffer) = 0;
+    // ioctl(2) I2C_FUNCS: the adapter's functionality bits.
+    virtual long functionality(int fd) = 0;
+    // ioctl(2) I2C_RDWR: the messages as one transfer, each carrying its
+    // own chip address (which the kernel does not refuse for an address a
+    // driver has bound); the number of messages moved.
+    virtual int transfer(int fd, std::span<const I2CMessage> messages) = 0;
     // close(2); 0.
     virtual int close(int fd) = 0;
 };

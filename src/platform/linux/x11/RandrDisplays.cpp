@@ -5,7 +5,7 @@
 #include "platform/linux/x11/RandrConfiguration.h"
 #include "platform/linux/x11/RandrConnection.h"
 #include "platform/linux/x11/RandrEvents.h"
-#include "platform/linux/x11/RandrGamma.h"
+#include "platform/linux/GammaRamp.h"
 #include "platform/linux/x11/RandrServer.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
 #include "platform/linux/x11/X11Session.h"

@@ -1,4 +1,4 @@
-#include "platform/linux/x11/RandrGamma.h"
+#include "platform/linux/GammaRamp.h"
 
 #include <algorithm>
 #include <cmath>

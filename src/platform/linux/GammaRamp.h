@@ -6,8 +6,8 @@
 
 namespace glowmere::linux_backend {
 
-// A CRTC's gamma ramp holds 16-bit samples; the program's tables hold
-// fractions 0 to 1.
+// A gamma ramp (of an X CRTC, of a Wayland output) holds 16-bit samples;
+// the program's tables hold fractions 0 to 1.
 
 std::vector<float> gammaFractions(std::span<const std::uint16_t> ramp);
 

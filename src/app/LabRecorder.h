@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/sim/LabSpec.h"
+#include "runtime/Clock.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace glowmere::LabRecorder {
+
+// Reads every external monitor once, with VCP gets and the capabilities
+// request only (nothing is ever set), and describes each as a lab monitor
+// that answers alike: its name, vendor and product (of its display), serial
+// number and EDID UUID, its capabilities string, every VCP code the
+// capabilities list and the probe reads, with its current and maximum value
+// or as unsupported (a code whose read failed is left out, so that it fails
+// again), the input read-back of a profiled model, and the reply delay it
+// needed beyond the protocol's 50 ms. A monitor that answered nothing at all
+// passes no DDC/CI.
+std::vector<sim::MonitorSpec> record(Clock& clock);
+
+// Records the monitors into the lab file at the path, replacing it, and says
+// so on `out`; a failure to write goes to `errors`. The exit status: 0, or 1
+// when the file could not be written.
+int recordTo(const std::string& path, std::ostream& out, std::ostream& errors, Clock& clock);
+
+} // namespace glowmere::LabRecorder

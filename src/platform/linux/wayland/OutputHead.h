@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glowmere::linux_backend {
+
+// A video mode as a compositor lists it: size in pixels, refresh in mHz.
+struct OutputMode {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t refresh = 0;
+    bool operator==(const OutputMode&) const = default;
+};
+
+// Where and how an enabled output shows the desktop: what turning it back on
+// restores.
+struct OutputPlacement {
+    OutputMode mode;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    double scale = 1.0;
+    // wl_output.transform: 0 normal, 1 to 3 rotated, 4 to 7 flipped.
+    std::int32_t transform = 0;
+    bool operator==(const OutputPlacement&) const = default;
+};
+
+// One output of a Wayland compositor, named by its connector as the kernel
+// names it ("DP-1", "HDMI-A-2", "eDP-1").
+struct OutputHead {
+    std::string connector;
+    // The compositor's words for the monitor ("Dell Inc. U2720Q"); may be empty.
+    std::string description;
+    bool enabled = false;
+    // Present while enabled.
+    std::optional<OutputPlacement> placement;
+    // The modes the head offers (may be none) and the preferred one.
+    std::vector<OutputMode> modes;
+    std::optional<OutputMode> preferred;
+    bool operator==(const OutputHead&) const = default;
+};
+
+// A change of one output's enable switch. Turning an output on takes
+// `restore` when given, else the compositor's or the head's own choice.
+struct OutputSwitch {
+    std::string connector;
+    bool enabled = false;
+    std::optional<OutputPlacement> restore;
+};
+
+} // namespace glowmere::linux_backend

@@ -169,13 +169,14 @@ void AmbientLight::follow() {
     for (const auto& display : manager_.externals.get()) {
         const double target = percentFor(*level, curve(display->key));
         later(followOne(display->key, target, [&display](double percent) {
-            DisplayBrightness::setPercent(*display, percent);
+            return DisplayBrightness::setPercent(*display, percent);
         }));
     }
     if (const auto& panel = manager_.builtIn.get()) {
         const std::string key = Store::displayKey(panel->id);
         later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
             DisplayBrightness::setPercent(*panel, percent);
+            return true;
         }));
     }
     // While the window still holds a change, the median moves with the time.
@@ -189,7 +190,7 @@ void AmbientLight::follow() {
 }
 
 std::optional<MonotonicTime> AmbientLight::followOne(const std::string& key, double target,
-                                                     const std::function<void(double)>& write) {
+                                                     const std::function<bool(double)>& write) {
     Followed& state = followed_[key];
     if (state.suspended) {
         return std::nullopt;
@@ -203,8 +204,12 @@ std::optional<MonotonicTime> AmbientLight::followOne(const std::string& key, dou
     }
     const double rounded = std::round(target);
     writing_ = true;
-    write(rounded);
+    const bool written = write(rounded);
     writing_ = false;
+    if (!written) {
+        // A monitor still loading has no brightness yet: it follows once it has.
+        return std::nullopt;
+    }
     state.applied = rounded;
     state.lastWrite = now;
     return std::nullopt;
@@ -229,11 +234,22 @@ void AmbientLight::followAgainAt(MonotonicTime when) {
 }
 
 void AmbientLight::brightnessChanged(const std::string& key) {
-    if (writing_ || key.empty() || !claim_.active()) {
+    if (writing_ || !claim_.active()) {
         return;
     }
-    const auto found = followed_.find(key);
-    if (found == followed_.end() || !found->second.applied || found->second.suspended) {
+    const auto found = key.empty() ? followed_.end() : followed_.find(key);
+    if (found == followed_.end() || !found->second.applied) {
+        // A display that came or finished loading: bring it in line, after
+        // the change that told of it.
+        const std::weak_ptr<bool> alive = alive_;
+        loop_.post([this, alive] {
+            if (const auto living = alive.lock(); living && *living && claim_.active()) {
+                follow();
+            }
+        });
+        return;
+    }
+    if (found->second.suspended) {
         return;
     }
     std::optional<double> now;

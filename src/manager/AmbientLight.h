@@ -70,10 +70,11 @@ private:
     void received(double lux);
     std::optional<double> smoothed();
     void follow();
-    // Writes the display's target when the rules allow; the time at which
-    // they would, when only the interval holds it back.
+    // Writes the display's target when the rules allow (write tells whether
+    // the display took it); the time at which they would, when only the
+    // interval holds it back.
     std::optional<MonotonicTime> followOne(const std::string& key, double target,
-                                           const std::function<void(double)>& write);
+                                           const std::function<bool(double)>& write);
     void brightnessChanged(const std::string& key);
     void followAgainAt(MonotonicTime when);
 

@@ -27,7 +27,10 @@ TEST(AmbientLightCurve, IsLinearBetweenPointsAndFlatBeyondThem) {
 class AmbientLightTest : public testing::ManagerTest {
 protected:
     void SetUp() override {
-        useDisplays({testing::basicMonitor()});
+        sim::MonitorSpec later = testing::basicMonitor();
+        later.name = "Later";
+        later.connected = false;
+        useDisplays({testing::basicMonitor(), later});
         lab->useLightSensor(sensor);
         lab->install();
         startManager();
@@ -146,6 +149,19 @@ TEST_F(AmbientLightTest, AMoveByHandSuspendsFollowingForThatDisplay) {
     loop.runAll();
     EXPECT_FALSE(ambient().isSuspended(model->key));
     EXPECT_EQ(brightness(), 10);
+}
+
+TEST_F(AmbientLightTest, AMonitorPluggedInWhileFollowingIsBroughtInLine) {
+    ambient().isOn = true;
+    light(300);
+    loop.runAll();
+
+    const DisplayID id = lab->plugIn(1);
+    Store::setLightCurve({{0, 0}, {1000, 100}}, Store::displayKey(id));
+    manager->refresh();
+    loop.runAll();
+
+    EXPECT_EQ(lab->monitor(1).feature(0x10)->current, 30);
 }
 
 TEST(AmbientLightWithoutSensor, IsNotOffered) {

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/linux/EventThread.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -176,6 +177,15 @@ std::shared_ptr<SensorProxyLight> SensorProxyLight::onBus(Connect connect) {
     if (!*has) {
         Log::display().debug("Ambient light: the machine has no light sensor");
         return nullptr;
+    }
+    BusError error;
+    char* unit = nullptr;
+    if (sd_bus_get_property_string(bus.get(), service, path, interface, "LightLevelUnit",
+                                   error.get(), &unit) >= 0) {
+        // "vendor": the sensor reports in its own scale; the curves, made
+        // for lux, may need other points.
+        Log::display().info("Ambient light: the sensor reports in {}", unit);
+        std::free(unit);
     }
     return std::shared_ptr<SensorProxyLight>(new SensorProxyLight(std::move(connect)));
 }

@@ -906,6 +906,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="17"/>
+        <source>Linked brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="145"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>

@@ -14,7 +14,8 @@ AllDisplaysSlider::AllDisplaysSlider(LinkedBrightness& linked, QWidget* parent)
       slider_(new ValueSlider("sun.max.fill", 0, 1, ValueSlider::Format::percent(),
                               [this](double value) { linked_.setAll(value); })) {
     setObjectName("allDisplays");
-    auto* header = new CardHeader(translated("All Displays"), QString(), "display.2");
+    auto* header = new CardHeader(translated("All Displays"), translated("Linked brightness"),
+                                  "slider.horizontal.3");
     header->setObjectName("header");
     slider_->setObjectName("brightness");
     content().addWidget(header);

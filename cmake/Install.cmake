@@ -11,6 +11,8 @@ string(REGEX REPLACE ".*applicationIdentifier = \"([^\"]+)\".*" "\\1" GLOWMERE_A
 if(NOT GLOWMERE_APP_ID MATCHES "^[A-Za-z0-9_.-]+$")
   message(FATAL_ERROR "No application identifier found in src/platform/AppIdentity.h")
 endif()
+# Kept in the cache for scripts/package, which checks the package's files.
+set(GLOWMERE_APP_ID ${GLOWMERE_APP_ID} CACHE INTERNAL "The application identifier")
 
 install(TARGETS glowmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.desktop
@@ -21,7 +23,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # udev reads its rules from <prefix>/lib, whatever the libraries' folder.
 install(FILES ${PROJECT_SOURCE_DIR}/data/60-glowmere-i2c.rules DESTINATION lib/udev/rules.d)
-install(FILES ${PROJECT_SOURCE_DIR}/data/glowmere.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The man page and the Debian changelog are installed compressed the way
+# Debian wants them: gzip -9, without the name and time stamp that would make
+# each build's file differ.
+find_program(GLOWMERE_GZIP gzip REQUIRED)
+set(GLOWMERE_COMPRESSED_DIR ${PROJECT_BINARY_DIR}/compressed)
+function(glowmere_compressed source name)
+  set(copy ${GLOWMERE_COMPRESSED_DIR}/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GLOWMERE_GZIP} -9nf ${copy}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND GLOWMERE_COMPRESSED_FILES ${copy}.gz)
+  set(GLOWMERE_COMPRESSED_FILES ${GLOWMERE_COMPRESSED_FILES} PARENT_SCOPE)
+endfunction()
+glowmere_compressed(${PROJECT_SOURCE_DIR}/data/glowmere.1 glowmere.1)
+glowmere_compressed(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog)
+add_custom_target(glowmere_compressed ALL DEPENDS ${GLOWMERE_COMPRESSED_FILES})
+
+install(FILES ${GLOWMERE_COMPRESSED_DIR}/glowmere.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's documentation: a native package's changelog is changelog.gz,
+# and the copyright file is in Debian's machine-readable format.
+set(GLOWMERE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/glowmere)
+install(FILES ${GLOWMERE_COMPRESSED_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
+        DESTINATION ${GLOWMERE_DOC_DIR})
 
 set(GLOWMERE_PACKAGE_MAINTAINER "Glowmere maintainers <maintainers@glowmere.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
@@ -52,4 +81,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Folders as Debian has them, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

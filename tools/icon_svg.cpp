@@ -88,7 +88,8 @@ Placement placement() {
 
 std::string sparklePath(const Placement& place, Geometry::Point centre, double radius) {
     const Geometry::SparklePath sparkle = Geometry::sparkle(centre, radius);
-    std::string data = "M" + place.point(sparkle.start);
+    std::string data = "M";
+    data += place.point(sparkle.start);
     for (const Geometry::CubicCurve& curve : sparkle.curves) {
         data += " C" + place.point(curve.control1) + " " + place.point(curve.control2) + " " +
                 place.point(curve.end);

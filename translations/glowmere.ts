@@ -489,7 +489,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="55"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -824,37 +824,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="18"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="21"/>
         <source>First, the monitor switches to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="20"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="24"/>
         <source>To bring it back, use Turn On here in the menu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="26"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="30"/>
         <source>The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C → DisplayPort cable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="30"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="34"/>
         <source>This connection does not pass DDC/CI through, so the Mac applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="55"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="64"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="68"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="68"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="72"/>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>

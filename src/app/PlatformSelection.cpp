@@ -62,6 +62,16 @@ void ActivePlatform::runTimedWorkOn(MainLoop& loop) const {
     }
 }
 
+void ActivePlatform::endTimedWork() const {
+    if (settings) {
+        settings->setScheduler({});
+    }
+    if (lab) {
+        lab->setScheduler({});
+    }
+    flushSettings();
+}
+
 void ActivePlatform::flushSettings() const {
     if (settings) {
         settings->flush();

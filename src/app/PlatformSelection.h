@@ -31,6 +31,9 @@ struct ActivePlatform {
     void runTimedWorkOn(MainLoop& loop) const;
     // Writes the settings that are still waiting.
     void flushSettings() const;
+    // Takes the timed work back from the loop, which has ended, and writes
+    // the settings that are still waiting.
+    void endTimedWork() const;
 };
 
 // Chooses and installs the backend named by GLOWMERE_PLATFORM ("linux", the

@@ -6,6 +6,7 @@
 #include "platform/AVServiceLocator.h"
 #include "platform/Platform.h"
 #include "runtime/Hex.h"
+#include "runtime/PrintableText.h"
 
 #include <array>
 
@@ -32,17 +33,19 @@ void printLine(std::ostream& out, const std::string& line) {
 
 void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
                 std::optional<DisplayID> display, Clock& clock) {
-    const std::string product = entry.productName.value_or("?");
+    // Names and capabilities come from the monitor: printed with their
+    // control characters escaped.
+    const std::string product = printable(entry.productName.value_or("?"));
     printLine(out, "");
-    printLine(out, fmt::format("== {} (EDID {}, serial {})", product, entry.edidUUID.value_or("?"),
-                               entry.serial.value_or(0)));
+    printLine(out, fmt::format("== {} (EDID {}, serial {})", product,
+                               printable(entry.edidUUID.value_or("?")), entry.serial.value_or(0)));
     DDCChannel channel(entry, entry.productName.value_or("monitor"), clock);
     for (const std::uint8_t code : probedCodes) {
         printLine(out, fmt::format("VCP 0x{}: {}", hex2(code),
                                    describe(channel.read(code, probeAttempts))));
     }
     const auto capabilities = channel.capabilities();
-    printLine(out, "Capabilities: " + capabilities.value_or("<none>"));
+    printLine(out, "Capabilities: " + (capabilities ? printable(*capabilities) : "<none>"));
     printInputReport(out, channel, display);
 }
 

@@ -5,7 +5,6 @@
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -80,11 +79,8 @@ int main(int argc, char** argv) {
     const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
     const int status = glowmere::ui::Application::run(
         clock, {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
-                [&active] { active.flushSettings(); }});
+                [&active] { active.endTimedWork(); }});
     // The settings are on disk; the dimmed gamma ramps stay until the next
-    // start restores them. The monitors' queues and the backend's event
-    // thread may still hand work to the main loop, which has ended with the
-    // interface: the process ends here rather than tear them down after it.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    // start restores them.
+    return status;
 }

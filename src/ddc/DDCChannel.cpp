@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cassert>
+#include <cctype>
 
 namespace glowmere {
 
@@ -47,6 +48,43 @@ std::string invalidReplyText(std::span<const std::uint8_t> reply) {
         return "the monitor sent no reply (null message) " + spacedHex(reply);
     }
     return "invalid reply " + spacedHex(reply);
+}
+
+// Whether every "(" of the text is closed by a ")" and no ")" comes first: a
+// capabilities string that ends there is whole.
+bool parenthesesBalance(std::span<const std::uint8_t> text) {
+    long depth = 0;
+    for (const std::uint8_t byte : text) {
+        if (byte == '(') {
+            ++depth;
+        } else if (byte == ')' && --depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
+// The manufacturer and product of an EDID UUID: its first eight characters.
+std::string manufacturerAndProduct(const std::string& edidUUID) {
+    std::string prefix = edidUUID.substr(0, 8);
+    for (char& c : prefix) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return prefix;
+}
+
+// Whether the one service listed may be the channel's own monitor under a new
+// identifier: nothing it shows contradicts the channel's identity. Another
+// monitor, left as the only one when this one was unplugged, does.
+bool mayStandIn(const AVServiceLocator::Entry& entry, const std::optional<std::string>& edidUUID,
+                std::optional<std::uint32_t> serial) {
+    if (entry.edidUUID && edidUUID &&
+        manufacturerAndProduct(*entry.edidUUID) != manufacturerAndProduct(*edidUUID)) {
+        return false;
+    }
+    const std::uint32_t listedSerial = entry.serial.value_or(0);
+    const std::uint32_t ownSerial = serial.value_or(0);
+    return listedSerial == 0 || ownSerial == 0 || listedSerial == ownSerial;
 }
 
 } // namespace
@@ -146,9 +184,14 @@ bool DDCChannel::transmit(std::span<const std::uint8_t> bytes, int repeats) {
 std::optional<std::string> DDCChannel::fetchCapabilities() {
     long offset = 0;
     std::vector<std::uint8_t> buffer;
+    bool fragmentFailed = false;
     while (offset < capabilitiesEnd) {
         const auto fragment = capabilityFragment(offset);
-        if (!fragment || fragment->empty()) {
+        if (!fragment) {
+            fragmentFailed = true;
+            break;
+        }
+        if (fragment->empty()) {
             break;
         }
         for (const std::uint8_t byte : *fragment) {
@@ -160,6 +203,17 @@ std::optional<std::string> DDCChannel::fetchCapabilities() {
     }
     if (buffer.empty()) {
         return std::nullopt;
+    }
+    // Some monitors end their string with an error instead of an empty
+    // fragment; a string cut short is no string at all.
+    if (fragmentFailed && !parenthesesBalance(buffer)) {
+        Log::ddc().error("{} capabilities cut short after {} bytes: the next fragment failed",
+                         label_, offset);
+        return std::nullopt;
+    }
+    if (offset >= capabilitiesEnd) {
+        Log::ddc().error("{} capabilities cut at the end of their address space, {} bytes", label_,
+                         capabilitiesEnd);
     }
     return decodeUtf8Lossy(buffer);
 }
@@ -208,7 +262,8 @@ bool DDCChannel::reconnect() {
             break;
         }
     }
-    if (chosen == nullptr && entries.size() == 1) {
+    if (chosen == nullptr && entries.size() == 1 &&
+        mayStandIn(entries.front(), edidUUID_, serial_)) {
         chosen = &entries.front();
     }
     if (chosen == nullptr) {

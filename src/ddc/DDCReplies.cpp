@@ -8,6 +8,8 @@ namespace glowmere::DDCReplies {
 
 namespace {
 constexpr std::uint8_t vcpReplyOpcode = 0x02;
+// 0x80 OR the 8 bytes from the opcode to the current value's low byte.
+constexpr std::uint8_t vcpReplyLengthByte = 0x88;
 constexpr std::uint8_t capabilitiesReplyOpcode = 0xE3;
 } // namespace
 
@@ -25,7 +27,8 @@ std::optional<VCPReplyContent> vcpReply(std::span<const std::uint8_t> reply, std
     if (reply.size() != vcpReplyLength) {
         return std::nullopt;
     }
-    if (reply[2] != vcpReplyOpcode || DDCWire::xorOf(reply, 0) != DDCWire::replyChecksumSeed ||
+    if (reply[0] != DDCWire::monitorSourceAddress || reply[1] != vcpReplyLengthByte ||
+        reply[2] != vcpReplyOpcode || DDCWire::xorOf(reply, 0) != DDCWire::replyChecksumSeed ||
         reply[4] != code) {
         return std::nullopt;
     }

@@ -24,7 +24,8 @@ inline constexpr std::size_t capabilitiesReplyLength = 38;
 std::vector<std::uint8_t> packet(std::span<const std::uint8_t> payload);
 
 // The content of an 11-byte VCP feature reply for the code, or absent when the
-// reply is invalid (wrong opcode, checksum or code).
+// reply is invalid (wrong source address, length byte, opcode, checksum or
+// code).
 std::optional<VCPReplyContent> vcpReply(std::span<const std::uint8_t> reply, std::uint8_t code);
 
 // Whether the reply is the null message (source address, length 0,

@@ -34,6 +34,15 @@ void DDCWorker::write(std::uint8_t code, std::uint16_t value) {
     }
 }
 
+void DDCWorker::close() {
+    {
+        const std::lock_guard lock(lock_);
+        pending_.clear();
+        pendingOrder_.clear();
+    }
+    queue_.close();
+}
+
 void DDCWorker::drain() {
     std::unique_lock lock(lock_);
     while (!pendingOrder_.empty()) {

@@ -3,6 +3,7 @@
 #include "ddc/DDCChannel.h"
 #include "runtime/MainLoop.h"
 #include "runtime/SerialQueue.h"
+#include "runtime/Task.h"
 
 #include <coroutine>
 #include <cstdint>
@@ -42,6 +43,11 @@ public:
     const std::string& queueLabel() const { return queue_.label(); }
     // Blocks until the queue has nothing left to do; for tests and shutdown.
     void waitIdle() { queue_.waitIdle(); }
+    // Ends the worker's traffic for good, for the program's end: the transfer
+    // under way finishes, the queued reads and writes are dropped, and so is
+    // whatever comes later. Tasks waiting for a dropped read are cancelled.
+    // Main thread; returns at once (waitIdle waits for the transfer).
+    void close();
 
 private:
     DDCWorker(std::unique_ptr<DDCChannel> channel, const std::string& label, MainLoop& loop);
@@ -66,13 +72,16 @@ public:
 
     bool await_ready() const noexcept { return false; }
 
-    void await_suspend(std::coroutine_handle<> awaiting) {
+    template <typename Promise> void await_suspend(std::coroutine_handle<Promise> awaiting) {
         auto activity = std::make_shared<MainLoop::Activity>(worker_->loop_);
-        worker_->queue_.async([this, awaiting, activity, worker = worker_] {
+        auto resumption = std::make_shared<Resumption>(awaiting);
+        // Dropped by a closed queue, the job cancels the awaiting task, this
+        // awaiter included: nothing here is touched after handing it over.
+        worker_->queue_.async([this, resumption, activity, worker = worker_]() mutable {
             result_.emplace(body_(*worker->channel_));
-            worker->loop_.post([awaiting, activity] {
+            worker->loop_.post([resumption = std::move(resumption), activity] {
                 activity->end();
-                awaiting.resume();
+                resumption->resume();
             });
         });
     }

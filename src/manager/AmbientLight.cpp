@@ -44,6 +44,11 @@ bool AmbientLight::sensorAvailable() const {
     return Platform::lightSensor() != nullptr;
 }
 
+void AmbientLight::stop() {
+    stopped_ = true;
+    release();
+}
+
 void AmbientLight::start() {
     if (isOn.get()) {
         claim();
@@ -87,7 +92,7 @@ double AmbientLight::percentFor(double lux, const Store::LightCurve& curve) {
 
 void AmbientLight::claim() {
     const auto sensor = Platform::lightSensor();
-    if (!sensor || claim_.active()) {
+    if (!sensor || claim_.active() || stopped_) {
         return;
     }
     Log::display().notice("Ambient light: following the light sensor");

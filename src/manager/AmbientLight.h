@@ -48,6 +48,8 @@ public:
     bool sensorAvailable() const;
     // Claims the sensor when the setting is on.
     void start();
+    // Releases the sensor for good, at the end of the run.
+    void stop();
 
     Store::LightCurve curve(const std::string& key) const;
     void setCurve(const std::string& key, const Store::LightCurve& curve);
@@ -83,6 +85,7 @@ private:
     std::deque<std::pair<MonotonicTime, double>> samples_;
     std::map<std::string, Followed> followed_;
     bool writing_ = false;
+    bool stopped_ = false;
     std::optional<MonotonicTime> pendingFollow_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Subscription claim_;

@@ -53,6 +53,14 @@ DisplayManager& DisplayManager::shared() {
     return *instance;
 }
 
+void DisplayManager::endShared() {
+    if (auto& instance = sharedInstance()) {
+        instance->stop();
+        instance.reset();
+    }
+    sharedContext().reset();
+}
+
 DisplayManager::DisplayManager(ModelContext context)
     : disabled(withoutRepeatedIDs(Store::disabledDisplays())), context_(std::move(context)) {
     disabled.setFollowUp(
@@ -108,6 +116,42 @@ void DisplayManager::scheduleRefresh() {
             manager->refresh();
         }
     });
+}
+
+void DisplayManager::track(const std::shared_ptr<DDCWorker>& worker) {
+    if (!worker) {
+        return;
+    }
+    std::erase_if(workers_, [](const auto& tracked) { return tracked.expired(); });
+    workers_.push_back(worker);
+}
+
+void DisplayManager::stop() {
+    wake_.reset();
+    reconfiguration_.reset();
+    if (schedules_) {
+        schedules_->stop();
+    }
+    if (ambientLight_) {
+        ambientLight_->stop();
+    }
+    if (pendingRefreshCancelled_) {
+        *pendingRefreshCancelled_ = true;
+    }
+    // The queues are closed first and waited for together, so that their
+    // transfers end side by side.
+    std::vector<std::shared_ptr<DDCWorker>> workers;
+    for (const auto& tracked : workers_) {
+        if (auto worker = tracked.lock()) {
+            workers.push_back(std::move(worker));
+        }
+    }
+    for (const auto& worker : workers) {
+        worker->close();
+    }
+    for (const auto& worker : workers) {
+        worker->waitIdle();
+    }
 }
 
 int DisplayManager::activeDisplayCount() const {

@@ -35,6 +35,9 @@ public:
     // to makeShared (which must come first).
     static DisplayManager& shared();
     static void makeShared(ModelContext context);
+    // Stops the shared manager and lets it go, models and all; for the
+    // program's end, before the loop and the platform go away.
+    static void endShared();
 
     ~DisplayManager();
     DisplayManager(const DisplayManager&) = delete;
@@ -63,6 +66,13 @@ public:
     // Brings the monitor back to the computer's input and watches it settle.
     Task<> returnToMac(std::shared_ptr<ExternalDisplay> display);
 
+    // The end of the run: stops following reconfiguration and wake, drops
+    // the pending refresh, and ends every monitor's DDC traffic, waiting for
+    // the transfers under way. Afterwards no other thread posts to the loop
+    // for the manager. Tasks waiting for a dropped read are cancelled. The
+    // schedule stops looking at the clock and the light sensor is released.
+    void stop();
+
     int activeDisplayCount() const;
 
     // Working on every display at once: one brightness for all, the saved
@@ -83,12 +93,17 @@ private:
     Task<bool> waitForInput(std::uint16_t target, std::shared_ptr<ExternalDisplay> display,
                             std::function<bool()> condition);
     void removeDisabled(DisplayID id);
+    // Remembers a model's worker until it goes, for stop.
+    void track(const std::shared_ptr<DDCWorker>& worker);
     void onReconfiguration(DisplayID id, std::uint32_t flags);
 
     ModelContext context_;
     std::shared_ptr<bool> pendingRefreshCancelled_;
     Subscription reconfiguration_;
     Subscription wake_;
+    // The workers of every model built, also of one replaced but still held
+    // by a task.
+    std::vector<std::weak_ptr<DDCWorker>> workers_;
     std::unique_ptr<LinkedBrightness> linkedBrightness_;
     std::unique_ptr<SceneBook> scenes_;
     std::unique_ptr<ScheduleRunner> schedules_;

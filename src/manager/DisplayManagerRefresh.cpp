@@ -115,6 +115,7 @@ void DisplayManager::refresh() {
             match == matches.end() ? std::nullopt
                                    : std::optional<AVServiceLocator::Entry>(match->second),
             std::move(name), context_);
+        track(model->worker);
         spawn(model->load(false));
         return model;
     };

@@ -131,10 +131,16 @@ void ScheduleRunner::start() {
     look(true);
 }
 
+void ScheduleRunner::stop() {
+    started_ = false;
+    wake_.reset();
+    ++*generation_;
+}
+
 void ScheduleRunner::woke() {
     const std::weak_ptr<std::uint64_t> alive = generation_;
     loop_.postAfter(afterWake, [this, alive] {
-        if (alive.lock()) {
+        if (alive.lock() && started_) {
             look(true);
         }
     });
@@ -176,7 +182,7 @@ void ScheduleRunner::arm() {
     }
     const std::weak_ptr<std::uint64_t> alive = generation_;
     loop_.postAfter(delay, [this, alive, generation] {
-        if (const auto current = alive.lock(); current && *current == generation) {
+        if (const auto current = alive.lock(); current && *current == generation && started_) {
             look(false);
         }
     });

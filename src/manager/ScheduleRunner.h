@@ -46,6 +46,8 @@ public:
     // The computer woke: the scene in force is applied again once the
     // displays are back.
     void woke();
+    // Stops following wake and the clock, at the end of the run.
+    void stop();
 
     // When the entry comes on the local day; absent when it does not (a
     // sunrise or sunset the day lacks, or one without a place).

@@ -1,7 +1,9 @@
 #include "model/Store.h"
 
+#include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace glowmere::Store {
@@ -45,6 +47,19 @@ auto load(const std::string& key, Decode decode) -> decltype(decode(std::string_
     return decode(*data);
 }
 
+// VCP 0x60 has at most 255 meaningful inputs: a longer stored list was not
+// written by the program, and one button per entry would bury the interface.
+constexpr std::size_t longestStoredList = 256;
+
+bool isWithinBounds(std::size_t entries, const std::string& key) {
+    if (entries <= longestStoredList) {
+        return true;
+    }
+    Log::display().error("Setting {} lists {} entries, more than {}; read as absent", key, entries,
+                         longestStoredList);
+    return false;
+}
+
 std::optional<std::uint16_t> storedInput(const std::string& key) {
     const auto number = Platform::defaults()->integer(key);
     if (!number || *number < 1 || *number > 0xFFFF) {
@@ -75,7 +90,18 @@ void setDisabledDisplays(const std::vector<DisabledDisplay>& displays) {
 }
 
 std::optional<MonitorCapabilities> capabilities(const std::string& key) {
-    return load(capabilitiesKey(key), MonitorCapabilities::decode);
+    auto stored = load(capabilitiesKey(key), MonitorCapabilities::decode);
+    if (!stored) {
+        return stored;
+    }
+    std::size_t longest = stored->codes.size();
+    for (const auto& [code, values] : stored->values) {
+        longest = std::max(longest, values.size());
+    }
+    if (!isWithinBounds(longest, capabilitiesKey(key))) {
+        return std::nullopt;
+    }
+    return stored;
 }
 
 void setCapabilities(const std::optional<MonitorCapabilities>& capabilities,
@@ -89,7 +115,11 @@ void setCapabilities(const std::optional<MonitorCapabilities>& capabilities,
 }
 
 std::optional<std::vector<std::uint16_t>> customInputs(const std::string& key) {
-    return load(customInputsKey(key), decodeInputList);
+    auto stored = load(customInputsKey(key), decodeInputList);
+    if (stored && !isWithinBounds(stored->size(), customInputsKey(key))) {
+        return std::nullopt;
+    }
+    return stored;
 }
 
 void setCustomInputs(const std::optional<std::vector<std::uint16_t>>& inputs,

@@ -63,16 +63,63 @@ bool isFolder(const fs::path& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+std::string_view kindOf(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        return "a FIFO";
+    }
+    if (S_ISSOCK(status.st_mode)) {
+        return "a socket";
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        return "a device";
+    }
+    return "not a file";
+}
+
+// The file a path names once its symbolic links are followed, so that a
+// settings file linked from elsewhere stays linked: the last link's target,
+// made absolute, which may not exist yet. A loop of links gives the path
+// itself, which the rename then replaces.
+fs::path throughLinks(const fs::path& file) {
+    constexpr int maximumLinks = 40;
+    fs::path current = file;
+    for (int followed = 0; followed < maximumLinks; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(current, error)) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            return current;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return file;
+}
+
 } // namespace
 
 ReadResult read(const fs::path& file) {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) {
         // ENOTDIR: a folder on the way is a file, so there is no file either.
         if (errno == ENOENT || errno == ENOTDIR) {
             return {ReadResult::Status::missing, {}, {}};
         }
         return {ReadResult::Status::failed, {}, failure("cannot open", file, errno).message};
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return {ReadResult::Status::failed, {}, failure("cannot inspect", file, errno).message};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {ReadResult::Status::failed,
+                {},
+                fmt::format("{} is not a regular file but {}", file.string(), kindOf(status))};
     }
     std::string bytes;
     std::vector<char> buffer(64 * 1024);
@@ -105,8 +152,9 @@ std::optional<Error> createFolders(const fs::path& folder) {
     return std::nullopt;
 }
 
-std::optional<Error> write(const fs::path& file, std::string_view bytes,
+std::optional<Error> write(const fs::path& path, std::string_view bytes,
                            const BeforeReplace& beforeReplace) {
+    const fs::path file = throughLinks(path);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (auto error = createFolders(folder)) {
         return error;

@@ -21,7 +21,10 @@ struct ReadResult {
     std::string error; // when failed
 };
 
-// The whole content of a file; `missing` when there is no file at the path.
+// The whole content of a file, read through symbolic links; `missing` when
+// there is no file at the path. Anything but a regular file (a FIFO, a
+// socket, a device, a folder) is `failed` and never read: opening does not
+// wait for a FIFO's writer.
 ReadResult read(const std::filesystem::path& file);
 
 // Creates the folder and every missing folder above it with mode 0700.
@@ -35,7 +38,8 @@ using BeforeReplace = std::function<void(const std::filesystem::path& temporary)
 // power loss, finds either the old file whole or the new one: a temporary
 // file of mode 0600 in the same folder, fsync, rename over the file, fsync of
 // the folder. Creates the folder (0700) when missing. On failure the old file
-// is untouched and the temporary file removed.
+// is untouched and the temporary file removed. A symbolic link at the path
+// stays: the file it leads to is replaced, in that file's folder.
 std::optional<Error> write(const std::filesystem::path& file, std::string_view bytes,
                            const BeforeReplace& beforeReplace = {});
 

@@ -103,6 +103,93 @@ std::optional<Json> entryOf(const DefaultsValue& value) {
         value);
 }
 
+std::size_t skipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) {
+        ++at;
+    }
+    return at;
+}
+
+// The end of the string that starts at the quote.
+std::size_t endOfString(std::string_view text, std::size_t quote) {
+    std::size_t at = quote + 1;
+    while (at < text.size() && text[at] != '"') {
+        at += text[at] == '\\' ? 2 : 1;
+    }
+    return at + 1;
+}
+
+// The end of the JSON value that starts at the position.
+std::size_t endOfValue(std::string_view text, std::size_t start) {
+    if (text[start] == '"') {
+        return endOfString(text, start);
+    }
+    if (text[start] == '{' || text[start] == '[') {
+        int depth = 0;
+        std::size_t at = start;
+        while (at < text.size()) {
+            const char c = text[at];
+            if (c == '"') {
+                at = endOfString(text, at);
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return at + 1;
+            }
+            ++at;
+        }
+        return at;
+    }
+    std::size_t at = start;
+    while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ' ' &&
+           text[at] != '\t' && text[at] != '\n' && text[at] != '\r') {
+        ++at;
+    }
+    return at;
+}
+
+// The exact text of each member's value of a JSON object that parsed; the
+// last of a repeated key, as in the parsed document.
+std::map<std::string, std::string_view, std::less<>> memberTexts(std::string_view text) {
+    std::map<std::string, std::string_view, std::less<>> members;
+    std::size_t at = skipSpace(text, 0) + 1;
+    for (;;) {
+        at = skipSpace(text, at);
+        if (at >= text.size() || text[at] != '"') {
+            return members;
+        }
+        const std::size_t keyEnd = endOfString(text, at);
+        const Json key = Json::parse(text.substr(at, keyEnd - at), nullptr, false);
+        at = skipSpace(text, skipSpace(text, keyEnd) + 1);
+        const std::size_t valueEnd = endOfValue(text, at);
+        if (key.is_string()) {
+            members[key.get<std::string>()] = text.substr(at, valueEnd - at);
+        }
+        at = skipSpace(text, valueEnd);
+        if (at >= text.size() || text[at] != ',') {
+            return members;
+        }
+        ++at;
+    }
+}
+
+// A rendered member value as it stands one level into the file.
+std::string indented(const Json& entry) {
+    std::string text = entry.dump(2);
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') {
+            out += "  ";
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<Contents> decode(std::string_view text) {
@@ -117,35 +204,56 @@ std::optional<Contents> decode(std::string_view text) {
     if (document.is_discarded() || !document.is_object() || tooDeep) {
         return std::nullopt;
     }
+    const auto texts = memberTexts(text);
     Contents contents;
     for (auto member = document.begin(); member != document.end(); ++member) {
+        const auto found = texts.find(member.key());
+        std::string raw = found != texts.end() ? std::string(found->second) : member->dump();
         if (auto value = valueOf(*member)) {
+            contents.originals.emplace(member.key(), Original{*value, std::move(raw)});
             contents.values.emplace(member.key(), std::move(*value));
         } else {
-            contents.unreadable.emplace(member.key(), member->dump());
+            contents.unreadable.emplace(member.key(), std::move(raw));
         }
     }
     return contents;
 }
 
-Encoded encode(const MemoryDefaults::Values& values, const Unreadable& unreadable) {
-    Json document = Json::object();
+Encoded encode(const MemoryDefaults::Values& values, const Unreadable& unreadable,
+               const Originals& originals) {
+    // Member texts by key, in sorted order: kept ones as the file had them.
+    std::map<std::string, std::string> members;
     Encoded encoded;
     for (const auto& [key, entry] : unreadable) {
         if (!values.contains(key)) {
-            // Read from the file, so it parses back.
-            document[key] = Json::parse(entry, nullptr, /*allow_exceptions=*/false);
+            members[key] = entry;
         }
     }
     for (const auto& [key, value] : values) {
+        const auto original = originals.find(key);
+        if (original != originals.end() && original->second.value == value) {
+            members[key] = original->second.text;
+            continue;
+        }
         auto entry = isUtf8(key) ? entryOf(value) : std::nullopt;
         if (entry) {
-            document[key] = std::move(*entry);
+            members[key] = indented(*entry);
         } else {
             encoded.leftOut.push_back(key);
         }
     }
-    encoded.text = document.dump(2) + "\n";
+    if (members.empty()) {
+        encoded.text = "{}\n";
+        return encoded;
+    }
+    encoded.text = "{";
+    const char* separator = "\n";
+    for (const auto& [key, member] : members) {
+        encoded.text += separator;
+        encoded.text += "  " + Json(key).dump() + ": " + member;
+        separator = ",\n";
+    }
+    encoded.text += "\n}\n";
     return encoded;
 }
 

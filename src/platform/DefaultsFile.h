@@ -27,13 +27,23 @@ namespace glowmere::DefaultsFile {
 // and so of the file once it is written again). Keys are written in sorted
 // order.
 
-// Members that are not one of these kinds, kept as their JSON text so that
-// rewriting the file does not lose them.
+// Members that are not one of these kinds, kept as their exact text in the
+// file so that rewriting the file does not lose or change them.
 using Unreadable = std::map<std::string, std::string, std::less<>>;
+
+// A member as the file held it: the value read and the member's exact text,
+// written back as it was while the value stays the same (a number the
+// program keeps but never reads is not rendered anew).
+struct Original {
+    DefaultsValue value;
+    std::string text;
+};
+using Originals = std::map<std::string, Original, std::less<>>;
 
 struct Contents {
     MemoryDefaults::Values values;
     Unreadable unreadable;
+    Originals originals;
 };
 
 // The contents of a settings file; absent when the text is not a JSON object
@@ -48,8 +58,10 @@ struct Encoded {
 };
 
 // The file's text for these values and the unreadable members found earlier;
-// a value replaces an unreadable member of the same key. Non-finite numbers
-// of a dictionary have no JSON form and are left out of it.
-Encoded encode(const MemoryDefaults::Values& values, const Unreadable& unreadable);
+// a value replaces an unreadable member of the same key. A value equal to
+// its original is written as the original text. Non-finite numbers of a
+// dictionary have no JSON form and are left out of it.
+Encoded encode(const MemoryDefaults::Values& values, const Unreadable& unreadable,
+               const Originals& originals = {});
 
 } // namespace glowmere::DefaultsFile

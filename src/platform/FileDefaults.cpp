@@ -59,6 +59,7 @@ void FileDefaults::load() {
     }
     replaceAll(std::move(contents->values));
     unreadable_ = std::move(contents->unreadable);
+    originals_ = std::move(contents->originals);
 }
 
 void FileDefaults::keepAside(const std::string& reason) {
@@ -132,7 +133,7 @@ void FileDefaults::write() {
     }
     // Failed attempts count too, so a failing disk is not tried on every change.
     lastWrite_ = clock_.monotonicNow();
-    const DefaultsFile::Encoded encoded = DefaultsFile::encode(values(), unreadable_);
+    const DefaultsFile::Encoded encoded = DefaultsFile::encode(values(), unreadable_, originals_);
     for (const std::string& key : encoded.leftOut) {
         Log::display().error("Setting {} is not valid UTF-8 and is not saved",
                              decodeUtf8Lossy(key));

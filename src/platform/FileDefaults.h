@@ -67,6 +67,8 @@ private:
     const AtomicFile::BeforeReplace beforeReplace_;
     Scheduler scheduler_;
     DefaultsFile::Unreadable unreadable_;
+    // The members as read, written back as they were while unchanged.
+    DefaultsFile::Originals originals_;
     bool dirty_ = false;
     bool flushScheduled_ = false;
     // False when a file that could not be read is still in the way.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/PrintableText.h"
+
 #include <fmt/format.h>
 #include <memory>
 #include <mutex>
@@ -123,12 +125,14 @@ public:
         log(Level::fault, format, std::forward<Args>(args)...);
     }
 
+    // Lines carry text from monitors and files: their control characters
+    // are written as escapes (printable).
     template <typename... Args>
     void log(Level level, fmt::format_string<Args...> format, Args&&... args) const {
         const auto target = sink();
         if (target && target->accepts(level)) {
-            target->write(
-                Entry{level, category_, fmt::format(format, std::forward<Args>(args)...)});
+            target->write(Entry{level, category_,
+                                printable(fmt::format(format, std::forward<Args>(args)...))});
         }
     }
 

@@ -14,6 +14,7 @@ struct SerialQueue::State {
     std::deque<Job> jobs;
     bool running = false;
     bool stopping = false;
+    bool closed = false;
     std::thread thread;
 };
 
@@ -25,7 +26,8 @@ SerialQueue::SerialQueue(std::string label)
         pthread_setname_np(pthread_self(), threadName.c_str());
         std::unique_lock lock(state->mutex);
         for (;;) {
-            state->changed.wait(lock, [&] { return !state->jobs.empty() || state->stopping; });
+            state->changed.wait(
+                lock, [&] { return !state->jobs.empty() || state->stopping || state->closed; });
             if (state->jobs.empty()) {
                 return;
             }
@@ -48,6 +50,9 @@ SerialQueue::~SerialQueue() {
         state_->stopping = true;
     }
     state_->changed.notify_all();
+    if (!state_->thread.joinable()) {
+        return;
+    }
     if (std::this_thread::get_id() == state_->thread.get_id()) {
         state_->thread.detach();
     } else {
@@ -56,11 +61,29 @@ SerialQueue::~SerialQueue() {
 }
 
 void SerialQueue::async(Job job) {
+    Job dropped;
     {
         const std::lock_guard lock(state_->mutex);
-        state_->jobs.push_back(std::move(job));
+        if (state_->closed) {
+            dropped = std::move(job);
+        } else {
+            state_->jobs.push_back(std::move(job));
+        }
     }
     state_->changed.notify_all();
+    // A dropped job may hold the last owner of this queue: nothing of it is
+    // touched once the job is gone.
+}
+
+void SerialQueue::close() {
+    const std::shared_ptr<State> state = state_;
+    std::deque<Job> dropped;
+    {
+        const std::lock_guard lock(state->mutex);
+        state->closed = true;
+        dropped.swap(state->jobs);
+    }
+    state->changed.notify_all();
 }
 
 void SerialQueue::waitIdle() {

@@ -21,8 +21,14 @@ public:
 
     const std::string& label() const { return label_; }
 
-    // Thread-safe.
+    // Thread-safe. Once the queue is closed the job is dropped at once, on
+    // the calling thread.
     void async(Job job);
+    // Ends the queue's work for good: the jobs not started yet are dropped
+    // here, on the calling thread, and so is every job queued later; the job
+    // under way finishes and the thread ends. Returns at once; waitIdle waits
+    // for the job under way.
+    void close();
     // Blocks until every job queued so far has run. Must not be called from
     // the queue's own thread.
     void waitIdle();

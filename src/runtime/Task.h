@@ -4,7 +4,9 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace glowmere {
@@ -14,12 +16,24 @@ namespace glowmere {
 // nobody awaits. Tasks of this program run on the main loop: every awaitable
 // they use resumes them there.
 template <typename T> class Task;
+class Resumption;
 
 namespace detail {
 
 struct PromiseBase {
+    PromiseBase() = default;
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+    inline ~PromiseBase();
+
     std::coroutine_handle<> continuation;
+    // The task awaiting this one, and this task's own frame: the way from
+    // the task that waits to the root of its chain.
+    PromiseBase* awaiter = nullptr;
+    std::coroutine_handle<> self;
     bool detached = false;
+    // What this task waits for, while it waits for a loop or a queue.
+    Resumption* pending = nullptr;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { std::terminate(); }
@@ -77,22 +91,24 @@ public:
 
     bool valid() const { return static_cast<bool>(handle_); }
 
-    auto operator co_await() && noexcept {
-        struct Awaiter {
-            Handle handle;
-            bool await_ready() const noexcept { return !handle || handle.done(); }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
-                handle.promise().continuation = awaiting;
-                return handle;
+    struct Awaiter {
+        Handle handle;
+        bool await_ready() const noexcept { return !handle || handle.done(); }
+        template <typename Awaiting>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Awaiting> awaiting) noexcept {
+            handle.promise().continuation = awaiting;
+            if constexpr (std::is_base_of_v<detail::PromiseBase, Awaiting>) {
+                handle.promise().awaiter = &awaiting.promise();
             }
-            T await_resume() {
-                if constexpr (!std::is_void_v<T>) {
-                    return std::move(*handle.promise().value);
-                }
+            return handle;
+        }
+        T await_resume() {
+            if constexpr (!std::is_void_v<T>) {
+                return std::move(*handle.promise().value);
             }
-        };
-        return Awaiter{handle_};
-    }
+        }
+    };
+    Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 
     // Starts the task without an owner; its frame goes away when it finishes.
     friend void spawn(Task&& task) {
@@ -117,20 +133,91 @@ private:
 
 namespace detail {
 template <typename T> Task<T> Promise<T>::get_return_object() noexcept {
-    return Task<T>{std::coroutine_handle<Promise<T>>::from_promise(*this)};
+    const auto handle = std::coroutine_handle<Promise<T>>::from_promise(*this);
+    self = handle;
+    return Task<T>{handle};
 }
 inline Task<void> Promise<void>::get_return_object() noexcept {
-    return Task<void>{std::coroutine_handle<Promise<void>>::from_promise(*this)};
+    const auto handle = std::coroutine_handle<Promise<void>>::from_promise(*this);
+    self = handle;
+    return Task<void>{handle};
 }
 } // namespace detail
+
+// The way back into a suspended task, held by the job that will resume it
+// (shared, as jobs are copyable). A job that goes away without running, because
+// its loop or queue ended, cancels the task: the spawned task at the root of
+// its chain is destroyed, with every task it awaits, on the thread that drops
+// the job. A task owned by a Task object is left to its owner; once its frame
+// is gone, resuming does nothing.
+class Resumption {
+public:
+    template <typename Promise>
+    explicit Resumption(std::coroutine_handle<Promise> handle) : handle_(handle) {
+        if constexpr (std::is_base_of_v<detail::PromiseBase, Promise>) {
+            promise_ = &handle.promise();
+            promise_->pending = this;
+        }
+    }
+    Resumption(const Resumption&) = delete;
+    Resumption& operator=(const Resumption&) = delete;
+    ~Resumption() { cancel(); }
+
+    void resume() {
+        const std::coroutine_handle<> handle = std::exchange(handle_, {});
+        release();
+        if (handle) {
+            handle.resume();
+        }
+    }
+
+private:
+    friend struct detail::PromiseBase;
+
+    // The frame has gone.
+    void forget() {
+        handle_ = {};
+        promise_ = nullptr;
+    }
+    void release() {
+        if (promise_ != nullptr) {
+            promise_->pending = nullptr;
+            promise_ = nullptr;
+        }
+    }
+    void cancel() {
+        detail::PromiseBase* root = promise_;
+        const bool waiting = static_cast<bool>(std::exchange(handle_, {}));
+        release();
+        if (!waiting || root == nullptr) {
+            return;
+        }
+        while (root->awaiter != nullptr) {
+            root = root->awaiter;
+        }
+        if (root->detached) {
+            root->self.destroy();
+        }
+    }
+
+    std::coroutine_handle<> handle_;
+    detail::PromiseBase* promise_ = nullptr;
+};
+
+detail::PromiseBase::~PromiseBase() {
+    if (pending != nullptr) {
+        pending->forget();
+    }
+}
 
 // Suspends the awaiting task for a monotonic delay; it resumes on the loop.
 class SleepFor {
 public:
     SleepFor(MainLoop& loop, Duration delay) : loop_(loop), delay_(delay) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        loop_.postAfter(delay_, [handle] { handle.resume(); });
+    template <typename Promise> void await_suspend(std::coroutine_handle<Promise> handle) {
+        loop_.postAfter(
+            delay_, [resumption = std::make_shared<Resumption>(handle)] { resumption->resume(); });
     }
     void await_resume() const noexcept {}
 
@@ -148,8 +235,8 @@ class Yield {
 public:
     explicit Yield(MainLoop& loop) : loop_(loop) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        loop_.post([handle] { handle.resume(); });
+    template <typename Promise> void await_suspend(std::coroutine_handle<Promise> handle) {
+        loop_.post([resumption = std::make_shared<Resumption>(handle)] { resumption->resume(); });
     }
     void await_resume() const noexcept {}
 

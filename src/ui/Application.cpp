@@ -59,7 +59,9 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
         StatusItemController::Options{where, [] { QCoreApplication::quit(); }});
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    end();
+}
 
 MainLoop& Application::loop() const {
     return parts_->loop;
@@ -71,10 +73,21 @@ StatusItemController& Application::controller() const {
 
 int Application::exec() {
     const int status = QApplication::exec();
+    end();
+    return status;
+}
+
+void Application::end() {
+    if (!parts_->controller) {
+        return;
+    }
+    DisplayManager::shared().stop();
+    parts_->loop.end();
     if (hooks_.ended) {
         hooks_.ended();
     }
-    return status;
+    parts_->controller.reset();
+    DisplayManager::endShared();
 }
 
 int Application::run(Clock& clock, Hooks hooks) {

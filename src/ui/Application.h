@@ -21,7 +21,9 @@ public:
         // platform's timed work (the settings file's writes, the lab's
         // events) to the loop.
         std::function<void(MainLoop&)> loopReady;
-        // The event loop has ended.
+        // The event loop has ended and the monitors' traffic with it; the
+        // loop runs nothing more. For taking the platform's timed work back
+        // and writing the settings.
         std::function<void()> ended;
     };
     enum class Presence {
@@ -40,7 +42,8 @@ public:
     MainLoop& loop() const;
     StatusItemController& controller() const;
 
-    // Runs the event loop until "Quit" or a signal, then the ended hook.
+    // Runs the event loop until "Quit" or a signal, then ends the program's
+    // run (see end).
     int exec();
 
     // The program's interface from start to end, with Qt reading none of the
@@ -49,6 +52,12 @@ public:
     static int run(Clock& clock, Hooks hooks);
 
 private:
+    // The ordered end, once: the manager stops following events and every
+    // monitor's queue ends after its transfer under way; the loop drops what
+    // is left; the ended hook; then the interface and the manager with its
+    // models go. Nothing of the program posts to the loop afterwards.
+    void end();
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
     Hooks hooks_;

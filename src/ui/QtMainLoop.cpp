@@ -31,7 +31,26 @@ QtMainLoop::QtMainLoop(Clock& clock)
                      [this] { drain(); });
 }
 
-QtMainLoop::~QtMainLoop() = default;
+QtMainLoop::~QtMainLoop() {
+    end();
+}
+
+void QtMainLoop::end() {
+    // Dropping a job can cancel a task whose frame posts or drops more.
+    for (;;) {
+        std::deque<Job> jobs;
+        std::map<std::uint64_t, Job> timers;
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+            jobs.swap(jobs_);
+        }
+        timers.swap(timers_);
+        if (jobs.empty() && timers.empty()) {
+            return;
+        }
+    }
+}
 
 void QtMainLoop::post(Job job) {
     {
@@ -50,19 +69,19 @@ void QtMainLoop::wake() {
     const std::uint64_t one = 1;
     // Only fails when the counter is about to overflow, and then a wake-up
     // is pending anyway.
-    static_cast<void>(::write(wakeUp_.get(), &one, sizeof one));
+    [[maybe_unused]] const ssize_t written = ::write(wakeUp_.get(), &one, sizeof one);
 }
 
 void QtMainLoop::drain() {
     if (wakeUp_.valid()) {
         std::uint64_t count = 0;
-        static_cast<void>(::read(wakeUp_.get(), &count, sizeof count));
+        [[maybe_unused]] const ssize_t drained = ::read(wakeUp_.get(), &count, sizeof count);
     }
     for (;;) {
         Job job;
         {
             const std::lock_guard lock(mutex_);
-            if (jobs_.empty()) {
+            if (jobs_.empty() || ended_) {
                 return;
             }
             job = std::move(jobs_.front());
@@ -88,11 +107,28 @@ MonotonicTime QtMainLoop::now() const {
 }
 
 void QtMainLoop::startTimer(MonotonicTime deadline, Job job) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (ended_) {
+            return;
+        }
+    }
     // Rounded up, so a job never runs before its deadline.
     const auto remaining = std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - now()),
                                     std::chrono::milliseconds(0));
-    QTimer::singleShot(remaining, Qt::PreciseTimer, context_.get(),
-                       [job = std::move(job)] { job(); });
+    const std::uint64_t timer = nextTimer_++;
+    timers_.emplace(timer, std::move(job));
+    QTimer::singleShot(remaining, Qt::PreciseTimer, context_.get(), [this, timer] { fire(timer); });
+}
+
+void QtMainLoop::fire(std::uint64_t timer) {
+    const auto found = timers_.find(timer);
+    if (found == timers_.end()) {
+        return;
+    }
+    const Job job = std::move(found->second);
+    timers_.erase(found);
+    job();
 }
 
 } // namespace glowmere::ui

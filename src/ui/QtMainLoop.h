@@ -3,7 +3,9 @@
 #include "platform/FileDescriptor.h"
 #include "runtime/MainLoop.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -14,8 +16,8 @@ namespace glowmere::ui {
 
 // The main loop of the program: Qt's event loop on the GUI thread. Jobs posted
 // from any thread run there in posting order; delayed jobs run from monotonic
-// precise timers. Build it on the GUI thread; jobs still pending when it goes
-// away are dropped.
+// precise timers. Build it on the GUI thread; jobs still pending when it ends
+// or goes away are dropped there.
 //
 // Other threads never call into Qt: they queue the job under the loop's lock
 // and wake the GUI thread through an eventfd it watches. So the hand-over is
@@ -32,12 +34,19 @@ public:
     void postAfter(Duration delay, Job job) override;
     MonotonicTime now() const override;
 
+    // Ends the loop for good, on the GUI thread: the jobs and timers still
+    // waiting are dropped here, and jobs posted later never run (they are
+    // dropped when the loop goes). Tasks waiting for any of them are
+    // cancelled.
+    void end();
+
 private:
     void wake();
     // On the GUI thread: runs the queued jobs, one at a time.
     void drain();
     // On the GUI thread: runs the job once the clock reaches the deadline.
     void startTimer(MonotonicTime deadline, Job job);
+    void fire(std::uint64_t timer);
 
     Clock& clock_;
     // Lives on the GUI thread; timers are bound to it.
@@ -46,6 +55,10 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::mutex mutex_;
     std::deque<Job> jobs_;
+    bool ended_ = false;
+    // The delayed jobs by timer, on the GUI thread only.
+    std::map<std::uint64_t, Job> timers_;
+    std::uint64_t nextTimer_ = 0;
 };
 
 } // namespace glowmere::ui

@@ -24,7 +24,7 @@ extern "C" void writeSignal(int signal) {
     if (fd >= 0) {
         const auto number = static_cast<unsigned char>(signal);
         // A full pipe already holds a signal for the loop.
-        static_cast<void>(::write(fd, &number, 1));
+        [[maybe_unused]] const ssize_t written = ::write(fd, &number, 1);
     }
     errno = savedErrno;
 }

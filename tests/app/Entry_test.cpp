@@ -7,9 +7,11 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -144,6 +146,27 @@ std::string emptyLab() {
     return path;
 }
 
+// Monitors whose loads take a while: every transfer is slow and each has a
+// long list of codes, so the monitors' queues are busy whenever a signal
+// comes.
+std::string busyLab() {
+    std::string monitors;
+    for (int i = 0; i < 6; ++i) {
+        monitors += (i == 0 ? "" : ",") + std::string(R"({"name": "Busy )") + std::to_string(i) +
+                    R"(", "vendor": "DEL", "product": )" + std::to_string(100 + i) +
+                    R"(, "serial": )" + std::to_string(i + 1) + R"lab(,
+          "capabilities": "(prot(monitor)vcp(10 12 14(01 05) 16 18 1A 60(0F 11) 62 6C 6E 70 87))",
+          "vcp": {"10": {"current": 40, "maximum": 100}, "12": {"current": 50, "maximum": 100},
+                  "14": {"current": 5, "maximum": 11}, "16": {"current": 100, "maximum": 100},
+                  "60": {"current": 15, "maximum": 17}},
+          "faults": {"transferMs": 3}})lab";
+    }
+    const std::string path =
+        ::testing::TempDir() + "/busy-lab-" + std::to_string(::getpid()) + ".json";
+    std::ofstream(path) << R"({"monitors": [)" << monitors << "]}";
+    return path;
+}
+
 TEST(Entry, TheProbeRunsWhereverItsArgumentStands) {
     const std::string lab = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + emptyLab();
     for (const char* arguments : {"--probe", "-v --probe", "--probe extra"}) {
@@ -202,6 +225,28 @@ TEST(Entry, WithoutTheExactProbeArgumentTheInterfaceRunsUntilASignalEndsIt) {
         EXPECT_THAT(program.output, Not(HasSubstr("External AV services")));
         // The note about the missing tray comes once.
         EXPECT_EQ(program.output.find(interfaceUp), program.output.rfind(interfaceUp));
+    }
+}
+
+TEST(Entry, ASignalAtAnyMomentOfTheFirstLoadEndsTheProgramWithStatus0) {
+    // The monitors' queues are still talking to the monitors and handing
+    // results to the main loop when the signal ends it.
+    const std::string lab = busyLab();
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> moment(0, 600);
+    for (int run = 0; run < 8; ++run) {
+        const int signal = run % 2 == 0 ? SIGTERM : SIGINT;
+        const int waitMs = moment(random);
+        SCOPED_TRACE("run " + std::to_string(run) + ", signal " + std::to_string(signal) +
+                     " after " + std::to_string(waitMs) + " ms");
+        RunningProgram program(
+            {"GLOWMERE_PLATFORM=simulated", "GLOWMERE_LAB=" + lab, "QT_QPA_PLATFORM=offscreen"},
+            {});
+        ASSERT_TRUE(program.waitFor(": loading features")) << program.output;
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        EXPECT_EQ(program.endWith(signal), 0) << program.output;
     }
 }
 

@@ -74,6 +74,47 @@ TEST_F(ProbeTest, UnsupportedCodesAndMissingCapabilitiesAreReportedInWords) {
     EXPECT_THAT(report, ::testing::HasSubstr("VCP 0x62: unsupported\nCapabilities: <none>\n"));
 }
 
+TEST_F(ProbeTest, TextsFromTheMonitorArePrintedAndLoggedWithTheirControlsEscaped) {
+    sim::MonitorSpec hostile = basicMonitor();
+    hostile.name = "Evil\x1B]0;owned\x07\u202E";
+    hostile.edidUUID = "10AC\x1B[2J";
+    hostile.capabilities = "(vcp(10)model(\x1B[2J\xC2\x9B\x7F\\x1B))";
+    useMonitors({hostile});
+
+    const std::string report = probe();
+
+    EXPECT_THAT(report, ::testing::HasSubstr("\n== Evil\\x1B]0;owned\\x07\\u202E (EDID "
+                                             "10AC\\x1B[2J, serial 4242)\n"));
+    EXPECT_THAT(report, ::testing::HasSubstr(
+                            "\nCapabilities: (vcp(10)model(\\x1B[2J\\u009B\\x7F\\\\x1B))\n"));
+    for (const std::string& line : log->texts()) {
+        EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202E"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::ddc,
+                              "Evil\\x1B]0;owned\\x07\\u202E capabilities: "
+                              "(vcp(10)model(\\x1B[2J\\u009B\\x7F\\\\x1B))"));
+}
+
+TEST_F(ProbeTest, ACapabilitiesStringCutShortIsReportedAsNone) {
+    useMonitors({basicMonitor()});
+    sim::SimMonitor& monitor = lab->monitor(0);
+    int transfers = 0;
+    // Each read attempt is two writes and a read: three reads that answer,
+    // four attempts at 0x62, which does not; then the first capabilities
+    // fragment, and the second never comes.
+    monitor.setTransferHook([&](sim::Transfer::Direction) {
+        if (++transfers == 3 * 3 + 4 * 3 + 3) {
+            monitor.setConnected(false);
+        }
+    });
+
+    EXPECT_THAT(probe(), ::testing::HasSubstr("\nCapabilities: <none>\n"));
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::ddc,
+                              "Lab Monitor capabilities cut short after 32 bytes: the next "
+                              "fragment failed"));
+}
+
 } // namespace
 } // namespace glowmere
 

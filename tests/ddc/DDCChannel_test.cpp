@@ -280,12 +280,49 @@ TEST_F(DDCChannelTest, ReconnectPrefersTheSameMonitorAndFallsBackToASingleServic
         log->contains(Log::Level::error, Log::Category::ddc,
                       "Lost: DDC failed and no matching AV service to reconnect to (2 external)"));
 
-    // With one listed service it adopts that one, whatever its identity.
+    // With one listed service it adopts that one when nothing contradicts
+    // the channel's monitor: the same monitor under a new identifier.
     useMonitors({second});
-    DDCChannel adopted(unknown, "Adopted", clock);
-    EXPECT_TRUE(adopted.reconnect());
+    const AVServiceLocator::Entry listed = AVServiceLocator::externalServices().front();
+    AVServiceLocator::Entry renamed = listed;
+    renamed.edidUUID = listed.edidUUID->substr(0, 8) + "-FFFF-0000-0000-000000000000";
+    AVServiceLocator::Entry withoutSerial = renamed;
+    withoutSerial.serial.reset();
+    AVServiceLocator::Entry withoutUUID = listed;
+    withoutUUID.edidUUID.reset();
+    for (const auto& entry : {renamed, withoutSerial, withoutUUID}) {
+        DDCChannel adopted(entry, "Adopted", clock);
+        EXPECT_TRUE(adopted.reconnect());
+    }
+    DDCChannel adopted(renamed, "Adopted", clock);
+    ASSERT_TRUE(adopted.reconnect());
     adopted.write(0x12, 9);
     EXPECT_EQ(lab->monitor(0).feature(0x12)->current, 9);
+}
+
+TEST_F(DDCChannelTest, ReconnectNeverAdoptsTheOnlyServiceWhenItIsAnotherMonitor) {
+    sim::MonitorSpec kept = basicMonitor();
+    kept.serial = 7;
+    sim::MonitorSpec other = basicMonitor();
+    other.product = 0x1234;
+    useMonitors({kept, other});
+    const auto entries = AVServiceLocator::externalServices();
+    const AVServiceLocator::Entry otherProduct = entries.at(1);
+    AVServiceLocator::Entry otherSerial = entries.at(1);
+    otherSerial.serial = 8;
+    otherSerial.edidUUID = entries.at(0).edidUUID->substr(0, 8) + "-EEEE-0000-0000-000000000000";
+    // The second monitor is unplugged; its channel, and one of a monitor of
+    // the same model with another serial, find only the first listed.
+    lab->unplug(1);
+    for (const auto& entry : {otherProduct, otherSerial}) {
+        DDCChannel channel(entry, "Unplugged", clock);
+        EXPECT_FALSE(channel.reconnect());
+        channel.write(0x10, 1);
+    }
+    EXPECT_EQ(lab->monitor(0).feature(0x10)->current, 50);
+    EXPECT_TRUE(log->contains(
+        Log::Level::error, Log::Category::ddc,
+        "Unplugged: DDC failed and no matching AV service to reconnect to (1 external)"));
 }
 
 TEST_F(DDCChannelTest, CapabilitiesDropZeroFillerButAdvanceByWholeFragments) {
@@ -317,6 +354,9 @@ TEST_F(DDCChannelTest, CapabilitiesStopAtTheEndOfTheAddressSpace) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->size(), 8192U);
     EXPECT_EQ(writesTo(0).size(), 8192U / 32);
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::ddc,
+                              "Lab Monitor capabilities cut at the end of their address space, "
+                              "8192 bytes"));
 }
 
 TEST_F(DDCChannelTest, MissingCapabilitiesAndBrokenTextAreHandled) {
@@ -335,6 +375,38 @@ TEST_F(DDCChannelTest, MissingCapabilitiesAndBrokenTextAreHandled) {
 
     DDCChannel replaced = channelFor(1);
     EXPECT_EQ(replaced.capabilities(), std::optional<std::string>("(model(\xEF\xBF\xBD())"));
+}
+
+TEST_F(DDCChannelTest, AStringEndedByAFailedFragmentCountsOnlyWhenItsParenthesesBalance) {
+    // 49 bytes: fragments at 0 (32 bytes) and 32 (17), then the empty one at
+    // 49. Each attempt is a write and a read; the monitor stops answering at
+    // the given transfer, for good.
+    const struct {
+        int failingTransfer;
+        std::optional<std::string> expected;
+        const char* logged;
+    } cases[] = {
+        {3, std::nullopt,
+         "Lab Monitor capabilities cut short after 32 bytes: the next fragment failed"},
+        {5, "(prot(monitor)vcp(10 12 60(0F 11))mccs_ver(2.2))",
+         "Lab Monitor capabilities: (prot(monitor)vcp(10 12 60(0F 11))mccs_ver(2.2))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failingTransfer);
+        useMonitors({basicMonitor()});
+        sim::SimMonitor& monitor = lab->monitor(0);
+        int transfers = 0;
+        monitor.setTransferHook([&](Direction) {
+            if (++transfers == c.failingTransfer) {
+                monitor.setConnected(false);
+            }
+        });
+        DDCChannel channel = channelFor(0);
+        EXPECT_EQ(channel.capabilities(), c.expected);
+        EXPECT_TRUE(log->contains(c.logged)) << c.logged;
+    }
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::ddc,
+                              "Lab Monitor capabilities unavailable"));
 }
 
 TEST_F(DDCChannelTest, WithoutTheTransferFunctionsEveryRequestFailsQuietlyWithItsPauses) {

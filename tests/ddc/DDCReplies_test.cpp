@@ -12,7 +12,7 @@ std::vector<std::uint8_t> withChecksum(std::vector<std::uint8_t> bytes) {
     return bytes;
 }
 
-TEST(DDCReplies, VCPReplyIsValidatedByOpcodeChecksumAndCode) {
+TEST(DDCReplies, VCPReplyIsValidatedBySourceLengthOpcodeChecksumAndCode) {
     const auto good = withChecksum({0x6E, 0x88, 0x02, 0x00, 0x10, 0x00, 0x00, 0x64, 0x00, 0x32});
     const auto content = DDCReplies::vcpReply(good, 0x10);
     ASSERT_TRUE(content);
@@ -27,9 +27,15 @@ TEST(DDCReplies, VCPReplyIsValidatedByOpcodeChecksumAndCode) {
     EXPECT_FALSE(DDCReplies::vcpReply(badChecksum, 0x10));
     EXPECT_FALSE(DDCReplies::vcpReply(badOpcode, 0x10));
     EXPECT_FALSE(DDCReplies::vcpReply(std::span(good).first(10), 0x10));
-    // The length byte takes part only in the checksum.
-    EXPECT_TRUE(
+    // Corrupted framing with a checksum that still adds up.
+    EXPECT_FALSE(
         DDCReplies::vcpReply(withChecksum({0x6E, 0x00, 0x02, 0x01, 0x10, 0, 0, 0, 0, 0}), 0x10));
+    EXPECT_FALSE(DDCReplies::vcpReply(
+        withChecksum({0x6E, 0x87, 0x02, 0x00, 0x10, 0, 0, 0x64, 0, 0x32}), 0x10));
+    EXPECT_FALSE(DDCReplies::vcpReply(
+        withChecksum({0x6F, 0x88, 0x02, 0x00, 0x10, 0, 0, 0x64, 0, 0x32}), 0x10));
+    EXPECT_TRUE(
+        DDCReplies::vcpReply(withChecksum({0x6E, 0x88, 0x02, 0x01, 0x10, 0, 0, 0, 0, 0}), 0x10));
 }
 
 std::vector<std::uint8_t> capabilitiesReply(std::uint8_t length, std::uint16_t offset,

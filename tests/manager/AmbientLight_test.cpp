@@ -69,6 +69,14 @@ TEST_F(AmbientLightTest, OffByDefaultAndTheSensorIsClaimedOnlyWhenOn) {
     EXPECT_TRUE(Store::followAmbientLight());
     ambient().isOn = false;
     EXPECT_FALSE(sensor->isClaimed());
+
+    // The end of the run releases the sensor for good.
+    ambient().isOn = true;
+    manager->stop();
+    EXPECT_FALSE(sensor->isClaimed());
+    ambient().isOn = false;
+    ambient().isOn = true;
+    EXPECT_FALSE(sensor->isClaimed());
 }
 
 TEST_F(AmbientLightTest, ABriefFlashIsSmoothedAway) {

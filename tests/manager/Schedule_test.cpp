@@ -207,6 +207,15 @@ TEST_F(ScheduleTest, ASleepOverAScheduledTimeAppliesItOnceOnWaking) {
     lab->waitForEvents();
     loop.runFor(seconds(90));
     EXPECT_EQ(applications("Day"), 2);
+
+    // Once the manager has stopped, nothing more is applied.
+    manager->stop();
+    lab->wake();
+    lab->waitForEvents();
+    clock.shiftWall(hours(14));
+    loop.runAll();
+    EXPECT_EQ(applications("Day"), 2);
+    EXPECT_EQ(applications("Night"), 1);
 }
 
 TEST_F(ScheduleTest, AChangeOfTheTimeAppliesTheSceneNowInForce) {

@@ -84,6 +84,31 @@ TEST_F(ExternalDisplayTest, CapabilitiesAreReadOnceAndStoredThenReadFromTheStore
     EXPECT_EQ(second->capabilities.get(), first->capabilities.get());
 }
 
+TEST_F(ExternalDisplayTest, ACapabilitiesStringCutShortIsNeitherUsedNorStoredAndIsReadAgain) {
+    // The second fragment fails for good, leaving the first 32 bytes,
+    // "(prot(monitor)vcp(12 10 60(0F 11", which would parse as three codes.
+    useMonitors({monitorWith("(prot(monitor)vcp(12 10 60(0F 11) 62 14 16)model(LAB))")});
+    sim::SimMonitor& monitor = lab->monitor(0);
+    int transfers = 0;
+    monitor.setTransferHook([&](sim::Transfer::Direction) {
+        if (++transfers == 3) {
+            monitor.setConnected(false);
+        }
+    });
+    auto first = display(0);
+    run(first->load(false));
+    EXPECT_EQ(first->capabilities.get(), std::nullopt);
+    EXPECT_EQ(Store::capabilities(first->key), std::nullopt);
+
+    monitor.setTransferHook({});
+    monitor.setConnected(true);
+    auto second = display(0);
+    run(second->load(false));
+    ASSERT_TRUE(Store::capabilities(second->key));
+    EXPECT_EQ(Store::capabilities(second->key)->raw,
+              "(prot(monitor)vcp(12 10 60(0F 11) 62 14 16)model(LAB))");
+}
+
 TEST_F(ExternalDisplayTest, StoredCapabilitiesDecideTheCodesWithoutHiddenOnesAndPriorityFirst) {
     sim::MonitorSpec monitor = testing::basicMonitor();
     monitor.vcp[0xE0] = {true, 1, 2, 0};

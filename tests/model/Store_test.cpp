@@ -253,6 +253,30 @@ TEST_F(StoreTest, StoredValuesOfTheWrongKindOrFormReadAsAbsent) {
     EXPECT_EQ(Store::hiddenInputs(key), InputSet{0x11});
 }
 
+TEST_F(StoreTest, StoredInputListsPastTheirBoundReadAsAbsentAndStayStored) {
+    Log::ScopedCapture captured;
+    const auto list = [](std::size_t entries) {
+        std::string json = "[";
+        for (std::size_t i = 0; i < entries; ++i) {
+            json += (i == 0 ? "" : ",") + std::to_string(i + 1);
+        }
+        return json + "]";
+    };
+    defaults().setData("customInputs.16-2-0", list(256));
+    EXPECT_EQ(Store::customInputs(key)->size(), 256u);
+
+    const std::string endless = list(65535);
+    defaults().setData("customInputs.16-2-0", endless);
+    defaults().setData("capabilities.16-2-0",
+                       R"json({"raw":"vcp(60)","codes":[96],"values":[96,)json" + endless + "]}");
+    EXPECT_EQ(Store::customInputs(key), std::nullopt);
+    EXPECT_EQ(Store::capabilities(key), std::nullopt);
+    EXPECT_EQ(defaults().data("customInputs.16-2-0"), endless);
+    EXPECT_TRUE(captured->contains(
+        Log::Level::error, Log::Category::display,
+        "Setting customInputs.16-2-0 lists 65535 entries, more than 256; read as absent"));
+}
+
 TEST_F(StoreTest, SoftwareEntriesAreReadEachOnItsOwn) {
     defaults().setDictionary("software.16-2-0", {{"contrast", 0.2}, {"other", 9}});
     EXPECT_EQ(Store::software(key).brightness, std::nullopt);

@@ -166,6 +166,43 @@ TEST_F(FileDefaultsTest, ADictionaryMemberThatIsNotANumberReadsAsAbsentOnItsOwn)
     EXPECT_EQ(store->dictionary("software.16-4-0"), std::nullopt);
 }
 
+TEST_F(FileDefaultsTest, MembersTheProgramDoesNotChangeAreWrittenBackByteForByte) {
+    // Numbers nlohmann::json would render anew (1e+20, 0.1, 5.0), spacing
+    // and escapes of the file's own.
+    const std::string kept = R"({
+  "beyond 64 bits": {"integer": 99999999999999999999},
+  "escaped": {"text":"caf\u00e9"},
+  "software.16-2-0": {"dictionary": {"brightness": 1e-1, "contrast": 5E-1,
+                       "extra": 99999999999999999999}},
+  "unknown": {"colour": [1.50, -0.0, 12345678901234567890123]}
+})";
+    writeFile(file, kept);
+    {
+        const auto store = open();
+        EXPECT_EQ(store->text("escaped"), "caf\u00e9");
+        store->setInteger("written", 1);
+        store->flush();
+    }
+    const std::string written = contentOf(file);
+    for (const char* member :
+         {R"("beyond 64 bits": {"integer": 99999999999999999999})",
+          R"("escaped": {"text":"caf\u00e9"})",
+          R"("unknown": {"colour": [1.50, -0.0, 12345678901234567890123]})",
+          "\"software.16-2-0\": {\"dictionary\": {\"brightness\": 1e-1, \"contrast\": 5E-1,\n"
+          "                       \"extra\": 99999999999999999999}}"}) {
+        EXPECT_THAT(written, HasSubstr(member));
+    }
+    EXPECT_THAT(written, HasSubstr("\"written\": {\n    \"integer\": 1\n  }"));
+
+    // A changed value is written anew.
+    {
+        const auto store = open();
+        store->setText("escaped", "tea");
+        store->flush();
+    }
+    EXPECT_THAT(contentOf(file), HasSubstr("\"escaped\": {\n    \"text\": \"tea\"\n  }"));
+}
+
 TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> corrupt = {
         R"({"focusInput.16-2-0": {"integer": 17})", // cut off
@@ -203,6 +240,45 @@ TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty
     store->flush();
     EXPECT_EQ(open()->integer("integer"), 1);
     EXPECT_EQ(namesIn(folder).size(), corrupt.size() + 1);
+}
+
+TEST_F(FileDefaultsTest, AFifoInThePlaceOfTheFileIsKeptAsideUnread) {
+    clock.advance(10h + 30min);
+    // Opening a FIFO for reading waits for a writer: the store would never
+    // come up.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const auto store = open();
+    EXPECT_TRUE(store->values().empty());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::is_fifo(folder / "defaults.json.corrupt-20260101T103000Z"));
+    ASSERT_EQ(log->entries().size(), 1u);
+    EXPECT_THAT(log->entries()[0].text, HasSubstr("is not a regular file but a FIFO"));
+
+    store->setInteger("integer", 1);
+    store->flush();
+    EXPECT_EQ(open()->integer("integer"), 1);
+}
+
+TEST_F(FileDefaultsTest, ASymbolicLinkIsReadThroughAndStaysALinkToTheFileItNames) {
+    const fs::path dotfiles = folder / "dotfiles";
+    fs::create_directories(dotfiles);
+    writeFile(dotfiles / "glowmere.json", R"({"kept": {"text": "here"}})");
+    fs::create_symlink("dotfiles/glowmere.json", folder / "link");
+    fs::create_symlink("link", file);
+
+    {
+        const auto store = open();
+        EXPECT_EQ(store->text("kept"), "here");
+        store->setInteger("integer", 1);
+        store->flush();
+    }
+
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(open()->integer("integer"), 1);
+    EXPECT_THAT(contentOf(dotfiles / "glowmere.json"), HasSubstr(R"("integer": 1)"));
+    EXPECT_EQ(permissions(dotfiles / "glowmere.json"), 0600u);
+    EXPECT_TRUE(log->entries().empty());
 }
 
 TEST_F(FileDefaultsTest, CreatesItsFolderPrivateAndItsFilePrivate) {

@@ -158,6 +158,37 @@ TEST_F(TaskTest, ASpawnedTaskFrameIsDestroyedWhenItFinishes) {
     spawn(Task<>{});
 }
 
+Task<> sleepsWith(MainLoop& loop, FrameTracker, Duration delay) {
+    co_await sleepFor(loop, delay);
+}
+
+Task<> yieldsWith(MainLoop& loop, FrameTracker) {
+    co_await yieldTo(loop);
+}
+
+Task<> awaitsASleeper(MainLoop& loop, FrameTracker tracker, bool& finished) {
+    co_await sleepsWith(loop, tracker, 8s);
+    finished = true;
+}
+
+TEST_F(TaskTest, ALoopThatGoesWithJobsWaitingCancelsTheSpawnedTasksWaitingForThem) {
+    bool finished = false;
+    {
+        VirtualLoop ending(clock);
+        // A chain of two tasks waiting for a timer (three trackers: the
+        // parent's, its argument to the child and the child's), and two that
+        // finish.
+        spawn(awaitsASleeper(ending, FrameTracker(alive), finished));
+        spawn(sleepsWith(ending, FrameTracker(alive), 0s));
+        spawn(yieldsWith(ending, FrameTracker(alive)));
+        EXPECT_EQ(alive, 5);
+        ending.runFor(0s);
+        EXPECT_EQ(alive, 3);
+    }
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(finished);
+}
+
 Task<> yieldsOnce(MainLoop& loop, std::vector<std::string>& log) {
     log.push_back("before yield");
     co_await yieldTo(loop);

@@ -15,9 +15,9 @@ constexpr std::uint8_t inputSourceCode = 0x60;
 // Display ids the monitors move between: the panel keeps 1.
 constexpr DisplayID firstPoolID = 2;
 constexpr DisplayID lastPoolID = 13;
-// Unplugging stops while this few monitors are plugged in: a channel that
-// finds a single AV service left adopts it whatever monitor it is.
-constexpr std::size_t fewestPluggedIn = 3;
+// Unplugging stops while this few monitors are plugged in: down to one, so a
+// channel whose monitor left finds a single AV service of another monitor.
+constexpr std::size_t fewestPluggedIn = 2;
 
 // Inputs beyond a monitor's own list, for nicknames, custom lists and choices.
 const std::vector<std::uint16_t> inputPool{0x01, 0x03, 0x04, 0x0F, 0x10, 0x11, 0x12, 0x1B};

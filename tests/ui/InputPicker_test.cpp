@@ -94,5 +94,25 @@ TEST_F(InputPickerTest, NamesChangeInPlaceAndTheGridFollowsTheVisibleInputs) {
     EXPECT_EQ(grid.buttons().back()->text(), "HDMI 2");
 }
 
+TEST_F(InputPickerTest, AGridOfThousandsOfInputsIsLaidOutOnceWhenWhole) {
+    InputPicker& grid = picker();
+    settle();
+    const auto model = shown(0);
+    std::vector<std::uint16_t> many;
+    for (std::uint16_t input = 1; input <= 3000; ++input) {
+        many.push_back(input);
+    }
+    const int passesBefore = grid.layoutPasses();
+
+    model->feature(0x60)->options.set(many);
+    settle();
+
+    EXPECT_EQ(grid.buttons().size(), many.size());
+    // The grid's own pass, and one more at the height the card then gives it.
+    EXPECT_LE(grid.layoutPasses() - passesBefore, 2);
+    EXPECT_EQ(grid.buttons().back()->geometry().top(),
+              (3000 / grid.columnCount() - 1) * (grid.buttons().front()->height() + 6));
+}
+
 } // namespace
 } // namespace glowmere::ui

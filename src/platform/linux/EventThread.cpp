@@ -51,7 +51,11 @@ EventThread::~EventThread() {
 void EventThread::stop() {
     if (thread_.joinable()) {
         const std::uint64_t one = 1;
-        static_cast<void>(::write(stop_.get(), &one, sizeof one));
+        // A write to an eventfd fails only when its counter would overflow,
+        // which one write per stop never makes it do.
+        if (::write(stop_.get(), &one, sizeof one) != static_cast<ssize_t>(sizeof one)) {
+            Log::display().error("Events: cannot wake the event thread: {}", std::strerror(errno));
+        }
         thread_.join();
     }
     sources_.clear();

@@ -23,16 +23,19 @@ std::vector<std::uint8_t> nullMessage() {
 }
 
 std::vector<std::uint8_t> vcpReply(std::uint8_t code, const FeatureSpec* feature) {
-    std::vector<std::uint8_t> reply{DDCWire::monitorSourceAddress, 0x88, opcodeGetVCPReply};
-    if (feature != nullptr && feature->supported) {
-        reply.insert(reply.end(),
-                     {0x00, code, feature->type, static_cast<std::uint8_t>(feature->maximum >> 8),
-                      static_cast<std::uint8_t>(feature->maximum & 0xFF),
-                      static_cast<std::uint8_t>(feature->current >> 8),
-                      static_cast<std::uint8_t>(feature->current & 0xFF)});
-    } else {
-        reply.insert(reply.end(), {0x01, code, 0x00, 0x00, 0x00, 0x00, 0x00});
-    }
+    // An unsupported code answers result 0x01 with zero type, maximum and value.
+    const FeatureSpec answered =
+        feature != nullptr && feature->supported ? *feature : FeatureSpec{false, 0, 0, 0};
+    std::vector<std::uint8_t> reply{DDCWire::monitorSourceAddress,
+                                    0x88,
+                                    opcodeGetVCPReply,
+                                    static_cast<std::uint8_t>(answered.supported ? 0x00 : 0x01),
+                                    code,
+                                    answered.type,
+                                    static_cast<std::uint8_t>(answered.maximum >> 8),
+                                    static_cast<std::uint8_t>(answered.maximum & 0xFF),
+                                    static_cast<std::uint8_t>(answered.current >> 8),
+                                    static_cast<std::uint8_t>(answered.current & 0xFF)};
     reply.push_back(DDCWire::replyChecksum(reply));
     return reply;
 }

@@ -18,6 +18,20 @@ AdaptiveGridLayout::~AdaptiveGridLayout() {
 
 void AdaptiveGridLayout::addItem(QLayoutItem* item) {
     items_.append(item);
+    rowHeight_.reset();
+}
+
+void AdaptiveGridLayout::clear() {
+    for (QLayoutItem* item : items_) {
+        delete item;
+    }
+    items_.clear();
+    invalidate();
+}
+
+void AdaptiveGridLayout::invalidate() {
+    rowHeight_.reset();
+    QLayout::invalidate();
 }
 
 QLayoutItem* AdaptiveGridLayout::itemAt(int index) const {
@@ -25,15 +39,19 @@ QLayoutItem* AdaptiveGridLayout::itemAt(int index) const {
 }
 
 QLayoutItem* AdaptiveGridLayout::takeAt(int index) {
+    rowHeight_.reset();
     return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
 int AdaptiveGridLayout::rowHeight() const {
-    int height = 0;
-    for (const QLayoutItem* item : items_) {
-        height = std::max(height, item->sizeHint().height());
+    if (!rowHeight_) {
+        int height = 0;
+        for (const QLayoutItem* item : items_) {
+            height = std::max(height, item->sizeHint().height());
+        }
+        rowHeight_ = height;
     }
-    return height;
+    return *rowHeight_;
 }
 
 int AdaptiveGridLayout::heightForWidth(int width) const {
@@ -60,6 +78,7 @@ void AdaptiveGridLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const int columns = logic::InputPicker::columnCount(rect.width(), columns_);
     columnCount_ = columns;
+    ++passes_;
     const int height = rowHeight();
     const double cellWidth =
         static_cast<double>(rect.width() - (columns - 1) * columns_.spacing) / columns;

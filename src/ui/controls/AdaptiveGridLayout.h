@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <optional>
 
 namespace glowmere::ui {
 
@@ -20,6 +21,10 @@ public:
 
     // The number of columns of the last layout pass.
     int columnCount() const { return columnCount_; }
+    // How many layout passes placed the items.
+    int passes() const { return passes_; }
+    // Takes every item out at once (their widgets stay), for a rebuild.
+    void clear();
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(items_.size()); }
@@ -32,6 +37,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
+    void invalidate() override;
 
 private:
     int rowHeight() const;
@@ -39,7 +45,10 @@ private:
     logic::InputPicker::Columns columns_;
     int rowSpacing_;
     int columnCount_ = 1;
+    int passes_ = 0;
     QList<QLayoutItem*> items_;
+    // The tallest item's height, until the items or their hints change.
+    mutable std::optional<int> rowHeight_;
 };
 
 } // namespace glowmere::ui

@@ -57,6 +57,12 @@ void InputPicker::sync() {
         }
         return;
     }
+    // However many inputs there are, the grid is laid out once, when it is
+    // whole: the layout stays off while the buttons change, and the old ones
+    // leave it in one step.
+    setUpdatesEnabled(false);
+    grid_->setEnabled(false);
+    grid_->clear();
     for (InputButton* button : buttons_) {
         // Not deleted at once: a press may be what changed the inputs.
         retire(button);
@@ -70,6 +76,13 @@ void InputPicker::sync() {
         buttons_.push_back(button);
         showInVisibleParent(button);
     }
+    grid_->setEnabled(true);
+    grid_->invalidate();
+    setUpdatesEnabled(true);
+}
+
+int InputPicker::layoutPasses() const {
+    return grid_->passes();
 }
 
 int InputPicker::columnCount() const {

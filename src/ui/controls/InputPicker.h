@@ -29,6 +29,8 @@ public:
 
     std::vector<InputButton*> buttons() const { return buttons_; }
     int columnCount() const;
+    // How many layout passes the grid has had.
+    int layoutPasses() const;
 
 private:
     // Follows the input feature when the display replaces it.

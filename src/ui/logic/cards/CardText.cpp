@@ -14,10 +14,14 @@ std::string confirmationText(std::string_view displayName,
     std::string text = localizedFormat(
         "The Mac stops sending a picture to %1 and its windows move to the other displays.",
         displayName);
+    // Appended piece by piece: GCC 12 misreads `" " + std::string&&` as an
+    // overlapping copy (-Wrestrict) in optimised builds.
     if (focusInputName) {
-        text += " " + localizedFormat("First, the monitor switches to %1.", *focusInputName);
+        text += ' ';
+        text += localizedFormat("First, the monitor switches to %1.", *focusInputName);
     }
-    text += " " + localized("To bring it back, use Turn On here in the menu.");
+    text += ' ';
+    text += localized("To bring it back, use Turn On here in the menu.");
     return text;
 }
 

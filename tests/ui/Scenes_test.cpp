@@ -98,12 +98,12 @@ TEST_F(ScenesViewTest, SavingWithCheckboxesThenApplyingFromTheHeaderMenu) {
     dialog.save();
     EXPECT_TRUE(dialog.errorText().isVisibleTo(&dialog));
     EXPECT_EQ(dialog.errorText().text(), "Type a name for the scene.");
-    dialog.nameField().setText("Reading");
+    dialog.nameField().setText("Reading & Writing");
     dialog.checkBox(shown(1)->key, SceneFeature::brightness)->setChecked(false);
     dialog.saveButton().click();
     settle();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    const auto scene = manager->scenes().find("Reading");
+    const auto scene = manager->scenes().find("Reading & Writing");
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->displays.at(0).brightness, 25);
     EXPECT_EQ(scene->displays.at(1).brightness, std::nullopt);
@@ -117,7 +117,8 @@ TEST_F(ScenesViewTest, SavingWithCheckboxesThenApplyingFromTheHeaderMenu) {
     EXPECT_TRUE(button.isVisible());
     Q_EMIT button.scenesMenu().aboutToShow();
     ASSERT_EQ(button.scenesMenu().actions().size(), 1);
-    EXPECT_EQ(button.scenesMenu().actions().at(0)->text(), "Reading");
+    EXPECT_EQ(button.scenesMenu().actions().at(0)->text(), "Reading && Writing");
+    EXPECT_EQ(button.scenesMenu().actions().at(0)->iconText(), "Reading & Writing");
     button.scenesMenu().actions().at(0)->trigger();
     settle();
     EXPECT_EQ(held(0), 25);

@@ -11,7 +11,10 @@ namespace glowmere::ui {
 void fillScenesMenu(QMenu& menu, SceneBook& scenes) {
     menu.clear();
     for (const std::string& name : scenes.list()) {
-        QAction* item = menu.addAction(QString::fromStdString(name));
+        // A menu item's "&" marks its shortcut letter; a scene's name is shown
+        // as it is.
+        QAction* item = menu.addAction(
+            QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         QObject::connect(item, &QAction::triggered, &menu, [&scenes, name] { scenes.apply(name); });
     }
 }

@@ -25,7 +25,10 @@ unset GLOWMERE_LAB
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # The default lab keeps its settings in memory; nothing of the user's is read.
-export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config"
+# A session folder of its own: a Glowmere the user runs is not this one's
+# first start.
+mkdir -m 700 "$scratch/runtime"
+export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 
 now() { echo "${EPOCHREALTIME/./}"; } # microseconds
 

@@ -19,6 +19,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GLOWMERE_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${GLOWMERE_SYMBOLIC_ICON_SVG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # udev reads its rules from <prefix>/lib, whatever the libraries' folder.

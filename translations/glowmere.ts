@@ -489,7 +489,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="55"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="56"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,27 +645,29 @@
     </message>
     <message>
         <location filename="../src/manager/DisplayManagerOutputs.cpp" line="22"/>
-        <source>The Mac&apos;s only active display can&apos;t be turned off.</source>
+        <source>This computer&apos;s only active display can&apos;t be turned off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="42"/>
-        <source>macOS refused to turn the output off for %1.</source>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="43"/>
+        <source>The window server refused to turn the output off for %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="76"/>
+        <location filename="../src/manager/DisplayManagerOutputs.cpp" line="77"/>
         <source>Couldn&apos;t turn %1 back on. If it was disconnected, plug the cable back in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/DisplayManagerReturn.cpp" line="86"/>
-        <source>%1 did not return to the Mac&apos;s input. Try again or use the monitor&apos;s buttons.</source>
+        <location filename="../src/manager/DisplayManagerReturn.cpp" line="87"/>
+        <source>%1 did not return to this computer&apos;s input. Try again or use the monitor&apos;s buttons.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/manager/SceneBook.cpp" line="110"/>
-        <location filename="../src/ui/cards/BuiltInCard.cpp" line="13"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -692,6 +694,7 @@
     <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="54"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -712,7 +715,7 @@
     </message>
     <message>
         <location filename="../src/model/ControlMode.cpp" line="49"/>
-        <source>Dims the picture on the Mac, works over any connection</source>
+        <source>Dims the picture on this computer, works over any connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -727,14 +730,14 @@
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="111"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="17"/>
         <location filename="../src/ui/logic/cards/CardState.cpp" line="54"/>
-        <source>Mac output off</source>
+        <source>Computer output off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -743,33 +746,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="125"/>
-        <source>Mac output</source>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
+        <source>Computer output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="126"/>
-        <source>The Mac&apos;s video output to this monitor</source>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="170"/>
+        <source>This computer&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
         <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="156"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="200"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="178"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="222"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="192"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="241"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,7 +803,7 @@
     </message>
     <message>
         <location filename="../src/ui/logic/cards/CardState.cpp" line="51"/>
-        <source>Returning to the Mac…</source>
+        <source>Returning to this computer…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -820,7 +823,7 @@
     </message>
     <message>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="15"/>
-        <source>The Mac stops sending a picture to %1 and its windows move to the other displays.</source>
+        <source>This computer stops sending a picture to %1 and its windows move to the other displays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -839,35 +842,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="34"/>
-        <source>This connection does not pass DDC/CI through, so the Mac applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="35"/>
+        <source>This connection does not pass DDC/CI through, so this computer applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="55"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="56"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="68"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="69"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="72"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="73"/>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="40"/>
-        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="55"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="41"/>
+        <location filename="../src/ui/logic/controls/FeatureControls.cpp" line="61"/>
         <source>—</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/logic/controls/InputGrid.cpp" line="23"/>
-        <source>The Mac is connected to this input</source>
+        <source>This computer is connected to this input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -901,6 +904,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="48"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="50"/>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="17"/>
         <source>All Displays</source>
         <translation type="unfinished"></translation>
@@ -911,29 +924,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="145"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="75"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="146"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="81"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="156"/>
-        <location filename="../src/ui/popover/Popover.cpp" line="34"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="50"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
+        <location filename="../src/ui/popover/Popover.cpp" line="35"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="58"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="267"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="300"/>
         <source>No external monitor connected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/ScenesMenu.cpp" line="22"/>
+        <location filename="../src/ui/popover/ScenesMenu.cpp" line="29"/>
         <location filename="../src/ui/settings/ScenesSection.cpp" line="17"/>
         <source>Scenes</source>
         <translation type="unfinished"></translation>
@@ -1002,12 +1017,12 @@
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="99"/>
-        <source>Input the Mac is connected to</source>
+        <source>Input this computer is connected to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="104"/>
-        <source>When turning the Mac output off, switch to</source>
+        <source>When turning the computer output off, switch to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1158,24 +1173,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="33"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="37"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="46"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="49"/>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="53"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="54"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="200"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="71"/>
+        <source>Tray icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="269"/>
         <source>Glowmere Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="67"/>
+        <source>Brighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="69"/>
+        <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

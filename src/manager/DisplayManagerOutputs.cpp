@@ -19,13 +19,13 @@ Task<> DisplayManager::disableOutput(std::shared_ptr<ExternalDisplay> display,
     const auto self = shared_from_this();
     if (activeDisplayCount() < 2) {
         lastError.set(
-            Localization::localized("The Mac's only active display can't be turned off."));
+            Localization::localized("This computer's only active display can't be turned off."));
         co_return;
     }
     if (!display->macInput.get()) {
         co_await display->refreshValues();
         if (const auto input = display->feature(inputSourceCode); input && input->current.get()) {
-            Log::display().notice("{}: learned Mac input 0x{}", display->name,
+            Log::display().notice("{}: learned this computer's input 0x{}", display->name,
                                   hex2(*input->current.get()));
             display->macInput.set(input->current.get());
         }
@@ -36,12 +36,12 @@ Task<> DisplayManager::disableOutput(std::shared_ptr<ExternalDisplay> display,
         display->set(input, *target);
         co_await sleepFor(context_.loop, pauseAfterInputSwitch);
     }
-    Log::display().notice("Turning Mac output off for {} (id {}), switching to {}", display->name,
-                          display->id, target ? "0x" + hex2(*target) : "nothing");
+    Log::display().notice("Turning computer output off for {} (id {}), switching to {}",
+                          display->name, display->id, target ? "0x" + hex2(*target) : "nothing");
     if (!DisplayToggler::setEnabled(display->id, false)) {
-        lastError.set(Localization::localizedFormat("macOS refused to turn the output off for %1.",
-                                                    display->name));
-        Log::display().error("macOS refused to turn output off for {}", display->name);
+        lastError.set(Localization::localizedFormat(
+            "The window server refused to turn the output off for %1.", display->name));
+        Log::display().error("The window server refused to turn output off for {}", display->name);
         co_return;
     }
     std::vector<DisabledDisplay> list = disabled.get();
@@ -65,8 +65,9 @@ Task<> DisplayManager::turnOutputOn(DisabledDisplay record) {
         co_await returnToMac(display);
         co_return;
     }
-    Log::display().notice("Turning Mac output back on for {} (id {}), no Mac input to switch to",
-                          record.name, record.id);
+    Log::display().notice(
+        "Turning computer output back on for {} (id {}), no computer input to switch to",
+        record.name, record.id);
     enable(record.id, record.name);
 }
 
@@ -74,7 +75,7 @@ bool DisplayManager::enable(DisplayID id, const std::string& name) {
     if (!DisplayToggler::setEnabled(id, true)) {
         lastError.set(Localization::localizedFormat(
             "Couldn't turn %1 back on. If it was disconnected, plug the cable back in.", name));
-        Log::display().error("macOS refused to turn output back on for {}", name);
+        Log::display().error("The window server refused to turn output back on for {}", name);
         return false;
     }
     removeDisabled(id);

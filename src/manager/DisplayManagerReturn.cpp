@@ -55,7 +55,7 @@ Task<> DisplayManager::returnToMac(std::shared_ptr<ExternalDisplay> display) {
         std::any_of(disabled.get().begin(), disabled.get().end(),
                     [&](const DisabledDisplay& record) { return record.id == display->id; });
     if (turnedOff) {
-        Log::display().notice("Turning Mac output back on for {} (id {})", display->name,
+        Log::display().notice("Turning computer output back on for {} (id {})", display->name,
                               display->id);
         if (!enable(display->id, display->name)) {
             co_return;
@@ -65,25 +65,26 @@ Task<> DisplayManager::returnToMac(std::shared_ptr<ExternalDisplay> display) {
 
     for (int attempt = 1; attempt <= returnAttempts; ++attempt) {
         if (!isCurrent()) {
-            Log::display().notice("{}: return to the Mac replaced by another input", display->name);
+            Log::display().notice("{}: return to this computer replaced by another input",
+                                  display->name);
             co_return;
         }
-        Log::display().notice("{}: switching to Mac input 0x{}, attempt {}", display->name,
-                              hex2(macInput), attempt);
+        Log::display().notice("{}: switching to this computer's input 0x{}, attempt {}",
+                              display->name, hex2(macInput), attempt);
         display->set(input, macInput);
         if (co_await waitForInput(macInput, display, isCurrent)) {
-            Log::display().notice("{}: monitor settled on the Mac input", display->name);
+            Log::display().notice("{}: monitor settled on this computer's input", display->name);
             lastError.set(std::nullopt);
             co_return;
         }
         if (isCurrent()) {
-            Log::display().error("{}: monitor did not take the Mac input, attempt {}",
+            Log::display().error("{}: monitor did not take this computer's input, attempt {}",
                                  display->name, attempt);
         }
     }
     if (isCurrent()) {
         lastError.set(Localization::localizedFormat(
-            "%1 did not return to the Mac's input. Try again or use the monitor's buttons.",
+            "%1 did not return to this computer's input. Try again or use the monitor's buttons.",
             display->name));
     }
 }

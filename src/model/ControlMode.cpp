@@ -46,7 +46,7 @@ std::string detail(ControlMode mode) {
     case ControlMode::ddc:
         return localized("Changes the monitor's backlight");
     case ControlMode::software:
-        return localized("Dims the picture on the Mac, works over any connection");
+        return localized("Dims the picture on this computer, works over any connection");
     }
     return {};
 }

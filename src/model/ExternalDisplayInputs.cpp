@@ -126,7 +126,7 @@ void ExternalDisplay::learnMacInputIfUnknown(std::optional<std::uint16_t> shown)
     if (macInput.get() || !isOutputEnabled.get() || !feature(inputSourceCode) || !shown) {
         return;
     }
-    Log::display().notice("{}: assuming Mac input is 0x{}", name, hex2(*shown));
+    Log::display().notice("{}: assuming this computer's input is 0x{}", name, hex2(*shown));
     macInput.set(shown);
 }
 

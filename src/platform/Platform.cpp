@@ -101,4 +101,9 @@ std::shared_ptr<const Registry> registry() {
     return installed().registry;
 }
 
+std::optional<std::string> machineName() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().machineName;
+}
+
 } // namespace glowmere::Platform

@@ -8,6 +8,8 @@
 #include "platform/UserDefaults.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace glowmere {
 
@@ -23,6 +25,9 @@ struct Services {
     std::shared_ptr<SystemEvents> events;
     // Backends without a login item leave it out.
     std::shared_ptr<LoginItem> loginItem{};
+    // The computer's own name, such as its firmware gives it ("ThinkPad X1
+    // Carbon Gen 9"); absent when the host does not tell it.
+    std::optional<std::string> machineName{};
     // Only where the machine has an ambient light sensor.
     std::shared_ptr<LightSensor> lightSensor{};
 };
@@ -38,6 +43,8 @@ std::shared_ptr<UserDefaults> defaults();
 std::shared_ptr<SystemEvents> events();
 // Never null: without a backend's login item, registering fails with a reason.
 std::shared_ptr<LoginItem> loginItem();
+// The computer's own name, when the backend knows it.
+std::optional<std::string> machineName();
 // Null when the machine has no light sensor.
 std::shared_ptr<LightSensor> lightSensor();
 

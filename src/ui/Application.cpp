@@ -6,12 +6,14 @@
 #include "platform/Log.h"
 #include "ui/QtMainLoop.h"
 #include "ui/QuitSignals.h"
+#include "ui/SingleInstance.h"
 #include "ui/Translation.h"
 #include "ui/tray/StatusItemController.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QSystemTrayIcon>
+#include <cstdlib>
 
 namespace glowmere::ui {
 
@@ -91,6 +93,15 @@ void Application::end() {
 }
 
 int Application::run(Clock& clock, Hooks hooks) {
+    // A second start shows the running one's displays and ends.
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const auto instance =
+        SingleInstance::claim(runtimeFolder != nullptr && *runtimeFolder != '\0'
+                                  ? std::optional<std::filesystem::path>(runtimeFolder)
+                                  : std::nullopt);
+    if (instance.handedOver) {
+        return instance.answered ? 0 : 1;
+    }
     int argumentCount = 1;
     char name[] = "glowmere";
     char* arguments[] = {name, nullptr};
@@ -102,6 +113,9 @@ int Application::run(Clock& clock, Hooks hooks) {
         QApplication::setWindowIcon(QIcon::fromTheme(icon));
     }
     Application interface(clock, std::move(hooks));
+    if (instance.primary) {
+        instance.primary->onActivation([&interface] { interface.controller().present(); });
+    }
     return interface.exec();
 }
 

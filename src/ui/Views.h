@@ -12,4 +12,8 @@ void retire(QWidget* view);
 // only do so from the event loop), unless the view was hidden on purpose.
 void showInVisibleParent(QWidget* view);
 
+// Makes Tab walk the visible controls under the root in reading order (top
+// to bottom, then left to right), whatever order they were made in.
+void orderTabsAsShown(QWidget& root);
+
 } // namespace glowmere::ui

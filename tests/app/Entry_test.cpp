@@ -61,7 +61,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
         // The first of two assignments of a name counts: these go first.
+        // Each run has a session folder of its own unless told one, so that
+        // runs side by side are not one another's second start.
         std::vector<std::string> variables = environment;
+        variables.push_back("XDG_RUNTIME_DIR=" + runtime_.path().string());
         for (char** variable = environ; *variable != nullptr; ++variable) {
             variables.emplace_back(*variable);
         }
@@ -133,6 +136,7 @@ private:
         return true;
     }
 
+    glowmere::testing::ScratchFolder runtime_{"glowmere-runtime"};
     pid_t pid_ = -1;
     int output_ = -1;
 };
@@ -248,6 +252,27 @@ TEST(Entry, ASignalAtAnyMomentOfTheFirstLoadEndsTheProgramWithStatus0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
         EXPECT_EQ(program.endWith(signal), 0) << program.output;
     }
+}
+
+TEST(Entry, ASecondStartShowsTheRunningOneAndEnds) {
+    const glowmere::testing::ScratchFolder session("glowmere-session");
+    const std::vector<std::string> environment{
+        "GLOWMERE_PLATFORM=simulated", "GLOWMERE_LAB=" + emptyLab(), "QT_QPA_PLATFORM=offscreen",
+        "XDG_RUNTIME_DIR=" + session.path().string()};
+    RunningProgram first(environment, {});
+    ASSERT_TRUE(first.waitFor(interfaceUp)) << first.output;
+
+    RunningProgram second(environment, {});
+    ASSERT_TRUE(second.waitFor("Glowmere already runs")) << second.output;
+    EXPECT_EQ(second.endWith(0), 0) << second.output;
+    EXPECT_THAT(second.output, Not(HasSubstr(interfaceUp)));
+    ASSERT_TRUE(first.waitFor("A second start asked to show the displays")) << first.output;
+
+    // Once the first has ended, a new start runs by itself.
+    EXPECT_EQ(first.endWith(SIGTERM), 0) << first.output;
+    RunningProgram third(environment, {});
+    ASSERT_TRUE(third.waitFor(interfaceUp)) << third.output;
+    EXPECT_EQ(third.endWith(SIGTERM), 0) << third.output;
 }
 
 TEST(Entry, WithoutADisplayTheProgramSaysWhatToDo) {

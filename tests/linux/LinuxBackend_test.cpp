@@ -20,6 +20,7 @@ TEST(LinuxBackend, InstallsWhatTheComputerHasAndTakesItOutAgain) {
     const ScratchFolder root{"glowmere-backend"};
     root.write("backlight/panel/max_brightness", "100\n");
     root.write("backlight/panel/brightness", "30\n");
+    root.write("dmi/product_family", "ThinkPad T14 Gen 3\n");
     std::filesystem::create_directories(root.path() / "drm");
     const std::map<std::string, std::string> variables{{"HOME", (root.path() / "home").string()},
                                                        {"GLOWMERE_LOG", "stderr"}};
@@ -30,7 +31,8 @@ TEST(LinuxBackend, InstallsWhatTheComputerHasAndTakesItOutAgain) {
     VirtualClock clock;
     {
         const auto backend = LinuxBackend::install(
-            environment, clock, {root.path() / "drm", root.path() / "backlight", false});
+            environment, clock,
+            {root.path() / "drm", root.path() / "backlight", false, root.path() / "dmi"});
         // Asked for standard error; the capture puts the test's sink back.
         EXPECT_NE(dynamic_cast<Log::StandardErrorSink*>(Log::sink().get()), nullptr);
 
@@ -43,6 +45,7 @@ TEST(LinuxBackend, InstallsWhatTheComputerHasAndTakesItOutAgain) {
         EXPECT_EQ(backend->defaults()->path(),
                   root.path() / "home" / ".config" / "glowmere" / "defaults.json");
         EXPECT_EQ(Platform::loginItem(), backend->loginItem());
+        EXPECT_EQ(Platform::machineName(), "ThinkPad T14 Gen 3");
 
         // No display is built in, so the panel answers nobody.
         const auto slots = PrivateAPI::slots();

@@ -38,7 +38,7 @@ TEST_F(OutputsTest, TheOnlyActiveDisplayIsNeverTurnedOff) {
 
     run(manager->disableOutput(shown(0), 0x11));
 
-    EXPECT_EQ(manager->lastError.get(), "The Mac's only active display can't be turned off.");
+    EXPECT_EQ(manager->lastError.get(), "This computer's only active display can't be turned off.");
     EXPECT_TRUE(lab->isEnabled(lab->displayID(0)));
     EXPECT_TRUE(lab->monitor(0).traffic().empty());
 }
@@ -55,7 +55,7 @@ TEST_F(OutputsTest, TurningOffWithoutTargetSendsNoSwitch) {
     EXPECT_TRUE(inputWrites(0).empty());
     EXPECT_TRUE(
         log->contains(Log::Level::notice, Log::Category::display,
-                      "Turning Mac output off for Lab Monitor (id 2), switching to nothing"));
+                      "Turning computer output off for Lab Monitor (id 2), switching to nothing"));
     EXPECT_THAT(manager->disabled.get(),
                 ElementsAre(DisabledDisplay{model->id, model->key, "Lab Monitor"}));
     EXPECT_EQ(Store::disabledDisplays(), manager->disabled.get());
@@ -83,9 +83,10 @@ TEST_F(OutputsTest, TurningOffSwitchesToTheTargetFirstAndLearnsTheMacInput) {
     run(manager->disableOutput(model, 0x11));
 
     EXPECT_EQ(model->macInput.get(), 0x0F);
-    EXPECT_TRUE(log->contains("Lab Monitor: learned Mac input 0x0F"));
+    EXPECT_TRUE(log->contains("Lab Monitor: learned this computer's input 0x0F"));
     EXPECT_THAT(inputWrites(0), ElementsAre(0x11));
-    EXPECT_TRUE(log->contains("Turning Mac output off for Lab Monitor (id 2), switching to 0x11"));
+    EXPECT_TRUE(
+        log->contains("Turning computer output off for Lab Monitor (id 2), switching to 0x11"));
     EXPECT_GE(turnedOff - switched, 290ms);
     EXPECT_FALSE(lab->isEnabled(model->id));
 }
@@ -110,8 +111,8 @@ TEST_F(OutputsTest, TurningOnGoesThroughTheReturnWhenTheMacInputIsKnown) {
 
     EXPECT_TRUE(lab->isEnabled(model->id));
     EXPECT_TRUE(manager->disabled.get().empty());
-    EXPECT_TRUE(log->contains("Turning Mac output back on for Lab Monitor (id 2)"));
-    EXPECT_TRUE(log->contains("Lab Monitor: monitor settled on the Mac input"));
+    EXPECT_TRUE(log->contains("Turning computer output back on for Lab Monitor (id 2)"));
+    EXPECT_TRUE(log->contains("Lab Monitor: monitor settled on this computer's input"));
     EXPECT_EQ(lab->monitor(0).feature(0x60)->current, 0x0F);
     EXPECT_EQ(manager->externals.get().front(), model);
     EXPECT_TRUE(model->isOutputEnabled.get());
@@ -130,7 +131,7 @@ TEST_F(OutputsTest, TurningOnWithoutMacInputOnlyEnablesTheOutput) {
     loop.runAll();
 
     EXPECT_TRUE(log->contains(
-        "Turning Mac output back on for Lab Monitor (id 2), no Mac input to switch to"));
+        "Turning computer output back on for Lab Monitor (id 2), no computer input to switch to"));
     EXPECT_TRUE(lab->isEnabled(model->id));
     EXPECT_TRUE(manager->disabled.get().empty());
     EXPECT_TRUE(manager->offline.get().empty());
@@ -145,9 +146,10 @@ TEST_F(OutputsTest, RefusalsAreReportedAndChangeNothing) {
     lab->setOutputRefusals(model->id, {true, true});
 
     run(manager->disableOutput(model, std::nullopt));
-    EXPECT_EQ(manager->lastError.get(), "macOS refused to turn the output off for Lab Monitor.");
+    EXPECT_EQ(manager->lastError.get(),
+              "The window server refused to turn the output off for Lab Monitor.");
     EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
-                              "macOS refused to turn output off for Lab Monitor"));
+                              "The window server refused to turn output off for Lab Monitor"));
     EXPECT_TRUE(manager->disabled.get().empty());
 
     lab->setOutputRefusals(model->id, {false, true});
@@ -158,7 +160,7 @@ TEST_F(OutputsTest, RefusalsAreReportedAndChangeNothing) {
     EXPECT_EQ(manager->lastError.get(),
               "Couldn't turn Lab Monitor back on. If it was disconnected, plug the cable back in.");
     EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
-                              "macOS refused to turn output back on for Lab Monitor"));
+                              "The window server refused to turn output back on for Lab Monitor"));
     EXPECT_EQ(manager->disabled.get().size(), 1U);
     EXPECT_FALSE(lab->isEnabled(model->id));
 }

@@ -87,8 +87,8 @@ TEST_F(ReturnToMacTest, AMonitorThatTakesTheInputSettlesAfterThreeReadings) {
     startReturn();
     loop.runAll();
 
-    EXPECT_GT(secondsUntil("Lab Monitor: switching to Mac input 0x0F, attempt 1"), -1);
-    const double settled = secondsUntil("Lab Monitor: monitor settled on the Mac input");
+    EXPECT_GT(secondsUntil("Lab Monitor: switching to this computer's input 0x0F, attempt 1"), -1);
+    const double settled = secondsUntil("Lab Monitor: monitor settled on this computer's input");
     EXPECT_GE(settled, 5.0);
     EXPECT_LT(settled, 6.0);
     EXPECT_EQ(manager->lastError.get(), std::nullopt);
@@ -106,7 +106,7 @@ TEST_F(ReturnToMacTest, ASecondReturnWhileOneRunsDoesNothing) {
     spawn(manager->returnToMac(display));
     EXPECT_EQ(display->inputRequest.get(), request);
     loop.runAll();
-    EXPECT_EQ(timed->count("Lab Monitor: switching to Mac input"), 1);
+    EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input"), 1);
 }
 
 TEST_F(ReturnToMacTest, AnotherInputBetweenMacReadingsRestartsTheStreak) {
@@ -118,10 +118,10 @@ TEST_F(ReturnToMacTest, AnotherInputBetweenMacReadingsRestartsTheStreak) {
     loop.postAfter(4600ms, [this] { lab->monitor(0).setFeature(0x60, {true, macInput, 3, 0}); });
     loop.runAll();
 
-    const double settled = secondsUntil("Lab Monitor: monitor settled on the Mac input");
+    const double settled = secondsUntil("Lab Monitor: monitor settled on this computer's input");
     EXPECT_GE(settled, 7.0);
     EXPECT_LT(settled, 8.0);
-    EXPECT_EQ(timed->count("Lab Monitor: switching to Mac input"), 1);
+    EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input"), 1);
 }
 
 TEST_F(ReturnToMacTest, AFailedReadBetweenMacReadingsKeepsTheStreak) {
@@ -131,7 +131,7 @@ TEST_F(ReturnToMacTest, AFailedReadBetweenMacReadingsKeepsTheStreak) {
     loop.postAfter(5500ms, [this] { lab->monitor(0).setFeature(0x60, {true, macInput, 3, 0}); });
     loop.runAll();
 
-    const double settled = secondsUntil("Lab Monitor: monitor settled on the Mac input");
+    const double settled = secondsUntil("Lab Monitor: monitor settled on this computer's input");
     EXPECT_GE(settled, 6.0);
     EXPECT_LT(settled, 7.0);
 }
@@ -141,14 +141,14 @@ TEST_F(ReturnToMacTest, AMonitorThatIgnoresTheSwitchGivesUpAfterFourAttempts) {
     startReturn();
     loop.runAll();
 
-    const double first = secondsUntil("Lab Monitor: monitor did not take the Mac input, attempt 1");
+    const double first =
+        secondsUntil("Lab Monitor: monitor did not take this computer's input, attempt 1");
     EXPECT_GE(first, 20.0);
     EXPECT_LT(first, 21.5);
-    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take the Mac input, attempt"), 4);
-    EXPECT_EQ(timed->count("Lab Monitor: switching to Mac input 0x0F, attempt"), 4);
-    EXPECT_EQ(
-        manager->lastError.get(),
-        "Lab Monitor did not return to the Mac's input. Try again or use the monitor's buttons.");
+    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take this computer's input, attempt"), 4);
+    EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input 0x0F, attempt"), 4);
+    EXPECT_EQ(manager->lastError.get(), "Lab Monitor did not return to this computer's input. Try "
+                                        "again or use the monitor's buttons.");
     EXPECT_FALSE(display->isReturningToMac.get());
 }
 
@@ -168,7 +168,8 @@ TEST_F(ReturnToMacTest, AHotPlugDuringTheWaitExtendsItTo28Seconds) {
     loop.runFor(40s);
 
     EXPECT_TRUE(manager->hotPlugPulses.get().contains(display->id));
-    const double first = secondsUntil("Lab Monitor: monitor did not take the Mac input, attempt 1");
+    const double first =
+        secondsUntil("Lab Monitor: monitor did not take this computer's input, attempt 1");
     EXPECT_GE(first, 28.0);
     EXPECT_LT(first, 29.5);
     // The remaining attempts run out, so that no return is left suspended.
@@ -181,10 +182,10 @@ TEST_F(ReturnToMacTest, AMonitorSeenOnTheMacInputLateGetsUpTo38Seconds) {
     startReturn();
     loop.runAll();
 
-    const double settled = secondsUntil("Lab Monitor: monitor settled on the Mac input");
+    const double settled = secondsUntil("Lab Monitor: monitor settled on this computer's input");
     EXPECT_GT(settled, 20.0);
     EXPECT_LT(settled, 23.0);
-    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take the Mac input"), 0);
+    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take this computer's input"), 0);
 }
 
 TEST_F(ReturnToMacTest, ALaterInputChoiceSupersedesTheReturnQuietly) {
@@ -192,13 +193,14 @@ TEST_F(ReturnToMacTest, ALaterInputChoiceSupersedesTheReturnQuietly) {
     startReturn();
     // Attempt 2 starts after the first 20-second wait.
     loop.runFor(25s);
-    ASSERT_EQ(timed->count("Lab Monitor: switching to Mac input 0x0F, attempt 2"), 1);
+    ASSERT_EQ(timed->count("Lab Monitor: switching to this computer's input 0x0F, attempt 2"), 1);
     spawn(manager->selectInput(0x12, display));
     loop.runAll();
 
-    EXPECT_EQ(timed->count("Lab Monitor: return to the Mac replaced by another input"), 1);
-    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take the Mac input, attempt 2"), 0);
-    EXPECT_EQ(timed->count("Lab Monitor: switching to Mac input 0x0F, attempt 3"), 0);
+    EXPECT_EQ(timed->count("Lab Monitor: return to this computer replaced by another input"), 1);
+    EXPECT_EQ(timed->count("Lab Monitor: monitor did not take this computer's input, attempt 2"),
+              0);
+    EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input 0x0F, attempt 3"), 0);
     EXPECT_EQ(manager->lastError.get(), std::nullopt);
     EXPECT_FALSE(display->isReturningToMac.get());
     EXPECT_EQ(lab->monitor(0).feature(0x60)->current, otherInput);
@@ -214,10 +216,10 @@ TEST_F(ReturnToMacTest, ARefusedTurnOnSendsNoSwitch) {
     startReturn();
     loop.runAll();
 
-    EXPECT_GT(secondsUntil("Turning Mac output back on for Lab Monitor (id 2)"), -1);
+    EXPECT_GT(secondsUntil("Turning computer output back on for Lab Monitor (id 2)"), -1);
     EXPECT_EQ(manager->lastError.get(),
               "Couldn't turn Lab Monitor back on. If it was disconnected, plug the cable back in.");
-    EXPECT_EQ(timed->count("Lab Monitor: switching to Mac input"), 0);
+    EXPECT_EQ(timed->count("Lab Monitor: switching to this computer's input"), 0);
     EXPECT_FALSE(display->isReturningToMac.get());
 }
 

@@ -117,7 +117,7 @@ TEST_F(InputsTest, TheFirstInputReadWithTheOutputOnIsTheMacInput) {
     EXPECT_EQ(model->macInput.get(), 0x0F);
     EXPECT_EQ(Store::macInput(model->key), 0x0F);
     EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::display,
-                              "Lab Monitor: assuming Mac input is 0x0F"));
+                              "Lab Monitor: assuming this computer's input is 0x0F"));
 
     // Never relearned while known.
     lab->monitor(0).setFeature(0x60, {true, 0x11, 3, 0});

@@ -30,14 +30,14 @@ void SoakLog::write(const Log::Entry& entry) {
             }
         } else if (text.ends_with("no DDC answer, marking unavailable")) {
             ++counts_.unavailable;
-        } else if (text.ends_with(": monitor settled on the Mac input")) {
+        } else if (text.ends_with(": monitor settled on this computer's input")) {
             ++counts_.settledReturns;
-        } else if (text.find(": monitor did not take the Mac input, attempt ") !=
+        } else if (text.find(": monitor did not take this computer's input, attempt ") !=
                    std::string_view::npos) {
             ++counts_.failedReturnAttempts;
-        } else if (text.ends_with(": return to the Mac replaced by another input")) {
+        } else if (text.ends_with(": return to this computer replaced by another input")) {
             ++counts_.replacedReturns;
-        } else if (text.starts_with("macOS refused to turn output")) {
+        } else if (text.starts_with("The window server refused to turn output")) {
             ++counts_.refusedOutputs;
         }
         if (refresh) {

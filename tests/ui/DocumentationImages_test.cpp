@@ -2,29 +2,76 @@
 #include "platform/sim/LabFile.h"
 #include "ui/settings/SettingsView.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QPalette>
 #include <QScrollArea>
 
 namespace glowmere::ui {
 namespace {
 
-// The pictures of the README, from the default lab. scripts/screenshots
-// renders them into docs/images; the test run keeps them with the other
-// screenshots.
-class DocumentationImages : public testing::PopoverTest {
+// A dark desktop's colours, as Xfce's and KDE's dark themes give them.
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor window(0x2B, 0x2B, 0x2B);
+    const QColor text(0xE8, 0xE8, 0xE8);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, QColor(0x1F, 0x1F, 0x1F));
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x3D, 0x7A, 0xE0));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Midlight, QColor(0x44, 0x44, 0x44));
+    dark.setColor(QPalette::Mid, QColor(0x5A, 0x5A, 0x5A));
+    dark.setColor(QPalette::Dark, QColor(0x1A, 0x1A, 0x1A));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::PlaceholderText, QColor(0x8A, 0x8A, 0x8A));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7A, 0x7A, 0x7A));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7A, 0x7A, 0x7A));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7A, 0x7A, 0x7A));
+    return dark;
+}
+
+// The pictures of the README, from the default lab, on a light and on a
+// dark desktop ("-dark" in the name). scripts/screenshots renders them into
+// docs/images; the test run keeps them with the other screenshots.
+class DocumentationImages : public testing::PopoverTest,
+                            public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
+        light_ = QApplication::palette();
+        if (GetParam()) {
+            QApplication::setPalette(darkPalette());
+        }
         useLab(sim::LabFile::defaultLab());
         startManager();
     }
+    void TearDown() override {
+        testing::PopoverTest::TearDown();
+        QApplication::setPalette(light_);
+    }
+    static QString named(const char* name) {
+        return QString::fromLatin1(name) + (GetParam() ? QStringLiteral("-dark") : QString());
+    }
     void save(QWidget& widget, const QString& name,
               testing::ScreenshotSize size = testing::ScreenshotSize::preferred) {
-        const QString path = testing::saveScreenshot(widget, name, size);
+        const QString path =
+            testing::saveScreenshot(widget, named(name.toLatin1().constData()), size);
         EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
     }
+
+private:
+    QPalette light_;
 };
 
-TEST_F(DocumentationImages, Popover) {
+TEST_P(DocumentationImages, Popover) {
     // The HP was turned off in an earlier run and has been unplugged since:
     // turning it on fails, and the popover says so.
     run(manager->disableOutput(shown(1), std::nullopt));
@@ -47,17 +94,20 @@ TEST_F(DocumentationImages, Popover) {
     EXPECT_EQ(content.listArea().height(), content.listArea().widget()->height());
 }
 
-TEST_F(DocumentationImages, BuiltInCard) {
+TEST_P(DocumentationImages, BuiltInCard) {
     open();
     save(listedView<BuiltInCard>(4), "built-in-card");
 }
 
-TEST_F(DocumentationImages, SettingsWindow) {
+TEST_P(DocumentationImages, SettingsWindow) {
     open();
     controller->content().settingsButton().click();
     settle();
     save(*controller->settingsWindow(), "settings");
 }
+
+INSTANTIATE_TEST_SUITE_P(Palettes, DocumentationImages, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "dark" : "light"; });
 
 } // namespace
 } // namespace glowmere::ui

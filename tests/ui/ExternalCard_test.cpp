@@ -136,13 +136,13 @@ TEST_F(ExternalCardTest, TurningTheOutputOffAsksFirst) {
     view.display()->focusInput.set(0x11);
     ToggleSwitch* output = view.outputSwitch();
     ASSERT_NE(output, nullptr);
-    EXPECT_EQ(output->toolTip(), "The Mac's video output to this monitor");
+    EXPECT_EQ(output->toolTip(), "This computer's video output to this monitor");
 
     output->click();
     EXPECT_TRUE(output->isChecked());
     EXPECT_TRUE(showsPart(view, "confirmation"));
     EXPECT_EQ(view.findChild<QLabel*>("confirmationText")->text(),
-              "The Mac stops sending a picture to Studio Display and its windows move to the "
+              "This computer stops sending a picture to Studio Display and its windows move to the "
               "other displays. First, the monitor switches to HDMI 1. To bring it back, use Turn "
               "On here in the menu.");
     // Flipping it again changes nothing; only Cancel closes the box.
@@ -170,7 +170,7 @@ TEST_F(ExternalCardTest, ACardOfATurnedOffMonitorOffersTurnOn) {
     const DisabledDisplay entry = manager->disabled.get().at(0);
     ExternalCard& view = card(0, entry);
 
-    EXPECT_EQ(view.header().subtitle(), "Mac output off");
+    EXPECT_EQ(view.header().subtitle(), "Computer output off");
     EXPECT_EQ(view.controlModeMenu(), nullptr);
     EXPECT_EQ(view.outputSwitch(), nullptr);
     ASSERT_NE(view.turnOnButton(), nullptr);

@@ -91,9 +91,9 @@ TEST_F(FeatureRowTest, AChoiceListsTheOptionsAndWritesTheOneChosen) {
 TEST_F(FeatureRowTest, AReadOnlyValueAndASliderFollowTheirFeature) {
     FeatureRow& frequency = row(0xAE);
     auto* value = frequency.findChild<QLabel*>("value");
-    EXPECT_EQ(value->text(), "6000");
+    EXPECT_EQ(value->text(), "60.00 Hz");
     model->feature(0xAE)->current.set(5990);
-    EXPECT_EQ(value->text(), "5990");
+    EXPECT_EQ(value->text(), "59.90 Hz");
 
     FeatureRow& sharpness = row(0x87);
     auto* slider = sharpness.findChild<FeatureSlider*>("slider");

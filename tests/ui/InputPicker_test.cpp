@@ -32,7 +32,9 @@ protected:
 TEST_F(InputPickerTest, HighlightsTheShownInputAndMarksTheComputersOwn) {
     InputPicker& grid = picker();
     ASSERT_EQ(grid.buttons().size(), 3U);
-    EXPECT_EQ(grid.columnCount(), 3);
+    // "DisplayPort 1" in the selected face with the computer's mark needs
+    // more than three columns leave: two columns, wrapping into two rows.
+    EXPECT_EQ(grid.columnCount(), 2);
     std::vector<std::uint16_t> codes;
     for (const InputButton* each : grid.buttons()) {
         codes.push_back(each->state().code);
@@ -43,7 +45,7 @@ TEST_F(InputPickerTest, HighlightsTheShownInputAndMarksTheComputersOwn) {
     EXPECT_TRUE(shown.state().isCurrent);
     EXPECT_TRUE(shown.macMark().isVisible());
     EXPECT_EQ(shown.macMark().symbolName(), "laptopcomputer");
-    EXPECT_EQ(shown.macMark().toolTip(), "The Mac is connected to this input");
+    EXPECT_EQ(shown.macMark().toolTip(), "This computer is connected to this input");
     EXPECT_EQ(shown.text(), "DisplayPort 1");
     for (const std::uint16_t other : {0x11, 0x1B}) {
         EXPECT_FALSE(button(grid, other).state().isCurrent);

@@ -2,6 +2,7 @@
 #include "model/Store.h"
 #include "platform/PrivateAPI.h"
 #include "platform/sim/LabFile.h"
+#include "ui/cards/CardControls.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/ValueSlider.h"
@@ -55,11 +56,13 @@ TEST_F(MenuContentTest, ListsTurnedOffThenExternalMonitorsThenThePanel) {
     turnOffThroughTheCard(externalCard("DELL U2720Q"));
     EXPECT_THAT(listed(), ElementsAre("remembered HP 24mh", "turned off DELL U2720Q",
                                       "external LG HDR 4K", "external Acer XV272U", "built-in"));
+    // The default lab names its computer, as a laptop's firmware does.
+    EXPECT_EQ(listedView<BuiltInCard>(4).header().subtitle(), "Lab Laptop 14");
     auto& turnedOff = listedView<ExternalCard>(1);
-    EXPECT_EQ(turnedOff.header().subtitle(), "Mac output off");
+    EXPECT_EQ(turnedOff.header().subtitle(), "Computer output off");
     auto& remembered = listedView<DisabledCard>(0);
     EXPECT_EQ(remembered.header().title(), "HP 24mh");
-    EXPECT_EQ(remembered.header().subtitle(), "Mac output off");
+    EXPECT_EQ(remembered.header().subtitle(), "Computer output off");
     EXPECT_EQ(remembered.turnOnButton().text(), "Turn On");
     EXPECT_EQ(controller->content().errorText(), nullptr);
 }
@@ -150,7 +153,7 @@ TEST_F(MenuContentTest, TheManagersErrorShowsAboveTheListAndThePopoverGrowsForIt
     turnOffThroughTheCard(listedView<ExternalCard>(0));
     ASSERT_NE(controller->content().errorText(), nullptr);
     EXPECT_EQ(controller->content().errorText()->text(),
-              "macOS refused to turn the output off for Studio Display.");
+              "The window server refused to turn the output off for Studio Display.");
     EXPECT_GT(controller->popover().height(), before);
     EXPECT_EQ(controller->popover().size(), controller->content().idealSize());
 
@@ -186,13 +189,43 @@ TEST_F(MenuContentTest, TheListScrollsBeyondTheScreensCap) {
     }
 }
 
+TEST_F(MenuContentTest, ACardStaysWithItsDisplayWhenARefreshRebuildsTheModel) {
+    // The monitor's service is found only on a later refresh: the manager
+    // then builds a new model of the same display.
+    useDisplays({testing::fullMonitor()});
+    lab->setRegistryAvailable(false);
+    startManager();
+    open();
+    auto& card = listedView<ExternalCard>(0);
+    const auto bare = card.display();
+    ASSERT_EQ(bare->worker, nullptr);
+    card.outputSwitch()->click();
+    ASSERT_TRUE(card.isConfirmingDisable());
+
+    lab->setRegistryAvailable(true);
+    manager->refresh();
+    settle();
+    ASSERT_EQ(controller->content().listedViews().size(), 2U);
+    EXPECT_EQ(&listedView<ExternalCard>(0), &card);
+    EXPECT_NE(card.display(), bare);
+    EXPECT_EQ(card.display(), shown(0));
+    // What the user had open stays; the controls are the new model's.
+    EXPECT_TRUE(card.isConfirmingDisable());
+    EXPECT_TRUE(card.findChild<QWidget*>("confirmation")->isVisibleTo(&card));
+    EXPECT_NE(card.controls().brightness(), nullptr);
+    card.findChild<QPushButton*>("turnOutputOff")->click();
+    settle();
+    EXPECT_THAT(listed(), ElementsAre("turned off Studio Display", "built-in"));
+}
+
 TEST_F(MenuContentTest, ThePanelsSliderWritesEveryValueAndTheCardRereadsWhenShown) {
     useDisplays({});
     startManager();
     open();
     auto& panel = listedView<BuiltInCard>(0);
     EXPECT_EQ(panel.header().title(), "Built-in Display");
-    EXPECT_EQ(panel.header().subtitle(), "MacBook");
+    // The lab names no computer: the card says what it is.
+    EXPECT_EQ(panel.header().subtitle(), "Built-in Display");
     EXPECT_EQ(panel.slider().labelText(), "50%");
 
     QSlider& slider = panel.slider().slider();

@@ -12,6 +12,7 @@
 #include "ui/settings/ScenesSection.h"
 #include "ui/settings/ScheduleSection.h"
 #include "ui/settings/SettingsView.h"
+#include "ui/tray/TrayMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,6 +124,27 @@ TEST_F(ScenesViewTest, SavingWithCheckboxesThenApplyingFromTheHeaderMenu) {
     settle();
     EXPECT_EQ(held(0), 25);
     EXPECT_EQ(held(1), 90);
+}
+
+TEST_F(ScenesViewTest, TheTrayMenuListsTheScenesBetweenTheDisplaysAndTheProgram) {
+    shown(0)->set(shown(0)->feature(0x10), 15);
+    settle();
+    manager->scenes().save("Low", manager->scenes().everything());
+    shown(0)->set(shown(0)->feature(0x10), 80);
+    settle();
+    TrayMenu* menu = build().trayMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->rebuild();
+    std::vector<std::string> items;
+    for (const QAction* action : menu->actions()) {
+        items.push_back(action->isSeparator() ? "---" : action->text().toStdString());
+    }
+    EXPECT_THAT(items, ElementsAre("Left   80%", "Right   50%", "Built-in Display   50%", "---",
+                                   "Low", "---", "Settings…", "Quit"));
+
+    menu->actions().at(4)->trigger();
+    settle();
+    EXPECT_EQ(held(0), 15);
 }
 
 TEST_F(ScenesViewTest, RenamingAndDeletingInTheSettings) {

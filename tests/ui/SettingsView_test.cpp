@@ -307,3 +307,29 @@ TEST_F(SettingsViewTest, AFailedLoginChangeShowsTheItemsRealStateAndTheLastFailu
 
 } // namespace
 } // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+TEST_F(SettingsViewTest, ASectionStaysWithItsDisplayWhenARefreshRebuildsTheModel) {
+    useDisplays({testing::fullMonitor()});
+    lab->setRegistryAvailable(false);
+    startManager();
+    SettingsView& view = openSettings();
+    ASSERT_EQ(view.sections().size(), 1U);
+    const auto bare = view.sections().front()->display();
+    view.sections().front()->capabilitiesDisclosure().setChecked(true);
+
+    lab->setRegistryAvailable(true);
+    manager->refresh();
+    settle();
+    ASSERT_EQ(view.sections().size(), 1U);
+    DisplaySettings& section = *view.sections().front();
+    EXPECT_NE(section.display(), bare);
+    EXPECT_EQ(section.display(), shown(0));
+    EXPECT_TRUE(section.capabilitiesDisclosure().isChecked());
+    EXPECT_TRUE(section.rereadButton().isEnabled());
+}
+
+} // namespace
+} // namespace glowmere::ui

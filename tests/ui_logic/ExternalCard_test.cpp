@@ -70,8 +70,8 @@ TEST(ExternalCardSubtitle, FirstMatchWins) {
         Facts facts;
         const char* subtitle;
     } cases[] = {
-        {returning, "Returning to the Mac…"},
-        {disabled, "Mac output off"},
+        {returning, "Returning to this computer…"},
+        {disabled, "Computer output off"},
         {withInput, "Current input: HDMI 1"},
         {noInput, "DDC/CI"},
         {factsWith(LoadState::loading, {}), "DDC/CI"},
@@ -84,13 +84,15 @@ TEST(ExternalCardSubtitle, FirstMatchWins) {
 }
 
 TEST(ExternalCardText, ConfirmationAnnouncesTheSwitchOnlyWithAFocusInput) {
-    EXPECT_EQ(ExternalCard::confirmationText("Left Monitor", "HDMI 1"),
-              "The Mac stops sending a picture to Left Monitor and its windows move to the other "
-              "displays. First, the monitor switches to HDMI 1. To bring it back, use Turn On here "
-              "in the menu.");
-    EXPECT_EQ(ExternalCard::confirmationText("Left Monitor", std::nullopt),
-              "The Mac stops sending a picture to Left Monitor and its windows move to the other "
-              "displays. To bring it back, use Turn On here in the menu.");
+    EXPECT_EQ(
+        ExternalCard::confirmationText("Left Monitor", "HDMI 1"),
+        "This computer stops sending a picture to Left Monitor and its windows move to the other "
+        "displays. First, the monitor switches to HDMI 1. To bring it back, use Turn On here "
+        "in the menu.");
+    EXPECT_EQ(
+        ExternalCard::confirmationText("Left Monitor", std::nullopt),
+        "This computer stops sending a picture to Left Monitor and its windows move to the other "
+        "displays. To bring it back, use Turn On here in the menu.");
 }
 
 TEST(ExternalCardText, OnlyForcedDDCOffersToTryAgain) {
@@ -99,12 +101,13 @@ TEST(ExternalCardText, OnlyForcedDDCOffersToTryAgain) {
               "The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C "
               "→ DisplayPort cable.");
     for (const ControlMode mode : {ControlMode::automatic, ControlMode::software}) {
-        EXPECT_EQ(ExternalCard::noDDCNote(mode),
-                  (ExternalCard::Note{
-                      "This connection does not pass DDC/CI through, so the Mac applies brightness "
-                      "and contrast to the picture. Switching inputs needs DDC (for example, a "
-                      "direct USB-C → DisplayPort cable).",
-                      false}));
+        EXPECT_EQ(
+            ExternalCard::noDDCNote(mode),
+            (ExternalCard::Note{
+                "This connection does not pass DDC/CI through, so this computer applies brightness "
+                "and contrast to the picture. Switching inputs needs DDC (for example, a "
+                "direct USB-C → DisplayPort cable).",
+                false}));
     }
 }
 
@@ -163,7 +166,7 @@ TEST_F(ExternalCardFactsTest, AreReadOffTheModelAsItLoads) {
     model->controlMode.set(ControlMode::software);
     EXPECT_EQ(ExternalCard::layout(ExternalCard::facts(*model, false)),
               (Layout{true, Section::controls, false, false, true, false, true, true}));
-    EXPECT_EQ(ExternalCard::subtitle(ExternalCard::facts(*model, true)), "Mac output off");
+    EXPECT_EQ(ExternalCard::subtitle(ExternalCard::facts(*model, true)), "Computer output off");
 }
 
 TEST_F(ExternalCardFactsTest, AMonitorWithoutServiceIsUnavailable) {

@@ -55,9 +55,9 @@ TEST(FeatureRowTest, ChoiceListsThePlaceholderOnlyWhileTheValueIsUnknown) {
 }
 
 TEST(FeatureRowTest, ReadOnlyShowsTheValueNameOrTheNumber) {
-    VCPInfo info = MCCS::info(0xAE);
+    VCPInfo info = MCCS::info(0xC0);
     info.valueNames = {{5, "Five"}};
-    VCPFeature feature(0xAE, info);
+    VCPFeature feature(0xC0, info);
     EXPECT_EQ(FeatureRow::readOnlyText(feature), "—");
     feature.current.set(3);
     EXPECT_EQ(FeatureRow::readOnlyText(feature), "3");
@@ -65,6 +65,22 @@ TEST(FeatureRowTest, ReadOnlyShowsTheValueNameOrTheNumber) {
     EXPECT_EQ(FeatureRow::readOnlyText(feature), "Five");
     feature.current.set(6000);
     EXPECT_EQ(FeatureRow::readOnlyText(feature), "6000");
+}
+
+TEST(FeatureRowTest, ReadOnlyValuesWithAUnitShowIt) {
+    const struct {
+        std::uint8_t code;
+        std::uint16_t value;
+        const char* shown;
+    } cases[] = {
+        {0xAE, 6000, "60.00 Hz"}, {0xAE, 14395, "143.95 Hz"}, {0xAE, 5, "0.05 Hz"},
+        {0xC9, 0x0102, "1.2"},    {0xC9, 0x0A00, "10.0"},     {0xC9, 0x0011, "0.17"},
+    };
+    for (const auto& c : cases) {
+        VCPFeature feature(c.code, MCCS::info(c.code));
+        feature.current.set(c.value);
+        EXPECT_EQ(FeatureRow::readOnlyText(feature), c.shown) << c.value;
+    }
 }
 
 TEST(ActionConfirmationTest, RunsOnlyAfterRunThenConfirm) {

@@ -44,16 +44,17 @@ TEST(InterfaceTexts, GoThroughTheLookupWithTheEnglishTextAsKey) {
 
     const std::pair<std::string, std::string> cases[] = {
         {ExternalCard::subtitle(facts), "<Current input: HDMI 1>"},
-        {ExternalCard::subtitle(returning), "<Returning to the Mac…>"},
+        {ExternalCard::subtitle(returning), "<Returning to this computer…>"},
         {ExternalCard::subtitle(plain), "DDC/CI"},
         {ExternalCard::subtitle(unavailable), "<No DDC response>"},
         {ExternalCard::confirmationText("Left", "HDMI 1"),
-         "<The Mac stops sending a picture to Left and its windows move to the other displays.> "
+         "<This computer stops sending a picture to Left and its windows move to the other "
+         "displays.> "
          "<First, the monitor switches to HDMI 1.> <To bring it back, use Turn On here in the "
          "menu.>"},
         {ExternalCard::Mute::help(true), "<Unmute>"},
         {ControlModeMenu::pickerTitle(), "<Control mode>"},
-        {InputPicker::macHelp(), "<The Mac is connected to this input>"},
+        {InputPicker::macHelp(), "<This computer is connected to this input>"},
         {FeatureRow::readOnlyText(readOnly), "<—>"},
         {ActionConfirmation{}.buttons().front().title, "<Run>"},
     };
@@ -63,7 +64,7 @@ TEST(InterfaceTexts, GoThroughTheLookupWithTheEnglishTextAsKey) {
     // Names go in after the lookup: one key per sentence, whatever the name.
     for (const char* key :
          {"Current input: %1",
-          "The Mac stops sending a picture to %1 and its windows move to the other displays.",
+          "This computer stops sending a picture to %1 and its windows move to the other displays.",
           "First, the monitor switches to %1."}) {
         EXPECT_TRUE(translator.keys.contains(key)) << key;
     }

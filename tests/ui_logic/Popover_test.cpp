@@ -33,7 +33,7 @@ TEST(PopoverSizer, ABurstOfReportsCostsOneResizeToTheNewestSizeRoundedUp) {
     EXPECT_EQ(resize->size, (Size{340, 501}));
     EXPECT_FALSE(sizer.applyPending(start, {340, 501}).has_value());
     EXPECT_TRUE(log->contains(Log::Level::debug, Log::Category::ui,
-                              "Menu popover resized to 340.000000 x 501.000000, AppKit had "
+                              "Menu popover resized to 340.000000 x 501.000000, the window had "
                               "340.000000 x 400.000000"));
     // The next report schedules again.
     EXPECT_TRUE(sizer.report({340, 300}));

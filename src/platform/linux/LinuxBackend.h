@@ -5,6 +5,7 @@
 #include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
+#include "platform/linux/MachineName.h"
 #include "platform/linux/drm/DrmConnectors.h"
 #include "runtime/Clock.h"
 
@@ -40,6 +41,8 @@ public:
         // Whether to try the session's display server: its Wayland
         // compositor, else its X server.
         bool displayServer = true;
+        // The firmware's DMI tables, for the computer's name.
+        std::filesystem::path dmi = MachineName::defaultDmiRoot;
     };
 
     // Makes the journal (or standard error) the log first, so that what the

@@ -96,7 +96,7 @@ inline constexpr std::string_view text = R"lab({
       "inputReadback": {"11": 1, "0F": 3, "12": 4}
     }
   ],
-  "builtIn": {"brightness": 0.7}
+  "builtIn": {"brightness": 0.7, "machine": "Lab Laptop 14"}
 })lab";
 
 } // namespace glowmere::sim::DefaultLab

@@ -57,7 +57,7 @@ Lab::Lab(LabSpec spec, Clock& clock) : clock_(clock) {
             id = freeID();
         }
         taken.insert(id);
-        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name};
+        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name, spec.builtIn->machine};
         gamma_[id] = Gamma{1024, identityGamma(1024), {}};
     }
     for (auto& monitor : spec.monitors) {
@@ -167,6 +167,11 @@ std::vector<GammaTables> Lab::gammaWrites(DisplayID id) const {
     return gamma == gamma_.end() ? std::vector<GammaTables>{} : gamma->second.writes;
 }
 
+int Lab::onlineListings() const {
+    const std::lock_guard lock(mutex_);
+    return onlineListings_;
+}
+
 int Lab::colorRestores() const {
     const std::lock_guard lock(mutex_);
     return colorRestores_;
@@ -184,7 +189,7 @@ void Lab::install() {
     Platform::install(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, lightSensor_});
+         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_});
     PrivateAPI::install(slots());
 }
 

@@ -59,6 +59,8 @@ public:
     std::vector<GammaTables> gammaWrites(DisplayID id) const;
     // How often the colour settings were restored.
     int colorRestores() const;
+    // How often the online display list was asked for.
+    int onlineListings() const;
 
     // The lab's settings, kept in memory.
     const std::shared_ptr<MemoryDefaults>& defaults() const { return defaults_; }
@@ -137,6 +139,7 @@ public:
         DisplayID id;
         float brightness;
         std::optional<std::string> name;
+        std::optional<std::string> machine;
     };
 
 private:
@@ -190,6 +193,7 @@ private:
     };
     std::map<DisplayID, Gamma> gamma_;
     int colorRestores_ = 0;
+    mutable int onlineListings_ = 0;
 };
 
 } // namespace glowmere::sim

@@ -11,6 +11,7 @@ std::vector<DisplayID> LabDisplays::onlineDisplays() const {
         return ids;
     }
     const std::lock_guard lock(lab->mutex_);
+    ++lab->onlineListings_;
     for (const auto& [id, shownBy] : lab->onlineLocked()) {
         ids.push_back(id);
     }

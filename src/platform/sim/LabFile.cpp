@@ -415,10 +415,13 @@ Result parse(std::string_view text) {
         if (!builtIn.is_object()) {
             reader.fail("builtIn", "expected an object");
         } else {
-            reader.onlyKeys(builtIn, "builtIn", {"brightness", "displayID", "name"});
+            reader.onlyKeys(builtIn, "builtIn", {"brightness", "displayID", "name", "machine"});
             BuiltInSpec panel;
             if (builtIn.contains("name")) {
                 panel.name = reader.text(builtIn["name"], "builtIn.name");
+            }
+            if (builtIn.contains("machine")) {
+                panel.machine = reader.text(builtIn["machine"], "builtIn.machine");
             }
             if (builtIn.contains("brightness")) {
                 panel.brightness = static_cast<float>(

@@ -99,7 +99,9 @@ struct MonitorSpec {
 struct BuiltInSpec {
     float brightness = 0.5F;
     std::optional<DisplayID> displayID;
-    std::optional<std::string> name;
+    std::optional<std::string> name{};
+    // The computer the panel belongs to, as its firmware would name it.
+    std::optional<std::string> machine{};
 };
 
 struct LabSpec {

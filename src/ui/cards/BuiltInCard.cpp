@@ -1,8 +1,10 @@
 #include "ui/cards/BuiltInCard.h"
 
+#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/controls/ValueSlider.h"
+#include "ui/logic/cards/CardText.h"
 
 #include <QVBoxLayout>
 
@@ -10,8 +12,10 @@ namespace glowmere::ui {
 
 BuiltInCard::BuiltInCard(std::shared_ptr<BuiltInDisplay> display, QWidget* parent)
     : Card(parent), display_(std::move(display)),
-      header_(new CardHeader(translated("Built-in Display"), QStringLiteral("MacBook"),
-                             "laptopcomputer")),
+      header_(new CardHeader(
+          translated("Built-in Display"),
+          QString::fromStdString(logic::BuiltInCard::subtitle(Platform::machineName())),
+          "laptopcomputer")),
       slider_(new ValueSlider(
           "sun.max.fill", 0, 1, ValueSlider::Format::percent(),
           [this](double value) { display_->setPanelBrightness(static_cast<float>(value)); })) {

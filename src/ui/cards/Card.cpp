@@ -17,8 +17,13 @@ constexpr double cornerRadius = 10;
 Card::Card(QWidget* parent) : QWidget(parent), content_(new QVBoxLayout(this)) {
     content_->setSpacing(spacing);
     content_->setContentsMargins(margin, margin, margin, margin);
-    content_->setAlignment(Qt::AlignTop);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // As tall as its content is at the card's width (a grid of inputs wraps
+    // into rows). The layout is not aligned in the card: an aligned layout
+    // takes the height its content has at its preferred width, which cut
+    // the rows of a wrapping grid off.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void Card::paintEvent(QPaintEvent*) {

@@ -43,8 +43,8 @@ private:
 } // namespace
 
 CardControls::CardControls(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
-                           QWidget* parent)
-    : KeyedStack(10, parent), manager_(manager), display_(std::move(display)) {
+                           bool showMore, QWidget* parent)
+    : KeyedStack(10, parent), manager_(manager), display_(std::move(display)), showMore_(showMore) {
     setObjectName("controls");
 }
 

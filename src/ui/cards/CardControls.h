@@ -25,8 +25,12 @@ class CardControls : public KeyedStack {
     Q_OBJECT
 
 public:
+    // With showMore, the further settings start expanded.
     CardControls(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
-                 QWidget* parent = nullptr);
+                 bool showMore = false, QWidget* parent = nullptr);
+
+    // Whether the further settings are expanded (or will be, once shown).
+    bool showsMore() const { return showMore_; }
 
     void update(const logic::ExternalCard::Layout& layout);
 

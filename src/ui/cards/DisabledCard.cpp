@@ -14,7 +14,7 @@ namespace glowmere::ui {
 DisabledCard::DisabledCard(DisplayManager& manager, DisabledDisplay entry, QWidget* parent)
     : Card(parent), manager_(manager), entry_(std::move(entry)),
       turnOn_(new SmallButton(translated("Turn On"))),
-      header_(new CardHeader(QString::fromStdString(entry_.name), translated("Mac output off"),
+      header_(new CardHeader(QString::fromStdString(entry_.name), translated("Computer output off"),
                              "display.trianglebadge.exclamationmark", turnOn_)),
       menu_(new QMenu(this)) {
     setObjectName("disabledCard");

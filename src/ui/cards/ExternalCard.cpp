@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace glowmere::ui {
@@ -84,7 +85,14 @@ ExternalCard::ExternalCard(DisplayManager& manager, std::shared_ptr<ExternalDisp
         content().addWidget(part);
     }
     confirmation_->hide();
+    subscribe();
+    sync();
+}
 
+ExternalCard::~ExternalCard() = default;
+
+void ExternalCard::subscribe() {
+    subscriptions_.clear();
     const auto resync = [this](const auto&) { sync(); };
     subscriptions_.push_back(display_->features.subscribe([this](const auto&) {
         watchInputFeature();
@@ -97,10 +105,46 @@ ExternalCard::ExternalCard(DisplayManager& manager, std::shared_ptr<ExternalDisp
     subscriptions_.push_back(display_->focusInput.subscribe(resync));
     subscriptions_.push_back(display_->inputAliases.subscribe(resync));
     watchInputFeature();
-    sync();
 }
 
-ExternalCard::~ExternalCard() = default;
+void ExternalCard::setDisplay(std::shared_ptr<ExternalDisplay> display) {
+    if (display == display_ || display == nullptr) {
+        return;
+    }
+    display_ = std::move(display);
+    // The parts bound to the model itself are made again; the card's own
+    // state (the confirmation, the further settings' disclosure) carries
+    // over.
+    const auto replace = [this](QWidget* old, QWidget* made) {
+        delete content().replaceWidget(old, made);
+        old->hide();
+        old->deleteLater();
+    };
+    controlModeMenu_ = nullptr;
+    outputSwitch_ = nullptr;
+    turnOn_ = nullptr;
+    auto* header = new CardHeader(QString::fromStdString(display_->name), QString(),
+                                  CardLogic::Symbols::card, makeAccessory());
+    header->setObjectName("header");
+    replace(header_, header);
+    header_ = header;
+    auto* software = new SoftwareControls(display_->dimmer);
+    software->setObjectName("softwareControls");
+    replace(software_, software);
+    software_ = software;
+    auto* controls = new CardControls(manager_, display_, controls_->showsMore());
+    replace(controls_, controls);
+    controls_ = controls;
+    inputFeature_.reset();
+    inputCurrent_ = Subscription();
+    subscribe();
+    sync();
+    // A load of the old model may still run: the new one gets its own flag.
+    loading_ = std::make_shared<bool>(false);
+    if (isVisible()) {
+        spawn(loadShown(display_, loading_));
+    }
+}
 
 QWidget* ExternalCard::makeAccessory() {
     auto* accessory = new QWidget;
@@ -122,8 +166,8 @@ QWidget* ExternalCard::makeAccessory() {
         outputSwitch_ = new ToggleSwitch;
         outputSwitch_->setObjectName("outputSwitch");
         outputSwitch_->setChecked(true);
-        outputSwitch_->setAccessibleName(translated("Mac output"));
-        outputSwitch_->setToolTip(translated("The Mac's video output to this monitor"));
+        outputSwitch_->setAccessibleName(translated("Computer output"));
+        outputSwitch_->setToolTip(translated("This computer's video output to this monitor"));
         // It always shows on: turning it off only asks for confirmation.
         connect(outputSwitch_, &ToggleSwitch::toggled, this, [this](bool on) {
             if (!on) {
@@ -177,6 +221,11 @@ QWidget* ExternalCard::makeLoadingRow() {
     auto* text = captionLabel(false);
     text->setText(translated("Reading the monitor over DDC…"));
     layout->addWidget(text, 1);
+    // The row holds the place of what the reading most often brings, the
+    // brightness and contrast sliders, so that the list grows but little
+    // once it is done.
+    const int sliderRow = QSlider(Qt::Horizontal).sizeHint().height();
+    row->setMinimumHeight(2 * sliderRow + content().spacing());
     return row;
 }
 

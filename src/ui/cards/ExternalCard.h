@@ -33,7 +33,8 @@ class ToggleSwitch;
 //
 // The card follows its display model in place: sections show and hide, and
 // controls come and go with their features. Showing the card loads the
-// display.
+// display. The card stands for a display id: a new model of the same display
+// takes the old one's place in it.
 class ExternalCard : public Card {
     Q_OBJECT
 
@@ -44,6 +45,10 @@ public:
     ~ExternalCard() override;
 
     const std::shared_ptr<ExternalDisplay>& display() const { return display_; }
+    // Shows another model of the same display (a refresh may rebuild it),
+    // keeping what the user opened: a pending confirmation, the further
+    // settings.
+    void setDisplay(std::shared_ptr<ExternalDisplay> display);
     CardHeader& header() const { return *header_; }
     CardControls& controls() const { return *controls_; }
     // Null when the card has no such accessory.
@@ -63,14 +68,15 @@ private:
     QWidget* makeNote();
     void setConfirmingDisable(bool confirming);
     void watchInputFeature();
+    void subscribe();
     void sync();
 
     DisplayManager& manager_;
-    const std::shared_ptr<ExternalDisplay> display_;
+    std::shared_ptr<ExternalDisplay> display_;
     const std::optional<DisabledDisplay> disabledEntry_;
     bool confirmingDisable_ = false;
     // Set while the load this card started runs; shared with that task.
-    const std::shared_ptr<bool> loading_ = std::make_shared<bool>(false);
+    std::shared_ptr<bool> loading_ = std::make_shared<bool>(false);
 
     // Filled in while the parts below are made, so declared before them.
     ControlModeMenu* controlModeMenu_ = nullptr;

@@ -6,8 +6,16 @@ namespace glowmere::ui {
 
 AdaptiveGridLayout::AdaptiveGridLayout(logic::InputPicker::Columns columns, int rowSpacing,
                                        QWidget* parent)
-    : QLayout(parent), columns_(columns), rowSpacing_(rowSpacing) {
+    : QLayout(parent), base_(columns), columns_(columns), rowSpacing_(rowSpacing) {
     setContentsMargins(0, 0, 0, 0);
+}
+
+void AdaptiveGridLayout::setMinimumColumnWidth(int width) {
+    const int minimum = std::max(base_.minimumWidth, width);
+    if (minimum != columns_.minimumWidth) {
+        columns_.minimumWidth = minimum;
+        invalidate();
+    }
 }
 
 AdaptiveGridLayout::~AdaptiveGridLayout() {
@@ -18,7 +26,9 @@ AdaptiveGridLayout::~AdaptiveGridLayout() {
 
 void AdaptiveGridLayout::addItem(QLayoutItem* item) {
     items_.append(item);
-    rowHeight_.reset();
+    // The grid's height for a width changes with its cells: the layouts
+    // above it must ask again (which also forgets the row height).
+    invalidate();
 }
 
 void AdaptiveGridLayout::clear() {
@@ -39,8 +49,12 @@ QLayoutItem* AdaptiveGridLayout::itemAt(int index) const {
 }
 
 QLayoutItem* AdaptiveGridLayout::takeAt(int index) {
-    rowHeight_.reset();
-    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    if (index < 0 || index >= items_.size()) {
+        return nullptr;
+    }
+    QLayoutItem* item = items_.takeAt(index);
+    invalidate();
+    return item;
 }
 
 int AdaptiveGridLayout::rowHeight() const {

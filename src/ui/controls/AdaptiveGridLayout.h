@@ -25,6 +25,9 @@ public:
     int passes() const { return passes_; }
     // Takes every item out at once (their widgets stay), for a rebuild.
     void clear();
+    // Widens the columns' minimum (never below the one it was made with),
+    // for cells whose content needs more.
+    void setMinimumColumnWidth(int width);
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(items_.size()); }
@@ -42,6 +45,7 @@ public:
 private:
     int rowHeight() const;
 
+    const logic::InputPicker::Columns base_;
     logic::InputPicker::Columns columns_;
     int rowSpacing_;
     int columnCount_ = 1;

@@ -29,6 +29,10 @@ public:
     }
     const QString& fullText() const { return full_; }
 
+    // Asks for its whole text, and takes less when there is less.
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(full_) + 1, QLabel::sizeHint().height()};
+    }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
@@ -96,6 +100,16 @@ void InputButton::setState(const logic::InputPicker::Button& state) {
     update();
 }
 
+int InputButton::widthShowingAll() const {
+    const QFontMetrics selected(Style::font(Style::TextStyle::caption, QFont::DemiBold));
+    int width = 2 * horizontalPadding + connector_->sizeHint().width() + 4 +
+                selected.horizontalAdvance(text()) + 1;
+    if (state_.isMac) {
+        width += 4 + macMark_->sizeHint().width();
+    }
+    return width;
+}
+
 QSize InputButton::sizeHint() const {
     return {92, layout()->sizeHint().height()};
 }
@@ -118,6 +132,9 @@ void InputButton::paintEvent(QPaintEvent*) {
     } else {
         const double pressed = isDown() ? 1.6 : 1.0;
         painter.fillPath(shape, Style::withAlpha(Style::quaternary(palette()), 0.6 * pressed));
+    }
+    if (hasFocus()) {
+        Style::paintFocusRing(painter, rect(), palette(), cornerRadius);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     SymbolView& macMark() const { return *macMark_; }
 
     QSize sizeHint() const override;
+    // The width that shows the whole name in the selected (heavier) face,
+    // with the computer's mark when it has it.
+    int widthShowingAll() const;
     QSize minimumSizeHint() const override;
 
 protected:

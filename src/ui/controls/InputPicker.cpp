@@ -5,6 +5,8 @@
 #include "ui/controls/AdaptiveGridLayout.h"
 #include "ui/controls/InputButton.h"
 
+#include <algorithm>
+
 namespace glowmere::ui {
 
 namespace Picker = logic::InputPicker;
@@ -55,6 +57,7 @@ void InputPicker::sync() {
                 buttons_[i]->setState(states[i]);
             }
         }
+        widenColumns();
         return;
     }
     // However many inputs there are, the grid is laid out once, when it is
@@ -76,6 +79,7 @@ void InputPicker::sync() {
         buttons_.push_back(button);
         showInVisibleParent(button);
     }
+    widenColumns();
     grid_->setEnabled(true);
     grid_->invalidate();
     setUpdatesEnabled(true);
@@ -83,6 +87,16 @@ void InputPicker::sync() {
 
 int InputPicker::layoutPasses() const {
     return grid_->passes();
+}
+
+void InputPicker::widenColumns() {
+    // Columns wide enough for every name in its selected face: choosing an
+    // input never shortens its name.
+    int widest = 0;
+    for (const InputButton* button : buttons_) {
+        widest = std::max(widest, button->widthShowingAll());
+    }
+    grid_->setMinimumColumnWidth(widest);
 }
 
 int InputPicker::columnCount() const {

@@ -33,6 +33,8 @@ public:
     int layoutPasses() const;
 
 private:
+    // Fits the columns to the widest name.
+    void widenColumns();
     // Follows the input feature when the display replaces it.
     void watchInputFeature();
     // Rebuilds the buttons when the inputs change, else updates them.

@@ -34,6 +34,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.fillPath(knobPath, Qt::white);
     painter.setPen(QPen(Style::withAlpha(Qt::black, 0.15), 0.5));
     painter.drawPath(knobPath);
+    if (hasFocus()) {
+        Style::paintFocusRing(painter, rect(), palette(), radius);
+    }
 }
 
 } // namespace glowmere::ui

@@ -1,26 +1,79 @@
 #include "ui/controls/ValueSlider.h"
 
+#include "ui/controls/ScrollGesture.h"
+#include "ui/logic/controls/SliderSteps.h"
 #include "ui/style/Style.h"
 #include "ui/style/SymbolView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace glowmere::ui {
 
 namespace {
+
 constexpr int fractionSteps = 1000;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int notchAngle = 120;
+
+// A slider that moves by the same share of its range for every kind of
+// slider: the arrow and Page keys by its single and page steps, the wheel
+// by its notch step per notch. A wheel scroll that began on the list around
+// it passes on to the list.
+class StepSlider final : public QSlider {
+public:
+    StepSlider() : QSlider(Qt::Horizontal) {}
+
+    void setNotchStep(int step) { notchStep_ = step; }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        ScrollGesture* gesture = ScrollGesture::around(this);
+        if (gesture != nullptr &&
+            !gesture->wheel().takes(reinterpret_cast<std::uintptr_t>(this), event->timestamp())) {
+            event->ignore();
+            return;
+        }
+        const QPoint angle = event->angleDelta();
+        const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? -angle.x() : angle.y();
+        pendingAngle_ += event->inverted() ? -delta : delta;
+        const int notches = pendingAngle_ / notchAngle;
+        pendingAngle_ -= notches * notchAngle;
+        if (notches != 0) {
+            setValue(value() + notches * notchStep_);
+        }
+        event->accept();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            Style::paintFocusRing(painter, rect(), palette(), height() / 2.0);
+        }
+    }
+
+private:
+    int notchStep_ = 1;
+    // What a fine-grained wheel turned short of a notch.
+    int pendingAngle_ = 0;
+};
+
 } // namespace
 
 ValueSlider::ValueSlider(std::string_view symbol, double lower, double upper, Format format,
                          OnChange onChange, QWidget* parent)
     : QWidget(parent), symbol_(new SymbolView(symbol, 18, 15, SymbolView::Tone::secondary)),
-      slider_(new QSlider(Qt::Horizontal)), label_(new QLabel), lower_(lower), upper_(upper),
-      format_(format), onChange_(std::move(onChange)), value_(lower) {
+      slider_(new StepSlider), label_(new QLabel), lower_(lower), upper_(upper), format_(format),
+      onChange_(std::move(onChange)), value_(lower) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
@@ -74,7 +127,10 @@ void ValueSlider::setRange(double lower, double upper) {
     upper_ = std::max(lower, upper);
     const QSignalBlocker blocker(slider_);
     slider_->setRange(0, steps());
-    slider_->setPageStep(std::max(1, steps() / 10));
+    const auto moves = logic::SliderSteps::forPositions(steps());
+    slider_->setSingleStep(moves.arrow);
+    slider_->setPageStep(moves.page);
+    static_cast<StepSlider*>(slider_)->setNotchStep(moves.notch);
     if (!slider_->isSliderDown()) {
         slider_->setValue(positionOf(value_));
     }

@@ -13,6 +13,19 @@ KeyedStack::KeyedStack(int spacing, QWidget* parent)
     stack_->setSpacing(spacing);
 }
 
+void KeyedStack::replace(const Key& key, QWidget* view) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [&key](const Entry& entry) { return entry.key == key; });
+    if (found == entries_.end() || found->view == view) {
+        return;
+    }
+    const int index = stack_->indexOf(found->view);
+    retire(found->view);
+    stack_->insertWidget(index, view);
+    found->view = view;
+    showInVisibleParent(view);
+}
+
 QWidget* KeyedStack::view(const Key& key) const {
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [&key](const Entry& entry) { return entry.key == key; });

@@ -32,6 +32,8 @@ public:
     explicit KeyedStack(int spacing, QWidget* parent = nullptr);
 
     void update(const std::vector<Key>& keys, const Make& make);
+    // Puts the view in the place of the key's view, which is retired.
+    void replace(const Key& key, QWidget* view);
     // The view of the key, or null.
     QWidget* view(const Key& key) const;
     template <typename View> View* view(const Key& key) const {

@@ -3,9 +3,11 @@
 #include "manager/DisplayManager.h"
 #include "platform/AppIdentity.h"
 #include "ui/Translation.h"
+#include "ui/Views.h"
 #include "ui/cards/BuiltInCard.h"
 #include "ui/cards/DisabledCard.h"
 #include "ui/cards/ExternalCard.h"
+#include "ui/controls/ScrollGesture.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/popover/AllDisplaysSlider.h"
 #include "ui/popover/KeyedStack.h"
@@ -20,9 +22,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glowmere::ui {
 
@@ -68,15 +73,18 @@ QPushButton* footerButton(const QString& title, const char* name) {
     return button;
 }
 
-std::uint64_t rowNumber(const List::Row& row) {
-    return row.entry ? row.entry->id : 0;
-}
-
-const void* rowModel(const List::Row& row) {
-    if (row.display) {
-        return row.display.get();
+// A card stands for a display id, so that a refresh that builds a new model
+// of the same display keeps its card and what the user opened in it. The
+// built-in card holds no state of its own and follows its model.
+KeyedStack::Key rowKey(const List::Row& row) {
+    const int kind = static_cast<int>(row.kind);
+    if (row.entry) {
+        return {kind, nullptr, nullptr, row.entry->id};
     }
-    return row.builtIn.get();
+    if (row.display) {
+        return {kind, nullptr, nullptr, row.display->id};
+    }
+    return {kind, row.builtIn.get(), nullptr, 0};
 }
 
 } // namespace
@@ -85,10 +93,14 @@ const void* rowModel(const List::Row& row) {
 // screen allows.
 class MenuContent::ListArea final : public QScrollArea {
 public:
-    ListArea(KeyedStack* list, std::function<double()> screenHeight)
-        : list_(list), screenHeight_(std::move(screenHeight)) {
+    // chrome: the height of the content around the list.
+    ListArea(KeyedStack* list, std::function<double()> screenHeight, std::function<int()> chrome)
+        : list_(list), screenHeight_(std::move(screenHeight)), chrome_(std::move(chrome)),
+          gesture_(new ScrollGesture(this)) {
         setObjectName("listArea");
         setFrameShape(QFrame::NoFrame);
+        // Tab goes through the cards' controls, not to the list itself.
+        setFocusPolicy(Qt::NoFocus);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(true);
@@ -100,7 +112,11 @@ public:
     }
 
     double cap() const {
-        return List::heightCap(screenHeight_ ? screenHeight_() : List::screenHeight({}, {}));
+        const double screen = screenHeight_ ? screenHeight_() : List::screenHeight({}, {});
+        // Never taller than what the screen leaves beside the header, the
+        // error and the footer: the whole popover stays on the screen.
+        const double room = chrome_ ? screen - chrome_() : screen;
+        return std::min(List::heightCap(screen), std::max(room, minimumListHeight));
     }
 
     void fitHeight() {
@@ -109,10 +125,12 @@ public:
         const int limit = static_cast<int>(std::floor(cap()));
         // Decided here rather than by the scroll area: once its bar is up,
         // the narrower cards are taller and it would keep the bar for good.
-        const Qt::ScrollBarPolicy bar =
-            content > limit ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        const bool scrolls = content > limit;
+        const Qt::ScrollBarPolicy bar = scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
         if (verticalScrollBarPolicy() != bar) {
             setVerticalScrollBarPolicy(bar);
+            // The cards keep clear of the bar.
+            list_->layout()->setContentsMargins(0, 0, scrolls ? barMargin : 0, 0);
         }
         const int height = std::min(content, limit);
         if (height != this->height() || minimumHeight() != maximumHeight()) {
@@ -128,6 +146,13 @@ protected:
         return QScrollArea::eventFilter(watched, event);
     }
 
+    // A scroll that reaches the list (over a card, or passed on by a
+    // slider) is the list's until it pauses.
+    void wheelEvent(QWheelEvent* event) override {
+        gesture_->wheel().listScrolled(event->timestamp());
+        QScrollArea::wheelEvent(event);
+    }
+
     void showEvent(QShowEvent* event) override {
         QScrollArea::showEvent(event);
         // The popover may open on another screen.
@@ -135,8 +160,14 @@ protected:
     }
 
 private:
+    // The least the list shows, on the smallest screens.
+    static constexpr double minimumListHeight = 120;
+    static constexpr int barMargin = 6;
+
     KeyedStack* list_;
     std::function<double()> screenHeight_;
+    std::function<int()> chrome_;
+    ScrollGesture* gesture_;
 };
 
 MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* parent)
@@ -181,7 +212,9 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     column->addWidget(new AllDisplaysSlider(manager_.linkedBrightness()));
 
     list_->setObjectName("list");
-    listArea_ = new ListArea(list_, callbacks_.screenHeight);
+    listArea_ = new ListArea(list_, callbacks_.screenHeight, [this] {
+        return listArea_ == nullptr ? 0 : idealSize().height() - listArea_->height();
+    });
     column->addWidget(listArea_);
     column->addWidget(new Divider);
 
@@ -247,7 +280,7 @@ void MenuContent::sync() {
     std::vector<KeyedStack::Key> keys;
     keys.reserve(rows.size());
     for (const List::Row& row : rows) {
-        keys.push_back({static_cast<int>(row.kind), rowModel(row), nullptr, rowNumber(row)});
+        keys.push_back(rowKey(row));
     }
     list_->update(keys, [this, &rows, &keys](const KeyedStack::Key& key) -> QWidget* {
         const auto at = std::find(keys.begin(), keys.end(), key) - keys.begin();
@@ -272,11 +305,42 @@ void MenuContent::sync() {
         Style::setText(*text, Style::TextStyle::callout, Style::Tone::secondary);
         return text;
     });
+    tabOrderStale_ = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].kind == List::Kind::turnedOff) {
             list_->view<DisabledCard>(keys[i])->setEntry(*rows[i].entry);
+        } else if (rows[i].display) {
+            list_->view<ExternalCard>(keys[i])->setDisplay(rows[i].display);
         }
     }
+}
+
+bool MenuContent::focusNextPrevChild(bool next) {
+    // Views come and go with their displays: Tab is put in reading order
+    // when it is pressed, not on every change.
+    if (std::exchange(tabOrderStale_, false)) {
+        orderTabsAsShown(*this);
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool MenuContent::focusFirstControl() {
+    tabOrderStale_ = true;
+    for (QWidget* view : listedViews()) {
+        QSlider* first = nullptr;
+        for (QSlider* slider : view->findChildren<QSlider*>()) {
+            if (slider->isVisibleTo(this) && slider->isEnabled() &&
+                (first == nullptr ||
+                 slider->mapTo(this, QPoint()).y() < first->mapTo(this, QPoint()).y())) {
+                first = slider;
+            }
+        }
+        if (first != nullptr) {
+            first->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return focusNextChild();
 }
 
 bool MenuContent::event(QEvent* event) {

@@ -55,10 +55,14 @@ public:
     // Null while there is no error.
     QLabel* errorText() const;
     QPushButton& settingsButton() const { return *settings_; }
+    // Gives the keyboard focus to the first slider of the first card that
+    // has one, else to the first control; false when there is none.
+    bool focusFirstControl();
     QPushButton& quitButton() const { return *quit_; }
 
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void sync();
@@ -69,11 +73,12 @@ private:
     QWidget* errorLine_;
     QLabel* errorText_;
     class ListArea;
-    ListArea* listArea_;
+    ListArea* listArea_ = nullptr;
     KeyedStack* list_;
     QPushButton* settings_;
     QPushButton* quit_;
     QSize reported_;
+    bool tabOrderStale_ = true;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QPainter>
 
 namespace glowmere::ui {
 
@@ -54,6 +55,17 @@ void Popover::hideEvent(QHideEvent* event) {
     if (!event->spontaneous() && onClosed_) {
         onClosed_();
     }
+}
+
+void Popover::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (kind_ != Kind::popup) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Popover::changeEvent(QEvent* event) {

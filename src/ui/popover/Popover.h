@@ -6,10 +6,12 @@
 namespace glowmere::ui {
 
 // The window that holds the popover's content. As a popup it has no frame
-// and closes at a click anywhere else; as an ordinary window (for desktops
-// without a tray) it has a title bar. Either way its size is whatever its
-// owner gives it, and the content fills it: the content's own size changes
-// do not reach the window by themselves.
+// of the window manager's but a one-point edge of its own (in the palette's
+// mid colour, so that it reads over a white window; a compositing window
+// manager adds its shadow to popups) and closes at a click anywhere else; as an ordinary window
+// (for desktops without a tray) it has a title bar. Either way its size is whatever its owner gives
+// it, and the content fills it: the content's own size changes do not reach the window by
+// themselves.
 class Popover : public QWidget {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     const Kind kind_;

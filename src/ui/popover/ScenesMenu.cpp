@@ -10,6 +10,10 @@ namespace glowmere::ui {
 
 void fillScenesMenu(QMenu& menu, SceneBook& scenes) {
     menu.clear();
+    addSceneItems(menu, scenes);
+}
+
+void addSceneItems(QMenu& menu, SceneBook& scenes) {
     for (const std::string& name : scenes.list()) {
         // A menu item's "&" marks its shortcut letter; a scene's name is shown
         // as it is.

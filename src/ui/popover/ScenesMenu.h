@@ -12,8 +12,10 @@ class SceneBook;
 
 namespace glowmere::ui {
 
-// Fills the menu with one item per scene, each applying its scene; the
-// popover's header and the tray's context menu share it.
+// Adds one item per scene to the menu, each applying its scene; the popover's
+// header and the tray's context menu share them.
+void addSceneItems(QMenu& menu, SceneBook& scenes);
+// The menu with only the scenes' items.
 void fillScenesMenu(QMenu& menu, SceneBook& scenes);
 
 // The popover header's "Scenes" menu button, shown while there are scenes.

@@ -96,12 +96,12 @@ DisplaySettings::DisplaySettings(std::shared_ptr<ExternalDisplay> display, QWidg
     inputRows_->setObjectName("inputRows");
     rows().addWidget(inputRows_);
 
-    macInputRow_ = addLabelledRow(translated("Input the Mac is connected to"), macInput_);
+    macInputRow_ = addLabelledRow(translated("Input this computer is connected to"), macInput_);
     connect(macInput_, &QComboBox::activated, this, [this](int index) {
         display_->macInput.set(Settings::chosenInput(chosenValue(*macInput_, index)));
     });
     focusInputRow_ =
-        addLabelledRow(translated("When turning the Mac output off, switch to"), focusInput_);
+        addLabelledRow(translated("When turning the computer output off, switch to"), focusInput_);
     connect(focusInput_, &QComboBox::activated, this, [this](int index) {
         display_->focusInput.set(Settings::chosenInput(chosenValue(*focusInput_, index)));
     });

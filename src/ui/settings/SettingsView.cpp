@@ -3,7 +3,9 @@
 #include "manager/DisplayManager.h"
 #include "platform/Platform.h"
 #include "ui/Translation.h"
+#include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/ToggleSwitch.h"
+#include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/KeyedStack.h"
 #include "ui/settings/BrightnessOptions.h"
 #include "ui/settings/DisplayBrightnessRows.h"
@@ -13,6 +15,7 @@
 #include "ui/settings/SettingsSection.h"
 #include "ui/style/Style.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -29,7 +32,8 @@ constexpr int margin = 20;
 SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     : QWidget(parent), manager_(manager), loginItem_(Platform::loginItem()), login_(*loginItem_),
       scroll_(new QScrollArea), form_(new QWidget), openAtLogin_(new ToggleSwitch),
-      loginError_(new QLabel), sections_(new KeyedStack(20)), noMonitorSection_(nullptr),
+      trayIcon_(new QComboBox), loginError_(new QLabel), sections_(new KeyedStack(20)),
+      noMonitorSection_(nullptr),
       noMonitor_(new QLabel(translated("Connect an external monitor to set it up."))) {
     setObjectName("settingsView");
     auto* outer = new QVBoxLayout(this);
@@ -56,6 +60,20 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     red.setColor(QPalette::WindowText, Style::destructiveRed());
     loginError_->setPalette(red);
     general->rows().addWidget(loginError_);
+    trayIcon_->setObjectName("trayIcon");
+    namespace Styles = logic::TrayIconStyles;
+    for (const auto style : {logic::TrayIconStyle::automatic, logic::TrayIconStyle::light,
+                             logic::TrayIconStyle::dark}) {
+        trayIcon_->addItem(QString::fromStdString(Styles::title(style)), static_cast<int>(style));
+    }
+    trayIcon_->setCurrentIndex(
+        trayIcon_->findData(static_cast<int>(Styles::load(*Platform::defaults()))));
+    general->addLabelledRow(translated("Tray icon"), trayIcon_);
+    connect(trayIcon_, &QComboBox::activated, this, [this](int index) {
+        Styles::save(*Platform::defaults(),
+                     static_cast<logic::TrayIconStyle>(trayIcon_->itemData(index).toInt()));
+        Q_EMIT trayIconStyleChanged();
+    });
     new BrightnessOptions(*general, manager_);
     column->addWidget(general);
     column->addWidget(new ScenesSection(manager_.scenes()));
@@ -126,18 +144,20 @@ std::vector<DisplaySettings*> SettingsView::sections() const {
 }
 
 DisplaySettings* SettingsView::section(const ExternalDisplay& display) const {
-    return sections_->view<DisplaySettings>({0, &display});
+    return sections_->view<DisplaySettings>({0, nullptr, nullptr, display.id});
 }
 
 void SettingsView::sync() {
     const auto& externals = manager_.externals.get();
+    // A section stands for a display id: a refresh that builds a new model
+    // of the same display keeps its place, and what was open in it.
     std::vector<KeyedStack::Key> keys;
     for (const auto& display : externals) {
-        keys.push_back({0, display.get()});
+        keys.push_back({0, nullptr, nullptr, display->id});
     }
     sections_->update(keys, [this, &externals](const KeyedStack::Key& key) -> QWidget* {
         for (const auto& display : externals) {
-            if (display.get() == key.first) {
+            if (display->id == key.number) {
                 auto* section = new DisplaySettings(display);
                 new DisplayBrightnessRows(*section, manager_, display);
                 return section;
@@ -145,6 +165,15 @@ void SettingsView::sync() {
         }
         return new QWidget;
     });
+    for (std::size_t i = 0; i < externals.size(); ++i) {
+        auto* section = sections_->view<DisplaySettings>(keys[i]);
+        if (section->display() != externals[i]) {
+            auto* made = new DisplaySettings(externals[i]);
+            made->capabilitiesDisclosure().setChecked(
+                section->capabilitiesDisclosure().isChecked());
+            sections_->replace(keys[i], made);
+        }
+    }
     noMonitorSection_->setVisible(externals.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QScrollArea;
 
@@ -23,9 +24,9 @@ class KeyedStack;
 class ToggleSwitch;
 
 // The settings form: "Open at Login", with the reason when the login item
-// could not be changed, and one section per external monitor, in the
-// manager's order. 460 points wide; as tall as its content, from 360 to 720
-// points, scrolling beyond.
+// could not be changed, and "Tray icon" (automatic, light or dark), and one section per external
+// monitor, in the manager's order. 460 points wide; as tall as its content, from 360 to 720 points,
+// scrolling beyond.
 class SettingsView : public QWidget {
     Q_OBJECT
 
@@ -40,12 +41,17 @@ public:
     QSize sizeHint() const override;
 
     ToggleSwitch& openAtLogin() const { return *openAtLogin_; }
+    QComboBox& trayIconStyle() const { return *trayIcon_; }
     // Null while there is no error.
     QLabel* loginError() const;
     std::vector<DisplaySettings*> sections() const;
     // Null when the display has no section.
     DisplaySettings* section(const ExternalDisplay& display) const;
     QLabel& noMonitorText() const { return *noMonitor_; }
+
+Q_SIGNALS:
+    // "Tray icon" was set to another style (stored in the settings).
+    void trayIconStyleChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +66,7 @@ private:
     QScrollArea* scroll_;
     QWidget* form_;
     ToggleSwitch* openAtLogin_;
+    QComboBox* trayIcon_;
     QLabel* loginError_;
     KeyedStack* sections_;
     QWidget* noMonitorSection_;

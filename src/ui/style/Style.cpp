@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace glowmere::ui::Style {
@@ -151,6 +152,15 @@ void makeProminent(QWidget& button) {
     palette.setColor(QPalette::Button, accent(palette));
     palette.setColor(QPalette::ButtonText, palette.color(QPalette::HighlightedText));
     button.setPalette(palette);
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& rect, const QPalette& palette, double radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(withAlpha(accent(palette), 0.85), 2));
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
+    painter.restore();
 }
 
 } // namespace glowmere::ui::Style

@@ -8,6 +8,8 @@ class QWidget;
 
 // Metrics, fonts and colours of the interface. Sizes are in device-independent
 // pixels, which stand for the points of the design.
+class QPainter;
+
 namespace glowmere::ui::Style {
 
 enum class TextStyle { title3, headline, body, callout, caption, caption2 };
@@ -36,5 +38,9 @@ void setText(QWidget& widget, TextStyle style, Tone tone, QFont::Weight weight =
 
 // A push button in the prominent (accent-filled) look.
 void makeProminent(QWidget& button);
+
+// The ring around the control that has the keyboard focus: two points wide
+// in the accent colour, inside the rectangle, with the corners' radius.
+void paintFocusRing(QPainter& painter, const QRectF& rect, const QPalette& palette, double radius);
 
 } // namespace glowmere::ui::Style

@@ -98,7 +98,24 @@ QPixmap pixmap(const QColor& colour, qreal devicePixelRatio) {
 }
 
 QIcon icon(const QPalette& palette) {
-    return QIcon(new MenuBarIconEngine(palette.color(QPalette::WindowText)));
+    return icon(palette.color(QPalette::WindowText));
+}
+
+QIcon icon(const QColor& colour) {
+    return QIcon(new MenuBarIconEngine(colour));
+}
+
+QIcon trayIcon(logic::TrayIconStyle style, const QPalette& palette) {
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor colour =
+        QColor::fromRgb(logic::TrayIconStyles::drawingColour(style, text.rgb() & 0xFFFFFFU));
+    if (style == logic::TrayIconStyle::automatic) {
+        const QString name = QString::fromLatin1(symbolicName);
+        if (QIcon::hasThemeIcon(name)) {
+            return QIcon::fromTheme(name);
+        }
+    }
+    return icon(colour);
 }
 
 } // namespace glowmere::ui::MenuBarIcon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/logic/tray/TrayIconStyle.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPalette>
@@ -25,5 +27,16 @@ QPixmap pixmap(const QColor& colour, qreal devicePixelRatio);
 // The icon for the tray, drawn anew for each size asked of it and fitted
 // without distortion.
 QIcon icon(const QPalette& palette);
+QIcon icon(const QColor& colour);
+
+// The name of the symbolic icon installed in the icon theme
+// (hicolor/symbolic/apps), which panels colour to fit themselves.
+inline constexpr const char* symbolicName = "io.github.glowmere.Glowmere-symbolic";
+
+// The tray's icon in the chosen style: automatically, the theme's symbolic
+// icon by name when the theme has it (so a StatusNotifierItem host recolours
+// it), else the drawing in the palette's text colour; light or dark, the
+// drawing in that colour.
+QIcon trayIcon(logic::TrayIconStyle style, const QPalette& palette);
 
 } // namespace glowmere::ui::MenuBarIcon

@@ -1,20 +1,27 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
+#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
+#include "ui/logic/tray/TrayBrightness.h"
+#include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/MenuContent.h"
 #include "ui/popover/Popover.h"
+#include "ui/popover/ScenesMenu.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/tray/MenuBarIcon.h"
+#include "ui/tray/TrayMenu.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace glowmere::ui {
@@ -46,11 +53,20 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
           options_.presence == Presence::tray ? Popover::Kind::popup : Popover::Kind::window)),
       content_(nullptr) {
     if (options_.presence == Presence::tray) {
-        tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::icon(QApplication::palette()));
+        tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
+            logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
         tray_->setToolTip(translated("Glowmere"));
+        trayMenu_ = std::make_unique<TrayMenu>(
+            manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
+        // The scenes, between the displays and the program's items.
+        trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
+        tray_->setContextMenu(trayMenu_.get());
         connect(tray_.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::DoubleClick) {
+                    // A left click toggles the popover; the right one opens
+                    // the context menu (Qt shows it); the middle one and a
+                    // double click do nothing.
+                    if (reason != QSystemTrayIcon::Trigger) {
                         return;
                     }
                     // The click that closed the popover by landing outside it.
@@ -84,6 +100,7 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
 
     if (tray_) {
         tray_->show();
+        watchEmbeddedIcon();
     } else {
         togglePopover();
     }
@@ -91,10 +108,45 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
 
 StatusItemController::~StatusItemController() = default;
 
+void StatusItemController::watchEmbeddedIcon() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QSystemTrayIconSys")) {
+            embeddedIcon_ = window;
+            window->installEventFilter(this);
+        }
+    }
+}
+
+void StatusItemController::wheelOverIcon(int notches) {
+    logic::TrayBrightness::changeAll(manager_, notches * logic::TrayBrightness::notchStep);
+}
+
+void StatusItemController::restyleTrayIcon() {
+    if (tray_) {
+        tray_->setIcon(MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
+                                             QApplication::palette()));
+    }
+}
+
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    if (embeddedIcon_ && watched == embeddedIcon_.data() && event->type() == QEvent::Wheel) {
+        constexpr int notchAngle = 120;
+        pendingWheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = pendingWheelAngle_ / notchAngle;
+        pendingWheelAngle_ -= notches * notchAngle;
+        if (notches != 0) {
+            wheelOverIcon(notches);
+        }
+        return true;
+    }
+    // Without a tray, the window's activation is the popover's opening.
+    if (watched == popover_.get() && event->type() == QEvent::WindowActivate &&
+        popover_->kind() == Popover::Kind::window) {
+        refreshDisplays();
+    }
     // The tray icon's drawing follows the desktop's colours.
     if (tray_ && watched == popover_.get() && event->type() == QEvent::ApplicationPaletteChange) {
-        tray_->setIcon(MenuBarIcon::icon(QApplication::palette()));
+        restyleTrayIcon();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -110,6 +162,32 @@ void StatusItemController::togglePopover() {
         closedAt_.reset();
         return;
     }
+    if (popover_->kind() == Popover::Kind::popup) {
+        refreshDisplays();
+        const QRect icon = tray_ ? tray_->geometry() : QRect();
+        anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+        place();
+    }
+    popover_->show();
+    popover_->raise();
+    popover_->activateWindow();
+    content_->focusFirstControl();
+}
+
+void StatusItemController::present() {
+    if (popover_->kind() == Popover::Kind::popup) {
+        if (!isPopoverShown()) {
+            togglePopover();
+        }
+        return;
+    }
+    // Activating the window refreshes its displays.
+    popover_->showNormal();
+    popover_->raise();
+    popover_->activateWindow();
+}
+
+void StatusItemController::refreshDisplays() {
     manager_.refresh();
     std::vector<std::shared_ptr<ExternalDisplay>> displays = manager_.externals.get();
     for (const auto& [id, display] : manager_.offline.get()) {
@@ -118,15 +196,6 @@ void StatusItemController::togglePopover() {
     for (const auto& display : displays) {
         spawn(display->load(false));
     }
-
-    if (popover_->kind() == Popover::Kind::popup) {
-        const QRect icon = tray_ ? tray_->geometry() : QRect();
-        anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
-        place();
-    }
-    popover_->show();
-    popover_->raise();
-    popover_->activateWindow();
 }
 
 void StatusItemController::place() {
@@ -203,7 +272,15 @@ void StatusItemController::openSettings() {
         // The window is as large as the form asks, and the user cannot resize it.
         layout->setSizeConstraint(QLayout::SetFixedSize);
         settingsView_ = new SettingsView(manager_);
+        connect(settingsView_, &SettingsView::trayIconStyleChanged, this,
+                [this] { restyleTrayIcon(); });
         layout->addWidget(settingsView_);
+        // Escape and the desktop's Close keys (Ctrl+W) close it.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+            auto* shortcut = new QShortcut(keys, window.get());
+            connect(shortcut, &QShortcut::activated, window.get(), &QWidget::close);
+        }
         window->adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = window->frameGeometry();

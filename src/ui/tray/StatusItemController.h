@@ -21,6 +21,7 @@ namespace glowmere::ui {
 class MenuContent;
 class Popover;
 class SettingsView;
+class TrayMenu;
 
 // The program's presence on the desktop: the tray icon, the popover it
 // opens with the displays' cards, and the settings window.
@@ -32,7 +33,8 @@ class SettingsView;
 // kept, hidden and shown again.
 //
 // Without a tray the popover's content lives in an ordinary window instead,
-// shown at start.
+// shown at start; each time that window is activated (shown or raised) it
+// refreshes and reloads the displays, as opening the popover does.
 class StatusItemController : public QObject {
     Q_OBJECT
 
@@ -48,6 +50,9 @@ public:
 
     // Opens the popover when it is closed, closes it when it is open.
     void togglePopover();
+    // Brings the displays forward, as a second start of the program asks:
+    // opens the popover, or shows and raises the window.
+    void present();
     // Closes the popover and brings the settings window forward.
     void openSettings();
 
@@ -59,6 +64,13 @@ public:
     SettingsView* settingsView() const { return settingsView_; }
     // Null without a tray.
     QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+    // The tray icon's context menu; null without a tray.
+    TrayMenu* trayMenu() const { return trayMenu_.get(); }
+    // The wheel turned over the tray icon, in notches (up is positive):
+    // every display's brightness moves by 5 % a notch.
+    void wheelOverIcon(int notches);
+    // Draws the tray icon again in the style the settings hold.
+    void restyleTrayIcon();
     const logic::PopoverSizer& sizer() const { return sizer_; }
 
 protected:
@@ -68,13 +80,23 @@ private:
     void resizePopover(QSizeF size);
     void applyPendingSize();
     void popoverClosed();
+    // What opening the popover (or activating the window) does first:
+    // rediscover the displays and reload every external and turned-off one.
+    void refreshDisplays();
     double screenHeight() const;
     // Puts the popover next to its anchor, inside the anchor's screen.
     void place();
+    // Where the tray is an XEmbed one, Qt shows the icon in a window of its
+    // own: the wheel over it arrives there.
+    void watchEmbeddedIcon();
 
     DisplayManager& manager_;
     const Options options_;
+    std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    // The XEmbed tray's window of the icon, when the tray is one.
+    QPointer<QWidget> embeddedIcon_;
+    int pendingWheelAngle_ = 0;
     std::unique_ptr<Popover> popover_;
     MenuContent* content_;
     std::unique_ptr<QWidget> settingsWindow_;

@@ -48,10 +48,10 @@ Layout layout(const Facts& facts) {
 
 std::string subtitle(const Facts& facts) {
     if (facts.isReturningToMac) {
-        return localized("Returning to the Mac…");
+        return localized("Returning to this computer…");
     }
     if (facts.isDisabledEntry) {
-        return localized("Mac output off");
+        return localized("Computer output off");
     }
     if (facts.loadState != LoadState::unavailable) {
         if (facts.currentInputName) {

@@ -12,7 +12,7 @@ namespace ExternalCard {
 std::string confirmationText(std::string_view displayName,
                              const std::optional<std::string>& focusInputName) {
     std::string text = localizedFormat(
-        "The Mac stops sending a picture to %1 and its windows move to the other displays.",
+        "This computer stops sending a picture to %1 and its windows move to the other displays.",
         displayName);
     // Appended piece by piece: GCC 12 misreads `" " + std::string&&` as an
     // overlapping copy (-Wrestrict) in optimised builds.
@@ -31,9 +31,10 @@ Note noDDCNote(ControlMode mode) {
                           "or a USB-C → DisplayPort cable."),
                 true};
     }
-    return {localized("This connection does not pass DDC/CI through, so the Mac applies brightness "
-                      "and contrast to the picture. Switching inputs needs DDC (for example, a "
-                      "direct USB-C → DisplayPort cable)."),
+    return {localized(
+                "This connection does not pass DDC/CI through, so this computer applies brightness "
+                "and contrast to the picture. Switching inputs needs DDC (for example, a "
+                "direct USB-C → DisplayPort cable)."),
             false};
 }
 
@@ -74,3 +75,14 @@ std::string pickerTitle() {
 
 } // namespace ControlModeMenu
 } // namespace glowmere::ui::logic
+
+namespace glowmere::ui::logic::BuiltInCard {
+
+std::string subtitle(const std::optional<std::string>& machineName) {
+    if (machineName && !machineName->empty()) {
+        return *machineName;
+    }
+    return Localization::localized("Built-in Display");
+}
+
+} // namespace glowmere::ui::logic::BuiltInCard

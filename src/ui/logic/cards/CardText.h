@@ -45,3 +45,10 @@ std::string help(ControlMode mode);
 std::string pickerTitle();
 
 } // namespace glowmere::ui::logic::ControlModeMenu
+
+namespace glowmere::ui::logic::BuiltInCard {
+
+// The card's subtitle: the computer's own name, else "Built-in Display".
+std::string subtitle(const std::optional<std::string>& machineName);
+
+} // namespace glowmere::ui::logic::BuiltInCard

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace glowmere::ui::logic {
 
@@ -49,6 +50,11 @@ std::uint16_t choiceSelection(const VCPFeature& feature) {
     return feature.current.get().value_or(placeholderValue);
 }
 
+namespace {
+constexpr std::uint8_t verticalFrequencyCode = 0xAE;
+constexpr std::uint8_t firmwareCode = 0xC9;
+} // namespace
+
 std::string readOnlyText(const VCPFeature& feature) {
     const auto& current = feature.current.get();
     if (!current) {
@@ -58,7 +64,16 @@ std::string readOnlyText(const VCPFeature& feature) {
         name != feature.info.valueNames.end()) {
         return name->second;
     }
-    return std::to_string(*current);
+    switch (feature.code) {
+    case verticalFrequencyCode:
+        // In hundredths of a hertz.
+        return fmt::format("{}.{:02} Hz", *current / 100, *current % 100);
+    case firmwareCode:
+        // The major version in the high byte, the minor in the low one.
+        return fmt::format("{}.{}", *current >> 8U, *current & 0xFFU);
+    default:
+        return std::to_string(*current);
+    }
 }
 
 } // namespace FeatureRow

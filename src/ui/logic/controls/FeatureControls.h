@@ -42,7 +42,9 @@ struct ChoiceItem {
 // per option with the feature's label for it.
 std::vector<ChoiceItem> choiceItems(const VCPFeature& feature);
 std::uint16_t choiceSelection(const VCPFeature& feature);
-// "—" without a value, else the value's name, else the value in decimal.
+// "—" without a value, else the value's name, else the value with its unit
+// where it has one (the vertical frequency in hertz, the firmware's major
+// and minor version), else the value in decimal.
 std::string readOnlyText(const VCPFeature& feature);
 
 } // namespace FeatureRow

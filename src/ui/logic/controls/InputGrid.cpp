@@ -20,7 +20,7 @@ std::string_view symbol(std::uint16_t input) {
 }
 
 std::string macHelp() {
-    return Localization::localized("The Mac is connected to this input");
+    return Localization::localized("This computer is connected to this input");
 }
 
 std::optional<std::uint16_t> currentInput(const ExternalDisplay& display) {

@@ -35,7 +35,7 @@ std::optional<PopoverSizer::Resize> PopoverSizer::applyPending(MonotonicTime now
                         size.width, size.height);
         return std::nullopt;
     }
-    Log::ui().debug("Menu popover resized to {:f} x {:f}, AppKit had {:f} x {:f}", size.width,
+    Log::ui().debug("Menu popover resized to {:f} x {:f}, the window had {:f} x {:f}", size.width,
                     size.height, current.width, current.height);
     requested_ = size;
     return Resize{size};

@@ -78,7 +78,9 @@ int main() {
     glowmere::ui::Application interface(
         clock,
         {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
-         [&active] { active.flushSettings(); }},
+         [&active] { active.flushSettings(); },
+         {},
+         {}},
         glowmere::ui::Application::Presence::tray);
     const double statusItem = since();
     std::printf("status item shown: %.1f ms after main\n", statusItem);
@@ -88,7 +90,7 @@ int main() {
     runUntil([&manager] { return everyLoadSettled(manager); });
     std::printf("first loads settled: %.1f ms after main\n", since());
 
-    auto& controller = interface.controller();
+    auto& controller = *interface.controller();
     PaintWatch watch;
     controller.popover().installEventFilter(&watch);
     const auto opening = std::chrono::steady_clock::now();

@@ -53,6 +53,18 @@ install(FILES ${GLOWMERE_COMPRESSED_DIR}/glowmere.1.gz DESTINATION ${CMAKE_INSTA
 set(GLOWMERE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/glowmere)
 install(FILES ${GLOWMERE_COMPRESSED_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${GLOWMERE_DOC_DIR})
+# D-Bus starts the program in the background when a panel or "glowmere ctl"
+# calls it and it is not running. The bus name is the application identifier.
+# Its Exec line needs the full path of the program, so the file is written at
+# install time, when the prefix is known.
+install(CODE "
+  set(GLOWMERE_APP_ID ${GLOWMERE_APP_ID})
+  set(GLOWMERE_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/glowmere\")
+  set(service_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\")
+  message(STATUS \"Installing: \${service_dir}/${GLOWMERE_APP_ID}.service\")
+  configure_file(${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.service.in
+                 \"\${service_dir}/${GLOWMERE_APP_ID}.service\" @ONLY)
+")
 
 set(GLOWMERE_PACKAGE_MAINTAINER "Glowmere maintainers <maintainers@glowmere.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")

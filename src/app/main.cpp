@@ -2,6 +2,9 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
 #include "app/TerminalLog.h"
+#include "app/ProgramBus.h"
+#include "ctl/Ctl.h"
+#include "manager/DisplayManager.h"
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
 
@@ -13,9 +16,9 @@
 
 namespace {
 
-bool wantsProbe(int argc, char** argv) {
+bool hasArgument(int argc, char** argv, std::string_view wanted) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--probe") {
+        if (std::string_view(argv[i]) == wanted) {
             return true;
         }
     }
@@ -47,6 +50,11 @@ bool hasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line is a client of the running program: it opens no
+    // monitor and installs no backend.
+    if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
+        return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
+    }
     const auto labFile = recordLabFile(argc, argv);
     if (labFile && labFile->empty()) {
         std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
@@ -70,6 +78,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const bool background = hasArgument(argc, argv, "--background");
+    if (background && !hasDisplay()) {
+        // Started by D-Bus outside a desktop: it serves the bus, and a
+        // popover asked for has nowhere to show.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     if (!hasDisplay()) {
         std::cerr << "glowmere: there is no display to show the interface on; start it in a "
                      "desktop session, with QT_QPA_PLATFORM=offscreen to run it unseen, or run "
@@ -77,10 +91,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
+    glowmere::ProgramBus bus;
     const int status = glowmere::ui::Application::run(
-        clock, {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
-                [&active] { active.endTimedWork(); }});
+        clock,
+        {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
+         [&active, &bus] {
+             bus.stop();
+             active.endTimedWork();
+         },
+         [&bus](glowmere::MainLoop& loop) { return bus.claim(loop); },
+         [&bus](glowmere::ui::Application& interface) {
+             bus.start(glowmere::DisplayManager::shared(),
+                       [&interface] { interface.showPopover(); });
+         }},
+        background ? glowmere::ui::Application::Presence::background
+                   : glowmere::ui::Application::Presence::automatic);
     // The settings are on disk; the dimmed gamma ramps stay until the next
     // start restores them.
-    return status;
+    return bus.handOverFailed() ? 1 : status;
 }

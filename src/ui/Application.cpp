@@ -26,6 +26,7 @@ StatusItemController::Presence chosen(Application::Presence presence) {
     case Application::Presence::window:
         return StatusItemController::Presence::window;
     case Application::Presence::automatic:
+    case Application::Presence::background:
         break;
     }
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -33,6 +34,25 @@ StatusItemController::Presence chosen(Application::Presence presence) {
     }
     Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
     return StatusItemController::Presence::window;
+}
+
+std::optional<std::filesystem::path> sessionRuntimeFolder() {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (folder == nullptr || *folder == '\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(folder);
+}
+
+// Whether the session has a bus to find: named in the environment, or the
+// socket a systemd user session keeps in the runtime folder.
+bool hasSessionBus(const std::optional<std::filesystem::path>& runtimeFolder) {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && *address != '\0') {
+        return true;
+    }
+    std::error_code error;
+    return runtimeFolder && std::filesystem::is_socket(*runtimeFolder / "bus", error);
 }
 
 } // namespace
@@ -51,14 +71,43 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
     if (hooks_.loopReady) {
         hooks_.loopReady(parts_->loop);
     }
+    if (hooks_.claim && !hooks_.claim(parts_->loop)) {
+        handedOver_ = true;
+        return;
+    }
     DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
+    if (presence == Presence::background) {
+        // Panels and scripts drive it; closing a popover opened later does
+        // not end it.
+        QApplication::setQuitOnLastWindowClosed(false);
+    } else {
+        buildController(presence);
+    }
+    if (hooks_.started) {
+        hooks_.started(*this);
+    }
+}
+
+void Application::buildController(Presence presence) {
     const auto where = chosen(presence);
     // The popover closing is not the end of the program; without a tray,
-    // closing its window is.
-    QApplication::setQuitOnLastWindowClosed(where == StatusItemController::Presence::window);
+    // closing its window is (unless it runs in the background).
+    if (presence != Presence::background) {
+        QApplication::setQuitOnLastWindowClosed(where == StatusItemController::Presence::window);
+    }
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
         StatusItemController::Options{where, [] { QCoreApplication::quit(); }});
+}
+
+void Application::showPopover() {
+    if (!parts_->controller) {
+        // Built shown: the window shows itself; the tray item is opened below.
+        buildController(Presence::background);
+    }
+    if (!parts_->controller->isPopoverShown()) {
+        parts_->controller->togglePopover();
+    }
 }
 
 Application::~Application() {
@@ -69,20 +118,24 @@ MainLoop& Application::loop() const {
     return parts_->loop;
 }
 
-StatusItemController& Application::controller() const {
-    return *parts_->controller;
+StatusItemController* Application::controller() const {
+    return parts_->controller.get();
 }
 
 int Application::exec() {
+    if (handedOver_) {
+        return 0;
+    }
     const int status = QApplication::exec();
     end();
     return status;
 }
 
 void Application::end() {
-    if (!parts_->controller) {
+    if (ended_ || handedOver_) {
         return;
     }
+    ended_ = true;
     DisplayManager::shared().stop();
     parts_->loop.end();
     if (hooks_.ended) {
@@ -92,15 +145,17 @@ void Application::end() {
     DisplayManager::endShared();
 }
 
-int Application::run(Clock& clock, Hooks hooks) {
-    // A second start shows the running one's displays and ends.
-    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
-    const auto instance =
-        SingleInstance::claim(runtimeFolder != nullptr && *runtimeFolder != '\0'
-                                  ? std::optional<std::filesystem::path>(runtimeFolder)
-                                  : std::nullopt);
-    if (instance.handedOver) {
-        return instance.answered ? 0 : 1;
+int Application::run(Clock& clock, Hooks hooks, Presence presence) {
+    // One instance per session: a second start shows the running one's
+    // displays and ends. Where the session has a bus, its name decides (the
+    // claim hook); without one, a lock in the session's runtime folder does.
+    const auto runtimeFolder = sessionRuntimeFolder();
+    SingleInstance::Claim instance;
+    if (!hasSessionBus(runtimeFolder)) {
+        instance = SingleInstance::claim(runtimeFolder);
+        if (instance.handedOver) {
+            return instance.answered ? 0 : 1;
+        }
     }
     int argumentCount = 1;
     char name[] = "glowmere";
@@ -112,9 +167,9 @@ int Application::run(Clock& clock, Hooks hooks) {
     if (QIcon::hasThemeIcon(icon)) {
         QApplication::setWindowIcon(QIcon::fromTheme(icon));
     }
-    Application interface(clock, std::move(hooks));
+    Application interface(clock, std::move(hooks), presence);
     if (instance.primary) {
-        instance.primary->onActivation([&interface] { interface.controller().present(); });
+        instance.primary->onActivation([&interface] { interface.showPopover(); });
     }
     return interface.exec();
 }

@@ -25,12 +25,19 @@ public:
         // loop runs nothing more. For taking the platform's timed work back
         // and writing the settings.
         std::function<void()> ended;
+        // Before the manager is built: false when another instance runs
+        // (and has been asked to show itself); this one then ends at once.
+        std::function<bool(MainLoop&)> claim;
+        // The manager and the interface are up.
+        std::function<void(Application&)> started;
     };
     enum class Presence {
         // The tray icon when the desktop has a tray, else a window.
         automatic,
         tray,
         window,
+        // No tray item and no window until showPopover.
+        background,
     };
 
     // Needs the QApplication. Builds the shared display manager.
@@ -40,7 +47,13 @@ public:
     Application& operator=(const Application&) = delete;
 
     MainLoop& loop() const;
-    StatusItemController& controller() const;
+    // Null in the background until showPopover.
+    StatusItemController* controller() const;
+    // Another instance owns the program's name; this one has nothing to do.
+    bool handedOver() const { return handedOver_; }
+    // Opens the popover, first building the tray item or window when the
+    // program runs in the background.
+    void showPopover();
 
     // Runs the event loop until "Quit" or a signal, then ends the program's
     // run (see end).
@@ -48,8 +61,8 @@ public:
 
     // The program's interface from start to end, with Qt reading none of the
     // arguments. The process's own arguments are not passed on: the program
-    // reads no other argument than "--probe".
-    static int run(Clock& clock, Hooks hooks);
+    // reads no other arguments than its own ("--probe", "--background", "ctl").
+    static int run(Clock& clock, Hooks hooks, Presence presence = Presence::automatic);
 
 private:
     // The ordered end, once: the manager stops following events and every
@@ -59,8 +72,12 @@ private:
     void end();
 
     struct Parts;
+    void buildController(Presence presence);
+
     std::unique_ptr<Parts> parts_;
     Hooks hooks_;
+    bool handedOver_ = false;
+    bool ended_ = false;
 };
 
 } // namespace glowmere::ui

@@ -1,15 +1,20 @@
 #pragma once
 
-// Included once by the main file of each program that runs Qt's widgets.
+// Included once by the main file of each program that runs Qt's widgets or
+// its D-Bus module.
 //
 // Qt is not built for the thread sanitizer: its threads (the image
-// conversions and scaling of painting run on Qt's own pool) hand memory over
-// through locks the sanitizer cannot see. Only the allocations Qt makes
+// conversions and scaling of painting run on Qt's own pool, the D-Bus
+// connection runs on its own thread with libdbus and a GLib loop) hand memory
+// over through locks the sanitizer cannot see. Only the allocations Qt makes
 // itself are left out; every access of our code is still checked.
 #if defined(__SANITIZE_THREAD__)
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt6Core.so.6\n"
            "called_from_lib:libQt6Gui.so.6\n"
-           "called_from_lib:libQt6Widgets.so.6\n";
+           "called_from_lib:libQt6Widgets.so.6\n"
+           "called_from_lib:libQt6DBus.so.6\n"
+           "called_from_lib:libdbus-1.so.3\n"
+           "called_from_lib:libglib-2.0.so.0\n";
 }
 #endif

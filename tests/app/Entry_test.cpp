@@ -61,10 +61,12 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
         // The first of two assignments of a name counts: these go first.
-        // Each run has a session folder of its own unless told one, so that
-        // runs side by side are not one another's second start.
+        // Each run has a session folder of its own unless told one, and no
+        // session bus, so that runs side by side are not one another's
+        // second start (nor that of a Glowmere the user runs).
         std::vector<std::string> variables = environment;
         variables.push_back("XDG_RUNTIME_DIR=" + runtime_.path().string());
+        variables.push_back("DBUS_SESSION_BUS_ADDRESS=");
         for (char** variable = environ; *variable != nullptr; ++variable) {
             variables.emplace_back(*variable);
         }

@@ -149,7 +149,7 @@ TEST_F(InputsTest, AReadingOlderThanTheUsersInputChoiceTeachesTheInputShownBefor
     EXPECT_TRUE(log->contains(Log::Level::info, Log::Category::display,
                               "Lab Monitor: input reads raw 15 → 0x0F"));
     EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::display,
-                              "Lab Monitor: assuming Mac input is 0x0F"));
+                              "Lab Monitor: assuming this computer's input is 0x0F"));
     // The refresh 8 seconds after the choice reads 0x11 and learns nothing more.
     loop.runAll();
     EXPECT_EQ(lab->monitor(0).feature(0x60)->current, 0x11);

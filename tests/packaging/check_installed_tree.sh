@@ -93,9 +93,20 @@ check_icon() {
   if have xmllint; then
     xmllint --noout "$root/$1" || fail "$1 is not well-formed XML"
   fi
-  grep -q 'viewBox="0 0 128 128"' "$root/$1" || fail "the viewBox of $1 is not 0 0 128 128"
+  # The full-colour icon is drawn on 128 units, the symbolic one on 16.
+  local size=128
+  case "$1" in *-symbolic.svg) size=16 ;; esac
+  grep -q "viewBox=\"0 0 $size $size\"" "$root/$1" || fail "the viewBox of $1 is not 0 0 $size $size"
   # The sparkles are the geometry's cubic curves.
   [ "$(grep -c '<path d="M[^"]* C' "$root/$1")" -ge 2 ] || fail "$1 lacks the sparkles"
+}
+
+# D-Bus starts the program in the background when something calls it.
+check_bus_service() {
+  grep -qx "\[D-BUS Service\]" "$root/$1" || fail "$1 has no [D-BUS Service] group"
+  grep -qx "Name=$id" "$root/$1" || fail "$1 does not name $id"
+  grep -qx "Exec=/usr/bin/glowmere --background" "$root/$1" ||
+    fail "$1 does not start /usr/bin/glowmere --background"
 }
 
 while read -r file; do
@@ -115,6 +126,7 @@ while read -r file; do
     usr/share/man/*.gz) check_manual_page "$file" ;;
     */copyright) check_copyright "$file" ;;
     *.svg) check_icon "$file" ;;
+    usr/share/dbus-1/services/*.service) check_bus_service "$file" ;;
   esac
 done <<<"$installed"
 

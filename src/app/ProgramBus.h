@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/MainLoop.h"
+
+#include <functional>
+#include <memory>
+
+namespace glowmere {
+
+class DisplayManager;
+
+namespace bus {
+class BusService;
+}
+
+// The running program on the session bus. Owning the bus name is what makes
+// it the one instance: a second start asks the owner to show its popover and
+// ends.
+class ProgramBus {
+public:
+    ProgramBus();
+    ~ProgramBus();
+    ProgramBus(const ProgramBus&) = delete;
+    ProgramBus& operator=(const ProgramBus&) = delete;
+
+    // False when another instance owns the name and has been asked to show
+    // its popover. Without a session bus the program runs on without it.
+    bool claim(MainLoop& loop);
+    // Another instance owned the name but did not answer.
+    bool handOverFailed() const { return handOverFailed_; }
+    // Exports the displays of the manager.
+    void start(DisplayManager& manager, std::function<void()> showPopover);
+    // Leaves the bus, before the manager and its models go.
+    void stop();
+
+private:
+    std::unique_ptr<bus::BusService> service_;
+    bool handOverFailed_ = false;
+};
+
+} // namespace glowmere

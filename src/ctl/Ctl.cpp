@@ -1,0 +1,70 @@
+#include "ctl/Ctl.h"
+
+#include "ctl/CtlCommands.h"
+
+#include <QCoreApplication>
+
+namespace glowmere::ctl {
+
+namespace {
+
+void printUsage(std::ostream& stream) {
+    stream << "usage: glowmere ctl [--json] COMMAND [ARGUMENTS]\n\n"
+              "DISPLAY is an index from \"list\", \"all\", a display key or a part of a name;\n"
+              "FEATURE is a word such as brightness, contrast, volume or input-source, or a\n"
+              "VCP code such as 0x62.\n\n";
+    for (const Command& command : commands()) {
+        stream << "  " << command.usage << '\n';
+    }
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> words;
+    bool json = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--json") {
+            json = true;
+        } else if (argument == "--help" || argument == "-h") {
+            printUsage(out);
+            return Status::success;
+        } else {
+            words.push_back(argument);
+        }
+    }
+    if (words.empty()) {
+        printUsage(err);
+        return Status::usage;
+    }
+    const Command* command = nullptr;
+    for (const Command& candidate : commands()) {
+        if (candidate.name == words.front()) {
+            command = &candidate;
+        }
+    }
+    const std::size_t count = words.size() - 1;
+    if (command == nullptr || count < command->minimumArguments ||
+        count > command->maximumArguments) {
+        err << "glowmere ctl: "
+            << (command == nullptr ? "unknown command \"" + words.front() + "\""
+                                   : "wrong number of arguments for " + words.front())
+            << "\n";
+        printUsage(err);
+        return Status::usage;
+    }
+
+    int argumentCount = 1;
+    char name[] = "glowmere";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argumentCount, argv);
+    CtlBus bus(QDBusConnection::sessionBus());
+    if (!bus.isConnected()) {
+        err << "glowmere: there is no session bus to reach Glowmere on\n";
+        return Status::refused;
+    }
+    Invocation call{{words.begin() + 1, words.end()}, bus, out, err, json};
+    return command->run(call);
+}
+
+} // namespace glowmere::ctl

@@ -1,8 +1,8 @@
 #include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
-#include "app/TerminalLog.h"
 #include "app/ProgramBus.h"
+#include "app/TerminalLog.h"
 #include "ctl/Ctl.h"
 #include "manager/DisplayManager.h"
 #include "ui/Application.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         const glowmere::TerminalLog terminal;
         return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
     }
-    if (wantsProbe(argc, argv)) {
+    if (hasArgument(argc, argv, "--probe")) {
         const glowmere::TerminalLog terminal;
         glowmere::Probe::run(std::cout, clock);
         return 0;

@@ -85,8 +85,9 @@ TEST_F(ApplicationTest, QuitDuringTheFirstLoadEndsEveryQueueBeforeTheInterfaceGo
     int endedHooks = 0;
     holdTheFirstTransferUntilTheEnd(1);
     {
-        Application application(clock, {{}, [&] { ++endedHooks; }}, Application::Presence::window);
-        quitButton_ = &application.controller().content().quitButton();
+        Application application(clock, {{}, [&] { ++endedHooks; }, {}, {}},
+                                Application::Presence::window);
+        quitButton_ = &application.controller()->content().quitButton();
         const auto connection =
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { quitting(); });
         EXPECT_EQ(application.exec(), 0);

@@ -1,4 +1,4 @@
-#include "linux/PrivateBus.h"
+#include "bus/PrivateBus.h"
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "platform/linux/session/SensorProxyLight.h"
@@ -151,9 +151,10 @@ private:
 class SensorProxyLightTest : public glowmere::testing::ManagerTest {
 protected:
     void SetUp() override {
-        if (!glowmere::testing::PrivateBus::start(bus)) {
-            GTEST_SKIP() << "dbus-daemon cannot be started here (install the dbus package)";
+        if (!glowmere::testing::PrivateBus::available()) {
+            GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup installs it)";
         }
+        ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
     }
 
     std::shared_ptr<SensorProxyLight> sensorOnTheBus() {

@@ -4,6 +4,12 @@
 <context>
     <name>Glowmere</name>
     <message>
+        <location filename="../src/bus/DisplayObject.cpp" line="28"/>
+        <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
+        <source>Input 0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation type="unfinished"></translation>
@@ -721,11 +727,6 @@
     <message>
         <location filename="../src/model/ExternalDisplay.cpp" line="27"/>
         <source>External Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
-        <source>Input 0x</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,11 +1,15 @@
 // The decoders of the settings kept as JSON data (disabled displays, input
-// lists and sets, input nicknames) on any text, each of which must encode
+// lists and sets, input nicknames, scenes, the schedule, light curves) on any
+// text, each of which must encode
 // what it accepts to a text that decodes to the same value; and the store's
 // readers over in-memory defaults that hold the text under every key, as
 // JSON data where data belongs and under keys of other kinds.
 #include "model/Store.h"
 
 #include "FuzzSupport.h"
+#include "model/BrightnessSettings.h"
+#include "model/SceneEncoding.h"
+#include "model/SceneStore.h"
 #include "platform/MemoryDefaults.h"
 #include "platform/Platform.h"
 
@@ -37,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRoundTrip(list, Store::encodeInputList, Store::decodeInputList);
     checkRoundTrip(set, Store::encodeInputSet, Store::decodeInputSet);
     checkRoundTrip(aliases, Store::encodeInputAliases, Store::decodeInputAliases);
+    const auto scenes = Store::decodeScenes(text);
+    const auto schedule = Store::decodeSchedule(text);
+    const auto curve = Store::decodeLightCurve(text);
+    checkRoundTrip(scenes, Store::encodeScenes, Store::decodeScenes);
+    checkRoundTrip(schedule, Store::encodeSchedule, Store::decodeSchedule);
+    checkRoundTrip(curve, Store::encodeLightCurve, Store::decodeLightCurve);
     fuzz::check(list.has_value() == set.has_value(), "lists and sets accept the same texts");
     if (list && set) {
         fuzz::check(std::set<std::uint16_t>(list->begin(), list->end()) == *set,
@@ -59,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "hiddenInputs." + key, "inputAliases." + key}) {
         defaults->setData(name, json);
     }
+    defaults->setData("scenes", json);
+    defaults->setData("schedules", json);
+    defaults->setData("ambientCurve." + key, json);
     defaults->setInteger("focusInput." + key, number);
     defaults->setData("macInput." + key, json);
     defaults->setText("controlMode." + key, json);
@@ -76,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "an input is a stored number from 1 to 65535");
     fuzz::check(!Store::macInput(key), "data is no input");
     fuzz::check(Store::controlModeText(key) == json, "the mode reads as stored");
+    fuzz::check(Store::scenes() == scenes.value_or(std::vector<Scene>{}), "scenes read as decoded");
+    fuzz::check(Store::schedule() == schedule.value_or(Schedule{}),
+                "the schedule reads as decoded");
+    fuzz::check(Store::lightCurve(key) == curve.value_or(Store::defaultLightCurve()),
+                "a light curve reads as decoded");
     const Store::Software software = Store::software(key);
     fuzz::check(software.brightness &&
                     std::memcmp(&*software.brightness, &fraction, sizeof fraction) == 0,

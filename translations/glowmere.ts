@@ -371,11 +371,14 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="47"/>
         <source>Contrast</source>
         <translation type="unfinished"></translation>
     </message>
@@ -451,6 +454,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="51"/>
         <source>Input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -666,6 +670,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/manager/SceneBook.cpp" line="110"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
+        <source>Built-in Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SceneBook.cpp" line="206"/>
+        <source>Some displays of the scene are not connected: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="91"/>
+        <source>Skipped: type in a latitude and longitude.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="94"/>
+        <source>Skipped today: the sun does not rise at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="95"/>
+        <source>Skipped today: the sun does not set at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
         <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="54"/>
@@ -695,13 +727,6 @@
     <message>
         <location filename="../src/model/ExternalDisplay.cpp" line="27"/>
         <source>External Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
-        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
-        <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -850,6 +875,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="49"/>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="53"/>
+        <source>Software brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="55"/>
+        <source>Software contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="65"/>
+        <source>At a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="67"/>
+        <source>At sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="69"/>
+        <source>At sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="48"/>
         <source>Light</source>
         <translation type="unfinished"></translation>
@@ -860,27 +915,80 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="174"/>
+        <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="17"/>
+        <source>All Displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="17"/>
+        <source>Linked brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
         <location filename="../src/ui/tray/TrayMenu.cpp" line="75"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="175"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
         <location filename="../src/ui/tray/TrayMenu.cpp" line="81"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="185"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
         <location filename="../src/ui/popover/Popover.cpp" line="35"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="57"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="58"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="295"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="300"/>
         <source>No external monitor connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/ScenesMenu.cpp" line="29"/>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="17"/>
+        <source>Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="35"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="36"/>
+        <source>Link brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="40"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="41"/>
+        <source>Adjust brightness to ambient light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="44"/>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="46"/>
+        <source>Brightness range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="56"/>
+        <source>lux:percent, such as 0:10, 200:45, 1000:100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="58"/>
+        <source>Ambient light to brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="60"/>
+        <source>Type pairs of lux and percent in ascending lux, such as 0:10, 200:45.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -955,28 +1063,139 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="33"/>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="19"/>
+        <source>Save Current as Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="22"/>
+        <source>Scene name (e.g. Evening)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="46"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="72"/>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="98"/>
+        <source>Type a name for the scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="75"/>
+        <source>Choose at least one value to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="18"/>
+        <source>No scenes yet. A scene keeps the values of your displays to bring back with one click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="20"/>
+        <source>Save Current as Scene…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="73"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScenesSection.cpp" line="95"/>
+        <source>Another scene has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="55"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="58"/>
+        <source>Type the latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="61"/>
+        <source>Add Schedule Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
+        <source>Save a scene first to put it on the schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
+        <source>e.g. 52.52</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="67"/>
+        <source>e.g. 13.40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="68"/>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
+        <source>Sunrise and sunset are worked out on this computer for the place; nothing is looked up online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="190"/>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="192"/>
+        <source>Minutes after (or, negative, before) the sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="210"/>
+        <source>Remove this entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="235"/>
+        <source>Skipped: the scene no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="37"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="46"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="49"/>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="53"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="54"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="67"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="71"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="266"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="269"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,6 +6,8 @@ std::string_view reasonName(Reason reason) {
     switch (reason) {
     case Reason::UnknownDisplay:
         return "UnknownDisplay";
+    case Reason::UnknownScene:
+        return "UnknownScene";
     case Reason::UnknownFeature:
         return "UnknownFeature";
     case Reason::OutOfRange:

@@ -10,6 +10,7 @@ namespace glowmere::bus {
 // a D-Bus error name, io.github.glowmere.Error.<Reason>.
 enum class Reason {
     UnknownDisplay,
+    UnknownScene,
     UnknownFeature,
     OutOfRange,
     UnknownInput,

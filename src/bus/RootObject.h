@@ -77,6 +77,10 @@ public Q_SLOTS:
     void AdjustAll(const QString& feature, double delta, const QDBusMessage& message);
     void ShowPopover(const QDBusMessage& message);
     void Refresh(const QDBusMessage& message);
+    // The saved scenes (SceneMethods.cpp).
+    QStringList ListScenes(const QDBusMessage& message);
+    QStringList ApplyScene(const QString& name, const QDBusMessage& message);
+    bool SaveScene(const QString& name, const QDBusMessage& message);
 
 private:
     bool admit(const QDBusMessage& message);

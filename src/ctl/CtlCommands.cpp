@@ -404,6 +404,54 @@ int builtin(Invocation& call) {
     return Status::success;
 }
 
+// "scene list", "scene apply NAME", "scene save NAME".
+int scene(Invocation& call) {
+    const std::string& action = call.arguments[0];
+    const bool named = action == "apply" || action == "save";
+    if ((action != "list" && !named) || (named != (call.arguments.size() == 2))) {
+        return usageError(call, "scene takes list, apply NAME or save NAME");
+    }
+    if (action == "list") {
+        const auto reply = call.bus.callRoot(QStringLiteral("ListScenes"));
+        if (const auto* error = std::get_if<CallError>(&reply)) {
+            return refusedWith(call, *error);
+        }
+        const QStringList names = std::get<QList<QVariant>>(reply).value(0).toStringList();
+        if (call.json) {
+            printJson(call, QJsonArray::fromStringList(names));
+        } else {
+            for (const QString& name : names) {
+                call.out << text(name) << '\n';
+            }
+        }
+        return Status::success;
+    }
+    const QString name = QString::fromStdString(call.arguments[1]);
+    const auto reply = call.bus.callRoot(
+        action == "apply" ? QStringLiteral("ApplyScene") : QStringLiteral("SaveScene"), {name});
+    if (const auto* error = std::get_if<CallError>(&reply)) {
+        return refusedWith(call, *error);
+    }
+    const QVariant result = std::get<QList<QVariant>>(reply).value(0);
+    if (action == "save") {
+        if (call.json) {
+            printJson(call, QJsonObject{{"scene", name}, {"replaced", result.toBool()}});
+        } else {
+            call.out << fmt::format("{} scene \"{}\"\n", result.toBool() ? "replaced" : "saved",
+                                    call.arguments[1]);
+        }
+        return Status::success;
+    }
+    const QStringList skipped = result.toStringList();
+    if (call.json) {
+        printJson(call,
+                  QJsonObject{{"scene", name}, {"skipped", QJsonArray::fromStringList(skipped)}});
+    } else if (!skipped.isEmpty()) {
+        call.err << "glowmere: not connected, skipped: " << text(skipped.join(", ")) << '\n';
+    }
+    return Status::success;
+}
+
 } // namespace
 
 const std::vector<Command>& commands() {
@@ -426,6 +474,7 @@ const std::vector<Command>& commands() {
          returnToComputer},
         {"builtin", 0, 1, "builtin [VALUE]               the built-in display: 70%, +10%, 0.7",
          builtin},
+        {"scene", 1, 2, "scene list|apply NAME|save NAME  the saved scenes", scene},
         {"watch", 0, 0, "watch                         one line per change until Ctrl-C", watch},
     };
     return table;

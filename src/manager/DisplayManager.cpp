@@ -1,5 +1,9 @@
 #include "manager/DisplayManager.h"
 
+#include "manager/AmbientLight.h"
+#include "manager/LinkedBrightness.h"
+#include "manager/SceneBook.h"
+#include "manager/ScheduleRunner.h"
 #include "model/Store.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -63,9 +67,17 @@ DisplayManager::DisplayManager(ModelContext context)
         [](const std::vector<DisabledDisplay>& list) { Store::setDisabledDisplays(list); });
 }
 
+DisplayManager::~DisplayManager() = default;
+
 void DisplayManager::start() {
     Platform::displays()->restoreColorSettings();
     refresh();
+    linkedBrightness_ = std::make_unique<LinkedBrightness>(*this);
+    scenes_ = std::make_unique<SceneBook>(*this);
+    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock);
+    ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop);
+    schedules_->start();
+    ambientLight_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();
     MainLoop& loop = context_.loop;
     wake_ = Platform::events()->onWake([weak, &loop] {
@@ -117,6 +129,12 @@ void DisplayManager::track(const std::shared_ptr<DDCWorker>& worker) {
 void DisplayManager::stop() {
     wake_.reset();
     reconfiguration_.reset();
+    if (schedules_) {
+        schedules_->stop();
+    }
+    if (ambientLight_) {
+        ambientLight_->stop();
+    }
     if (pendingRefreshCancelled_) {
         *pendingRefreshCancelled_ = true;
     }

@@ -16,6 +16,11 @@
 
 namespace glowmere {
 
+class AmbientLight;
+class LinkedBrightness;
+class SceneBook;
+class ScheduleRunner;
+
 // Knows which displays exist: the built-in panel, a model per online
 // external display, the models of monitors whose output the program turned
 // off, and the remembered list of those. Every operation on outputs and
@@ -34,6 +39,7 @@ public:
     // program's end, before the loop and the platform go away.
     static void endShared();
 
+    ~DisplayManager();
     DisplayManager(const DisplayManager&) = delete;
     DisplayManager& operator=(const DisplayManager&) = delete;
 
@@ -63,10 +69,19 @@ public:
     // The end of the run: stops following reconfiguration and wake, drops
     // the pending refresh, and ends every monitor's DDC traffic, waiting for
     // the transfers under way. Afterwards no other thread posts to the loop
-    // for the manager. Tasks waiting for a dropped read are cancelled.
+    // for the manager. Tasks waiting for a dropped read are cancelled. The
+    // schedule stops looking at the clock and the light sensor is released.
     void stop();
 
     int activeDisplayCount() const;
+
+    // Working on every display at once: one brightness for all, the saved
+    // scenes, their schedule, and brightness that follows the room's light.
+    LinkedBrightness& linkedBrightness() { return *linkedBrightness_; }
+    SceneBook& scenes() { return *scenes_; }
+    ScheduleRunner& schedules() { return *schedules_; }
+    AmbientLight& ambientLight() { return *ambientLight_; }
+
     const ModelContext& context() const { return context_; }
 
 private:
@@ -89,6 +104,10 @@ private:
     // The workers of every model built, also of one replaced but still held
     // by a task.
     std::vector<std::weak_ptr<DDCWorker>> workers_;
+    std::unique_ptr<LinkedBrightness> linkedBrightness_;
+    std::unique_ptr<SceneBook> scenes_;
+    std::unique_ptr<ScheduleRunner> schedules_;
+    std::unique_ptr<AmbientLight> ambientLight_;
 };
 
 } // namespace glowmere

@@ -1,53 +1,12 @@
 #include "model/StoreEncoding.h"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include "model/StoreJson.h"
 
 namespace glowmere::Store {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// Invalid UTF-8 in a text becomes U+FFFD instead of failing the whole value.
-std::string compact(const nlohmann::ordered_json& json) {
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-std::optional<Json> parsed(std::string_view text) {
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        return std::nullopt;
-    }
-    return json;
-}
-
-// A JSON number holding a whole number from 0 to the limit of the type.
-template <typename Integer> std::optional<Integer> wholeNumber(const Json& json) {
-    constexpr auto limit = static_cast<std::uint64_t>(std::numeric_limits<Integer>::max());
-    if (json.is_number_unsigned()) {
-        const auto number = json.get<std::uint64_t>();
-        return number <= limit ? std::optional(static_cast<Integer>(number)) : std::nullopt;
-    }
-    if (json.is_number_float()) {
-        const auto number = json.get<double>();
-        if (std::isfinite(number) && number >= 0 && number <= static_cast<double>(limit) &&
-            std::floor(number) == number) {
-            return static_cast<Integer>(number);
-        }
-    }
-    // Negative numbers and every other type.
-    return std::nullopt;
-}
-
-std::optional<std::string> textMember(const Json& object, const char* name) {
-    const auto member = object.find(name);
-    if (member == object.end() || !member->is_string()) {
-        return std::nullopt;
-    }
-    return member->get<std::string>();
-}
+using namespace json;
 
 std::optional<DisabledDisplay> disabledDisplay(const Json& json) {
     if (!json.is_object()) {
@@ -85,9 +44,9 @@ template <typename Add> bool forEachInput(std::string_view text, Add add) {
 } // namespace
 
 std::string encodeDisabledDisplays(const std::vector<DisabledDisplay>& displays) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    Ordered list = Ordered::array();
     for (const DisabledDisplay& display : displays) {
-        nlohmann::ordered_json entry;
+        Ordered entry;
         entry["id"] = display.id;
         entry["key"] = display.key;
         entry["name"] = display.name;
@@ -114,7 +73,7 @@ std::optional<std::vector<DisabledDisplay>> decodeDisabledDisplays(std::string_v
 }
 
 std::string encodeInputList(const std::vector<std::uint16_t>& inputs) {
-    return compact(nlohmann::ordered_json(inputs));
+    return compact(Ordered(inputs));
 }
 
 std::optional<std::vector<std::uint16_t>> decodeInputList(std::string_view json) {
@@ -126,8 +85,7 @@ std::optional<std::vector<std::uint16_t>> decodeInputList(std::string_view json)
 }
 
 std::string encodeInputSet(const std::set<std::uint16_t>& inputs) {
-    return compact(
-        nlohmann::ordered_json(std::vector<std::uint16_t>(inputs.begin(), inputs.end())));
+    return compact(Ordered(std::vector<std::uint16_t>(inputs.begin(), inputs.end())));
 }
 
 std::optional<std::set<std::uint16_t>> decodeInputSet(std::string_view json) {
@@ -139,7 +97,7 @@ std::optional<std::set<std::uint16_t>> decodeInputSet(std::string_view json) {
 }
 
 std::string encodeInputAliases(const std::map<std::uint16_t, std::string>& aliases) {
-    nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
+    Ordered pairs = Ordered::array();
     for (const auto& [input, nickname] : aliases) {
         pairs.push_back(input);
         pairs.push_back(nickname);

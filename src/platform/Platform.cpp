@@ -91,6 +91,11 @@ std::shared_ptr<LoginItem> loginItem() {
     return installed().loginItem;
 }
 
+std::shared_ptr<LightSensor> lightSensor() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().lightSensor;
+}
+
 std::shared_ptr<const Registry> registry() {
     const std::lock_guard lock(servicesMutex());
     return installed().registry;

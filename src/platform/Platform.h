@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
 #include "platform/SystemEvents.h"
@@ -27,6 +28,8 @@ struct Services {
     // The computer's own name, such as its firmware gives it ("ThinkPad X1
     // Carbon Gen 9"); absent when the host does not tell it.
     std::optional<std::string> machineName{};
+    // Only where the machine has an ambient light sensor.
+    std::shared_ptr<LightSensor> lightSensor{};
 };
 
 void install(Services services);
@@ -42,6 +45,8 @@ std::shared_ptr<SystemEvents> events();
 std::shared_ptr<LoginItem> loginItem();
 // The computer's own name, when the backend knows it.
 std::optional<std::string> machineName();
+// Null when the machine has no light sensor.
+std::shared_ptr<LightSensor> lightSensor();
 
 } // namespace Platform
 } // namespace glowmere

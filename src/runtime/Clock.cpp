@@ -55,6 +55,11 @@ void VirtualClock::advance(Duration duration) {
     }
 }
 
+void VirtualClock::shiftWall(Duration duration) {
+    const std::lock_guard lock(mutex_);
+    wallStart_ += std::chrono::duration_cast<WallTime::duration>(duration);
+}
+
 void VirtualClock::advanceTo(MonotonicTime time) {
     const std::lock_guard lock(mutex_);
     if (time > monotonic_) {

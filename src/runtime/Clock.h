@@ -43,6 +43,9 @@ public:
     void sleep(Duration duration) override;
 
     void advance(Duration duration);
+    // Moves the wall time alone, as a change of the computer's time or a
+    // suspend (which the monotonic time does not count) would.
+    void shiftWall(Duration duration);
     // Moves the clock to the given time; never moves it backwards.
     void advanceTo(MonotonicTime time);
 

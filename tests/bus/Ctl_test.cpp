@@ -178,6 +178,27 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
     EXPECT_THAT(back.out, HasSubstr("Lab Two is back on this computer's input"));
 }
 
+TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {
+    ASSERT_EQ(ctl("set 1 brightness 35").status, 0);
+    const CtlRun saved = ctl("scene save \"Quiet evening\"");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_THAT(saved.out, HasSubstr("saved scene \"Quiet evening\""));
+    EXPECT_EQ(ctl("scene list").out, "Quiet evening\n");
+    EXPECT_THAT(ctl("--json scene list").out, HasSubstr("[\"Quiet evening\"]"));
+    ASSERT_EQ(ctl("set 1 brightness 80").status, 0);
+
+    const CtlRun applied = ctl("scene apply \"Quiet evening\"");
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_TRUE(waitUntil(
+        [this] { return ctl("get 1 brightness").out.find("35/100") != std::string::npos; }));
+
+    const CtlRun unknown = ctl("scene apply Party");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_THAT(unknown.err, HasSubstr("There is no scene \"Party\"."));
+    EXPECT_EQ(ctl("scene apply").status, 2);
+    EXPECT_EQ(ctl("scene dance x").status, 2);
+}
+
 TEST_F(CtlTest, InputSwitchesByNameAndWatchShowsTheChange) {
     // Without a display of its own the first call starts the program.
     ASSERT_EQ(ctl("list").status, 0);

@@ -10,6 +10,7 @@
 #include "platform/linux/session/AutostartLoginItem.h"
 #include "platform/linux/session/JournalSink.h"
 #include "platform/linux/session/LogindBrightness.h"
+#include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
 
@@ -63,8 +64,10 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     backend->loginItem_ = AutostartLoginItem::fromEnvironment(environment);
     backend->events_ = LinuxEvents::watchSystem(std::move(drmChanged));
 
+    backend->lightSensor_ = SensorProxyLight::onSystemBus();
+
     Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
-                       backend->loginItem_, MachineName::read(places.dmi)});
+                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_});
     PrivateAPI::install(std::move(slots));
     return backend;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayServices.h"
 #include "platform/FileDefaults.h"
+#include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
 #include "platform/linux/MachineName.h"
@@ -76,6 +77,7 @@ private:
     std::string displaySource_;
     std::shared_ptr<FileDefaults> defaults_;
     std::shared_ptr<LoginItem> loginItem_;
+    std::shared_ptr<LightSensor> lightSensor_;
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
 };

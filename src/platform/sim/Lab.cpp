@@ -177,6 +177,10 @@ int Lab::colorRestores() const {
     return colorRestores_;
 }
 
+void Lab::useLightSensor(std::shared_ptr<LightSensor> sensor) {
+    lightSensor_ = std::move(sensor);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
@@ -185,7 +189,7 @@ void Lab::install() {
     Platform::install(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, panel_ ? panel_->machine : std::nullopt});
+         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_});
     PrivateAPI::install(slots());
 }
 

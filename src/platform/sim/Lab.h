@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/LightSensor.h"
 #include "platform/MemoryDefaults.h"
 #include "platform/PrivateAPI.h"
 #include "platform/Registry.h"
@@ -65,6 +66,8 @@ public:
     const std::shared_ptr<MemoryDefaults>& defaults() const { return defaults_; }
     // Settings to install with the lab instead of the in-memory ones.
     void useDefaults(std::shared_ptr<UserDefaults> defaults);
+    // A light sensor to install with the lab; by default it has none.
+    void useLightSensor(std::shared_ptr<LightSensor> sensor);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -181,6 +184,7 @@ private:
     std::shared_ptr<DisplayServices> displays_;
     std::shared_ptr<MemoryDefaults> defaults_ = std::make_shared<MemoryDefaults>();
     std::shared_ptr<UserDefaults> installedDefaults_;
+    std::shared_ptr<LightSensor> lightSensor_;
 
     struct Gamma {
         std::uint32_t capacity;

@@ -9,7 +9,9 @@
 #include "ui/cards/ExternalCard.h"
 #include "ui/controls/ScrollGesture.h"
 #include "ui/logic/popover/MenuList.h"
+#include "ui/popover/AllDisplaysSlider.h"
 #include "ui/popover/KeyedStack.h"
+#include "ui/popover/ScenesMenu.h"
 #include "ui/style/Style.h"
 #include "ui/style/SymbolView.h"
 #include "ui/tray/MenuBarIcon.h"
@@ -187,6 +189,7 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     title->setFont(Style::font(Style::TextStyle::headline));
     header->addWidget(title, 0, Qt::AlignVCenter);
     header->addStretch(1);
+    header->addWidget(new ScenesButton(manager_.scenes()), 0, Qt::AlignVCenter);
     column->addLayout(header);
 
     errorLine_->setObjectName("errorLine");
@@ -205,6 +208,8 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     errorText_->setFont(Style::font(Style::TextStyle::caption));
     error->addWidget(errorText_, 1);
     column->addWidget(errorLine_);
+
+    column->addWidget(new AllDisplaysSlider(manager_.linkedBrightness()));
 
     list_->setObjectName("list");
     listArea_ = new ListArea(list_, callbacks_.screenHeight, [this] {

@@ -7,7 +7,11 @@
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/KeyedStack.h"
+#include "ui/settings/BrightnessOptions.h"
+#include "ui/settings/DisplayBrightnessRows.h"
 #include "ui/settings/DisplaySettings.h"
+#include "ui/settings/ScenesSection.h"
+#include "ui/settings/ScheduleSection.h"
 #include "ui/settings/SettingsSection.h"
 #include "ui/style/Style.h"
 
@@ -70,7 +74,10 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
                      static_cast<logic::TrayIconStyle>(trayIcon_->itemData(index).toInt()));
         Q_EMIT trayIconStyleChanged();
     });
+    new BrightnessOptions(*general, manager_);
     column->addWidget(general);
+    column->addWidget(new ScenesSection(manager_.scenes()));
+    column->addWidget(new ScheduleSection(manager_));
     connect(openAtLogin_, &ToggleSwitch::toggled, this, [this](bool on) {
         login_.set(on);
         showLoginState();
@@ -148,10 +155,12 @@ void SettingsView::sync() {
     for (const auto& display : externals) {
         keys.push_back({0, nullptr, nullptr, display->id});
     }
-    sections_->update(keys, [&externals](const KeyedStack::Key& key) -> QWidget* {
+    sections_->update(keys, [this, &externals](const KeyedStack::Key& key) -> QWidget* {
         for (const auto& display : externals) {
             if (display->id == key.number) {
-                return new DisplaySettings(display);
+                auto* section = new DisplaySettings(display);
+                new DisplayBrightnessRows(*section, manager_, display);
+                return section;
             }
         }
         return new QWidget;

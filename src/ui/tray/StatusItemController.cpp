@@ -8,6 +8,7 @@
 #include "ui/logic/tray/TrayIconStyle.h"
 #include "ui/popover/MenuContent.h"
 #include "ui/popover/Popover.h"
+#include "ui/popover/ScenesMenu.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/tray/MenuBarIcon.h"
 #include "ui/tray/TrayMenu.h"
@@ -57,6 +58,8 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
         tray_->setToolTip(translated("Glowmere"));
         trayMenu_ = std::make_unique<TrayMenu>(
             manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
+        // The scenes, between the displays and the program's items.
+        trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
         tray_->setContextMenu(trayMenu_.get());
         connect(tray_.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {

@@ -1,0 +1,69 @@
+// The scenes on the program's interface: a thin layer over the manager's
+// scene book, which does the work (and keeps pacing and coalescing, as the
+// popover's scenes menu does).
+#include "bus/RootObject.h"
+#include "manager/DisplayManager.h"
+#include "manager/SceneBook.h"
+#include "platform/Log.h"
+
+#include <fmt/format.h>
+
+namespace glowmere::bus {
+
+namespace {
+
+QStringList texts(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& name : names) {
+        list.push_back(QString::fromStdString(name));
+    }
+    return list;
+}
+
+} // namespace
+
+QStringList RootAdaptor::ListScenes(const QDBusMessage& message) {
+    if (!admit(message)) {
+        return {};
+    }
+    return texts(object_.manager()->scenes().list());
+}
+
+QStringList RootAdaptor::ApplyScene(const QString& name, const QDBusMessage& message) {
+    if (!admit(message)) {
+        return {};
+    }
+    Log::ui().info("Scene \"{}\" asked for over the bus", name.toStdString());
+    const auto result = object_.manager()->scenes().apply(name.toStdString());
+    if (!result.found) {
+        object_.context().replyWith(
+            message, Refusal{Reason::UnknownScene,
+                             fmt::format("There is no scene \"{}\".", name.toStdString())});
+        return {};
+    }
+    return texts(result.missing);
+}
+
+bool RootAdaptor::SaveScene(const QString& name, const QDBusMessage& message) {
+    if (!admit(message)) {
+        return false;
+    }
+    SceneBook& scenes = object_.manager()->scenes();
+    switch (scenes.save(name.toStdString(), scenes.everything())) {
+    case SceneBook::SaveResult::saved:
+        return false;
+    case SceneBook::SaveResult::replaced:
+        return true;
+    case SceneBook::SaveResult::invalidName:
+        object_.context().replyWith(message,
+                                    Refusal{Reason::InvalidArgument, "A scene needs a name."});
+        return false;
+    case SceneBook::SaveResult::nothingSelected:
+        object_.context().replyWith(
+            message, Refusal{Reason::NotAvailable, "No display is connected to save a scene of."});
+        return false;
+    }
+    return false;
+}
+
+} // namespace glowmere::bus

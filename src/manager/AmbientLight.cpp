@@ -1,0 +1,277 @@
+#include "manager/AmbientLight.h"
+
+#include "manager/DisplayBrightness.h"
+#include "manager/DisplayManager.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace glowmere {
+
+namespace {
+
+// A change of a display's brightness of more than this, while the program is
+// not writing it, was made by hand (or by a scene); less is the rounding of
+// the monitor's own scale.
+constexpr double manualChange = 1.5;
+// How often the median is taken again while the window holds a change.
+constexpr Duration settleStep = std::chrono::seconds(1);
+
+} // namespace
+
+AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop)
+    : isOn(Store::followAmbientLight(), [](bool on) { Store::setFollowAmbientLight(on); }),
+      manager_(manager), loop_(loop),
+      watch_(manager, [this](const std::string& key) { brightnessChanged(key); }) {
+    setting_ = isOn.subscribe([this](bool on) {
+        if (on) {
+            followed_.clear();
+            claim();
+        } else {
+            release();
+        }
+    });
+}
+
+AmbientLight::~AmbientLight() {
+    *alive_ = false;
+}
+
+bool AmbientLight::sensorAvailable() const {
+    return Platform::lightSensor() != nullptr;
+}
+
+void AmbientLight::stop() {
+    stopped_ = true;
+    release();
+}
+
+void AmbientLight::start() {
+    if (isOn.get()) {
+        claim();
+    }
+}
+
+Store::LightCurve AmbientLight::curve(const std::string& key) const {
+    return Store::lightCurve(key);
+}
+
+void AmbientLight::setCurve(const std::string& key, const Store::LightCurve& curve) {
+    Store::setLightCurve(curve, key);
+    if (auto found = followed_.find(key); found != followed_.end()) {
+        found->second.applied.reset();
+    }
+    follow();
+}
+
+bool AmbientLight::isSuspended(const std::string& key) const {
+    const auto found = followed_.find(key);
+    return found != followed_.end() && found->second.suspended;
+}
+
+double AmbientLight::percentFor(double lux, const Store::LightCurve& curve) {
+    if (curve.empty()) {
+        return 100;
+    }
+    if (lux <= curve.front().lux) {
+        return curve.front().percent;
+    }
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const auto& low = curve[i - 1];
+        const auto& high = curve[i];
+        if (lux <= high.lux) {
+            const double t = (lux - low.lux) / (high.lux - low.lux);
+            return low.percent + t * (high.percent - low.percent);
+        }
+    }
+    return curve.back().percent;
+}
+
+void AmbientLight::claim() {
+    const auto sensor = Platform::lightSensor();
+    if (!sensor || claim_.active() || stopped_) {
+        return;
+    }
+    Log::display().notice("Ambient light: following the light sensor");
+    const std::weak_ptr<bool> alive = alive_;
+    MainLoop& loop = loop_;
+    claim_ = sensor->claim([this, alive, &loop](double level) {
+        loop.post([this, alive, level] {
+            if (const auto living = alive.lock(); living && *living) {
+                received(level);
+            }
+        });
+    });
+}
+
+void AmbientLight::release() {
+    if (claim_.active()) {
+        Log::display().notice("Ambient light: released the light sensor");
+    }
+    claim_.reset();
+    samples_.clear();
+    lux = std::nullopt;
+}
+
+void AmbientLight::received(double level) {
+    if (!claim_.active() || !std::isfinite(level) || level < 0) {
+        return;
+    }
+    samples_.emplace_back(loop_.now(), level);
+    follow();
+}
+
+std::optional<double> AmbientLight::smoothed() {
+    if (samples_.empty()) {
+        return std::nullopt;
+    }
+    const MonotonicTime now = loop_.now();
+    const MonotonicTime windowStart = now - smoothingWindow;
+    // The level holds until the sensor reports a change: the sample in force
+    // when the window begins stays, however old it is.
+    while (samples_.size() > 1 && samples_[1].first <= windowStart) {
+        samples_.pop_front();
+    }
+    // Each level weighs as long as it held within the window.
+    std::vector<std::pair<double, Duration>> levels;
+    Duration total = Duration::zero();
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        const MonotonicTime start = std::max(samples_[i].first, windowStart);
+        const MonotonicTime end = i + 1 < samples_.size() ? samples_[i + 1].first : now;
+        const Duration held = std::max(end - start, Duration::zero());
+        levels.emplace_back(samples_[i].second, held);
+        total += held;
+    }
+    if (total == Duration::zero()) {
+        return samples_.back().second;
+    }
+    std::ranges::sort(levels);
+    Duration reached = Duration::zero();
+    for (const auto& [level, held] : levels) {
+        reached += held;
+        if (reached * 2 >= total) {
+            return level;
+        }
+    }
+    return levels.back().first;
+}
+
+void AmbientLight::follow() {
+    const auto level = smoothed();
+    lux = level;
+    if (!level) {
+        return;
+    }
+    std::optional<MonotonicTime> again;
+    const auto later = [&again](std::optional<MonotonicTime> when) {
+        if (when && (!again || *when < *again)) {
+            again = when;
+        }
+    };
+    for (const auto& display : manager_.externals.get()) {
+        const double target = percentFor(*level, curve(display->key));
+        later(followOne(display->key, target, [&display](double percent) {
+            return DisplayBrightness::setPercent(*display, percent);
+        }));
+    }
+    if (const auto& panel = manager_.builtIn.get()) {
+        const std::string key = Store::displayKey(panel->id);
+        later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
+            DisplayBrightness::setPercent(*panel, percent);
+            return true;
+        }));
+    }
+    // While the window still holds a change, the median moves with the time.
+    const bool settling = samples_.size() > 1;
+    if (settling) {
+        later(loop_.now() + settleStep);
+    }
+    if (again) {
+        followAgainAt(*again);
+    }
+}
+
+std::optional<MonotonicTime> AmbientLight::followOne(const std::string& key, double target,
+                                                     const std::function<bool(double)>& write) {
+    Followed& state = followed_[key];
+    if (state.suspended) {
+        return std::nullopt;
+    }
+    if (state.applied && std::abs(target - *state.applied) < minimumStep) {
+        return std::nullopt;
+    }
+    const MonotonicTime now = loop_.now();
+    if (state.lastWrite && now - *state.lastWrite < writeInterval) {
+        return *state.lastWrite + writeInterval;
+    }
+    const double rounded = std::round(target);
+    writing_ = true;
+    const bool written = write(rounded);
+    writing_ = false;
+    if (!written) {
+        // A monitor still loading has no brightness yet: it follows once it has.
+        return std::nullopt;
+    }
+    state.applied = rounded;
+    state.lastWrite = now;
+    return std::nullopt;
+}
+
+void AmbientLight::followAgainAt(MonotonicTime when) {
+    if (pendingFollow_ && *pendingFollow_ <= when) {
+        return;
+    }
+    pendingFollow_ = when;
+    const std::weak_ptr<bool> alive = alive_;
+    loop_.postAfter(when - loop_.now(), [this, alive, when] {
+        const auto living = alive.lock();
+        if (!living || !*living || pendingFollow_ != when) {
+            return;
+        }
+        pendingFollow_.reset();
+        if (claim_.active()) {
+            follow();
+        }
+    });
+}
+
+void AmbientLight::brightnessChanged(const std::string& key) {
+    if (writing_ || !claim_.active()) {
+        return;
+    }
+    const auto found = key.empty() ? followed_.end() : followed_.find(key);
+    if (found == followed_.end() || !found->second.applied) {
+        // A display that came or finished loading: bring it in line, after
+        // the change that told of it.
+        const std::weak_ptr<bool> alive = alive_;
+        loop_.post([this, alive] {
+            if (const auto living = alive.lock(); living && *living && claim_.active()) {
+                follow();
+            }
+        });
+        return;
+    }
+    if (found->second.suspended) {
+        return;
+    }
+    std::optional<double> now;
+    for (const auto& display : manager_.externals.get()) {
+        if (display->key == key) {
+            now = DisplayBrightness::percent(*display);
+        }
+    }
+    if (const auto& panel = manager_.builtIn.get(); panel && Store::displayKey(panel->id) == key) {
+        now = DisplayBrightness::percent(*panel);
+    }
+    if (now && std::abs(*now - *found->second.applied) > manualChange) {
+        found->second.suspended = true;
+        Log::display().notice("Ambient light: {} was changed by hand; not following it until "
+                              "the setting is turned on again",
+                              key);
+    }
+}
+
+} // namespace glowmere

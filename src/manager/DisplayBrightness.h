@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/ExternalDisplay.h"
+#include "platform/BuiltInDisplay.h"
+
+#include <optional>
+
+// The brightness of one display as a percent from 0 to 100, whatever sets
+// it: the monitor's backlight over DDC/CI, the software dimmer, or the
+// built-in panel. Linked brightness, scenes and the ambient light all go
+// through here, and so through the models' own operations.
+namespace glowmere::DisplayBrightness {
+
+// Absent when the display has no brightness to show yet (a monitor still
+// loading, or one without a brightness feature and not dimmed in software).
+std::optional<double> percent(const ExternalDisplay& display);
+std::optional<double> percent(const BuiltInDisplay& display);
+
+// Sets the display to the percent (clamped to 0 to 100); false when it has no
+// brightness to set.
+bool setPercent(ExternalDisplay& display, double percent);
+void setPercent(BuiltInDisplay& display, double percent);
+
+} // namespace glowmere::DisplayBrightness

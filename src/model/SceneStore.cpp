@@ -1,0 +1,47 @@
+#include "model/SceneStore.h"
+
+#include "model/SceneEncoding.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace glowmere::Store {
+
+namespace {
+
+constexpr const char* scenesKey = "scenes";
+constexpr const char* scheduleKey = "schedules";
+
+template <typename Decode>
+auto decodedOrLogged(const char* key, Decode decode) -> decltype(decode(std::string_view{})) {
+    const auto data = Platform::defaults()->data(key);
+    if (!data) {
+        return std::nullopt;
+    }
+    auto value = decode(*data);
+    if (!value) {
+        Log::display().error("Settings: the stored \"{}\" cannot be read; it is kept until "
+                             "it is saved again",
+                             key);
+    }
+    return value;
+}
+
+} // namespace
+
+std::vector<Scene> scenes() {
+    return decodedOrLogged(scenesKey, decodeScenes).value_or(std::vector<Scene>{});
+}
+
+void setScenes(const std::vector<Scene>& scenes) {
+    Platform::defaults()->setData(scenesKey, encodeScenes(scenes));
+}
+
+Schedule schedule() {
+    return decodedOrLogged(scheduleKey, decodeSchedule).value_or(Schedule{});
+}
+
+void setSchedule(const Schedule& schedule) {
+    Platform::defaults()->setData(scheduleKey, encodeSchedule(schedule));
+}
+
+} // namespace glowmere::Store

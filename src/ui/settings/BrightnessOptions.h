@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/Observable.h"
+
+#include <QObject>
+#include <vector>
+
+namespace glowmere {
+class DisplayManager;
+}
+
+namespace glowmere::ui {
+
+class SettingsSection;
+class ToggleSwitch;
+
+// The General section's rows of every display at once: "Link brightness",
+// and "Adjust brightness to ambient light" where the machine has a light
+// sensor. Lives as a child of the section it adds its rows to.
+class BrightnessOptions : public QObject {
+    Q_OBJECT
+
+public:
+    BrightnessOptions(SettingsSection& general, DisplayManager& manager);
+
+    ToggleSwitch& linkBrightness() const { return *link_; }
+    // Null without a light sensor.
+    ToggleSwitch* ambientLight() const { return ambient_; }
+
+private:
+    ToggleSwitch* link_ = nullptr;
+    ToggleSwitch* ambient_ = nullptr;
+    std::vector<Subscription> subscriptions_;
+};
+
+} // namespace glowmere::ui

@@ -1,0 +1,59 @@
+#include "bus/BusFixture.h"
+#include "manager/SceneBook.h"
+
+#include <gmock/gmock.h>
+
+namespace glowmere::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+QString errorName(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
+}
+
+class BusScenesTest : public BusTest {
+protected:
+    void SetUp() override {
+        BusTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        sim::MonitorSpec second = busMonitor();
+        second.name = "Second";
+        useDisplays({busMonitor(), second});
+        startService();
+    }
+};
+
+TEST_F(BusScenesTest, SaveListAndApplyOverTheBus) {
+    const auto model = shown(0);
+    model->set(model->feature(0x10), 20);
+    settle();
+    QDBusMessage saved = callRoot("SaveScene", {QStringLiteral("Dim")});
+    ASSERT_EQ(errorName(saved), "ok");
+    EXPECT_FALSE(saved.arguments().value(0).toBool());
+    EXPECT_TRUE(callRoot("SaveScene", {QStringLiteral("Dim")}).arguments().value(0).toBool());
+    EXPECT_EQ(errorName(callRoot("SaveScene", {QStringLiteral("  ")})),
+              "io.github.glowmere.Error.InvalidArgument");
+    EXPECT_EQ(callRoot("ListScenes").arguments().value(0).toStringList(), QStringList{"Dim"});
+
+    model->set(model->feature(0x10), 90);
+    settle();
+    const QDBusMessage applied = callRoot("ApplyScene", {QStringLiteral("Dim")});
+    ASSERT_EQ(errorName(applied), "ok");
+    EXPECT_TRUE(applied.arguments().value(0).toStringList().isEmpty());
+    EXPECT_EQ(monitorValue(0x10), 20);
+
+    // A display of the scene that is gone is skipped and named.
+    lab->unplug(1);
+    manager->refresh();
+    settle();
+    EXPECT_EQ(callRoot("ApplyScene", {QStringLiteral("Dim")}).arguments().value(0).toStringList(),
+              QStringList{"Second"});
+    EXPECT_EQ(errorName(callRoot("ApplyScene", {QStringLiteral("Bright")})),
+              "io.github.glowmere.Error.UnknownScene");
+}
+
+} // namespace
+} // namespace glowmere::testing

@@ -120,18 +120,25 @@ std::optional<ScheduleEntry> scheduleEntry(const Json& json) {
     }
     auto scene = textMember(json, "scene");
     const auto at = textMember(json, "at");
-    const auto kind = at ? kindNamed(*at) : std::nullopt;
     const auto minutesMember = json.find("minutes");
-    if (!scene || !kind || minutesMember == json.end()) {
+    if (!scene || !at || minutesMember == json.end()) {
         return std::nullopt;
     }
-    const bool timeOfDay = *kind == ScheduleEntry::Kind::time;
+    ScheduleEntry entry;
+    if (const auto kind = kindNamed(*at)) {
+        entry.kind = *kind;
+    } else {
+        return std::nullopt;
+    }
+    const bool timeOfDay = entry.kind == ScheduleEntry::Kind::time;
     const auto minutes = timeOfDay ? wholeMinutes(*minutesMember, 0, 24 * 60 - 1)
                                    : wholeMinutes(*minutesMember, -24 * 60, 24 * 60);
     if (!minutes) {
         return std::nullopt;
     }
-    return ScheduleEntry{*kind, *minutes, std::move(*scene)};
+    entry.minutes = *minutes;
+    entry.scene = std::move(*scene);
+    return entry;
 }
 
 std::optional<GeoLocation> location(const Json& json) {

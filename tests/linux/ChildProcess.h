@@ -33,13 +33,22 @@ template <typename Exec> pid_t spawnQuietly(const Exec& exec) {
 }
 
 // Ends a helper started by spawnQuietly and waits for it; nothing for a pid
-// of 0 or less.
+// of 0 or less. A helper that has not ended 5 seconds after SIGTERM (Xvfb
+// sometimes lets it pass while it starts up) is killed.
 inline void endChild(pid_t pid) {
     if (pid <= 0) {
         return;
     }
     kill(pid, SIGTERM);
     int status = 0;
+    for (int waited = 0; waited < 500; ++waited) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid || (ended < 0 && errno != EINTR)) {
+            return;
+        }
+        usleep(10'000);
+    }
+    kill(pid, SIGKILL);
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }

@@ -64,6 +64,16 @@ void VirtualLoop::runUntilIdle() {
     }
 }
 
+bool VirtualLoop::runNext() {
+    Job job = takeNext();
+    if (!job) {
+        return false;
+    }
+    ++jobsRun_;
+    job();
+    return true;
+}
+
 bool VirtualLoop::advanceToNextTimer() {
     MonotonicTime deadline;
     {

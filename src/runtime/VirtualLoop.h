@@ -27,6 +27,10 @@ public:
     // Runs ready jobs and due timers until none is left and no activity of
     // another thread is outstanding. Does not move the clock.
     void runUntilIdle();
+    // Runs the next ready job or due timer, waiting for the activities of
+    // other threads as runUntilIdle does; false when there is none. Lets a
+    // test look at the program between two jobs.
+    bool runNext();
     // Moves the clock to the earliest timer; false when there is none.
     bool advanceToNextTimer();
     // Runs until idle, advancing the clock timer by timer, until no timer is

@@ -75,6 +75,26 @@ TEST_F(VirtualLoopTest, RunUntilIdleRunsDueTimersButNeverMovesTheClock) {
     loop.runAll();
 }
 
+TEST_F(VirtualLoopTest, RunNextRunsOneJobOrDueTimerAtATime) {
+    loop.postAfter(1ms, record("later"));
+    loop.postAfter(0s, record("due"));
+    loop.post([this] {
+        record("a")();
+        loop.post(record("from-a"));
+    });
+
+    EXPECT_TRUE(loop.runNext());
+    EXPECT_THAT(log, ElementsAre("a@0"));
+    EXPECT_TRUE(loop.runNext());
+    EXPECT_TRUE(loop.runNext());
+    EXPECT_THAT(log, ElementsAre("a@0", "from-a@0", "due@0"));
+    // The later timer is not due: nothing runs and the clock stays.
+    EXPECT_FALSE(loop.runNext());
+    EXPECT_EQ(elapsed(), 0s);
+    EXPECT_EQ(loop.pendingTimers(), 1u);
+    loop.runAll();
+}
+
 TEST_F(VirtualLoopTest, AdvanceToNextTimerOnlyMovesTheClockToTheEarliestDeadline) {
     EXPECT_FALSE(loop.advanceToNextTimer());
     EXPECT_EQ(elapsed(), 0s);

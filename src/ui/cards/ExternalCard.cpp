@@ -244,6 +244,14 @@ QWidget* ExternalCard::makeNote() {
     return note;
 }
 
+void ExternalCard::setWaitsForOtherReads(bool waits) {
+    if (waits == waitsForOtherReads_) {
+        return;
+    }
+    waitsForOtherReads_ = waits;
+    sync();
+}
+
 void ExternalCard::setConfirmingDisable(bool confirming) {
     confirmingDisable_ = confirming;
     sync();
@@ -268,7 +276,10 @@ void ExternalCard::showEvent(QShowEvent* event) {
 
 void ExternalCard::sync() {
     const auto facts = CardLogic::facts(*display_, disabledEntry_.has_value());
-    const auto layout = CardLogic::layout(facts);
+    auto layout = CardLogic::layout(facts);
+    if (waitsForOtherReads_ && !loadingRow_->isHidden()) {
+        layout.section = CardLogic::Section::loading;
+    }
     header_->setSubtitle(QString::fromStdString(CardLogic::subtitle(facts)));
 
     confirmation_->setVisible(confirmingDisable_);

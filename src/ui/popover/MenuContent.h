@@ -24,8 +24,11 @@ class KeyedStack;
 // panel) in a scroll area capped to the screen, and "Settings…" and "Quit".
 //
 // The cards follow the manager's lists in place: a card stays while its
-// display stays in its list. The content reports its ideal size, 340 points
-// wide, each time that changes; whoever shows it sizes it.
+// display stays in its list. While monitors are read, as when the program
+// starts, the cards that show their loading rows keep them until the last
+// read ends: the list moves once, not as each read ends. The content
+// reports its ideal size, 340 points wide, each time that changes; whoever
+// shows it sizes it.
 class MenuContent : public QWidget {
     Q_OBJECT
 
@@ -66,6 +69,9 @@ protected:
 
 private:
     void sync();
+    // Keeps the cards that show their loading row at it while any listed
+    // monitor is still read, and lets them all show their controls at once.
+    void holdCardsWhileReading();
     void reportSize();
 
     DisplayManager& manager_;
@@ -80,6 +86,8 @@ private:
     QSize reported_;
     bool tabOrderStale_ = true;
     std::vector<Subscription> subscriptions_;
+    // The load states of the listed monitors.
+    std::vector<Subscription> loadSubscriptions_;
 };
 
 } // namespace glowmere::ui

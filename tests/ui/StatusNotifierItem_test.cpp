@@ -261,11 +261,23 @@ TEST_F(StatusNotifierItemTest, ThePanelDrawsTheMenuAndItsClicksReachTheItems) {
     const DBusMenuLayout& display = layout.children.at(0);
     EXPECT_EQ(display.properties.value(QStringLiteral("children-display")).toString(), "submenu");
     EXPECT_THAT(labels(display), ElementsAre("Brighter", "Dimmer"));
+    // The menu is built anew each time it opens; the same items keep their
+    // ids and the panel its layout, which it would otherwise rebuild under
+    // the user's pointer.
+    {
+        const auto [again, same] = openedMenu();
+        EXPECT_EQ(again, revision);
+        EXPECT_TRUE(sameLayout(same, layout));
+    }
 
     // "Brighter" on the monitor's line writes 10 % more; the panel then sees
-    // the new value in a newer layout.
-    callMenu(QStringLiteral("Event"), {idOf(display, "Brighter"), QStringLiteral("clicked"),
-                                       QVariant::fromValue(QDBusVariant(0)), 0U});
+    // the new value in a newer layout. (Xfce's panel sends its clicks as
+    // event groups.)
+    const QList<DBusMenuEvent> click{
+        {idOf(display, "Brighter"), QStringLiteral("clicked"), QDBusVariant(0), 0U}};
+    const QDBusMessage clicked =
+        callMenu(QStringLiteral("EventGroup"), {QVariant::fromValue(click)});
+    EXPECT_EQ(clicked.type(), QDBusMessage::ReplyMessage) << clicked.errorMessage().toStdString();
     EXPECT_THAT(writes(0, 0x10), ElementsAre(60));
     auto [newer, changed] = openedMenu();
     EXPECT_GT(newer, revision);
@@ -278,6 +290,15 @@ TEST_F(StatusNotifierItemTest, ThePanelDrawsTheMenuAndItsClicksReachTheItems) {
     callMenu(QStringLiteral("Event"), {idOf(changed, "Quit"), QStringLiteral("clicked"),
                                        QVariant::fromValue(QDBusVariant(0)), 0U});
     EXPECT_TRUE(quitAsked);
+
+    // The panel has the menu before it opens it: the lines follow the
+    // displays while it is closed.
+    callItem(QStringLiteral("Scroll"), {120, QStringLiteral("vertical")});
+    const QDBusMessage reply = callMenu(QStringLiteral("GetLayout"), {0, -1, QStringList()});
+    ASSERT_EQ(reply.arguments().size(), 2);
+    EXPECT_THAT(
+        labels(qdbus_cast<DBusMenuLayout>(reply.arguments().at(1))),
+        ElementsAre("Studio Display   65%", "Built-in Display   55%", "---", "Settings…", "Quit"));
 
     // An item the menu no longer has is refused by name.
     const QDBusMessage unknown = callMenu(QStringLiteral("GetLayout"), {9999, -1, QStringList()});

@@ -27,6 +27,8 @@ DBusMenuExporter::DBusMenuExporter(QDBusConnection connection, QMenu& menu)
     : connection_(std::move(connection)), menu_(menu), callers_(connection_) {
     registerDBusMenuTypes();
     watch(menu_);
+    number();
+    known_ = layoutOf(0, -1, {});
     exported_ = connection_.registerObject(path, this,
                                            QDBusConnection::ExportAllSlots |
                                                QDBusConnection::ExportAllSignals |
@@ -96,25 +98,38 @@ QAction* DBusMenuExporter::actionOf(int id) const {
     return found != actions_.constEnd() ? found->data() : nullptr;
 }
 
-int DBusMenuExporter::idOf(QAction* action) {
-    const auto found = ids_.constFind(action);
-    if (found != ids_.constEnd()) {
-        return *found;
-    }
-    const int id = nextId_++;
-    ids_.insert(action, id);
-    actions_.insert(id, action);
-    connect(action, &QObject::destroyed, this, [this, action, id] {
-        ids_.remove(action);
-        actions_.remove(id);
-    });
-    if (QMenu* submenu = action->menu()) {
-        watch(*submenu);
-    }
-    return id;
+void DBusMenuExporter::number() {
+    ids_.clear();
+    actions_.clear();
+    QHash<QString, int> kept;
+    numberItems(menu_, QString(), kept);
+    // Items gone take their ids with them.
+    keyIds_ = std::move(kept);
 }
 
-QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) {
+void DBusMenuExporter::numberItems(QMenu& menu, const QString& parentKey,
+                                   QHash<QString, int>& kept) {
+    const QList<QAction*> items = menu.actions();
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        QAction* action = items.at(index);
+        const QString key = parentKey + QLatin1Char('/') + QString::number(index) +
+                            QLatin1Char(':') +
+                            (action->isSeparator() ? QStringLiteral("-") : action->text());
+        int id = keyIds_.value(key, 0);
+        if (id == 0) {
+            id = nextId_++;
+        }
+        kept.insert(key, id);
+        ids_.insert(action, id);
+        actions_.insert(id, action);
+        if (QMenu* submenu = action->menu()) {
+            watch(*submenu);
+            numberItems(*submenu, key, kept);
+        }
+    }
+}
+
+QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) const {
     QVariantMap properties;
     const auto put = [&](const QString& name, const QVariant& value) {
         if (wanted(names, name)) {
@@ -156,16 +171,27 @@ QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) {
     return properties;
 }
 
-DBusMenuLayout DBusMenuExporter::layoutOf(int id, int depth, const QStringList& names) {
+DBusMenuLayout DBusMenuExporter::layoutOf(int id, int depth, const QStringList& names) const {
     DBusMenuLayout layout{id, propertiesOf(id, names), {}};
-    QMenu* menu = menuOf(id);
+    const QMenu* menu = menuOf(id);
     if (menu == nullptr || depth == 0) {
         return layout;
     }
     for (QAction* action : menu->actions()) {
-        layout.children.push_back(layoutOf(idOf(action), depth < 0 ? -1 : depth - 1, names));
+        layout.children.push_back(layoutOf(ids_.value(action), depth < 0 ? -1 : depth - 1, names));
     }
     return layout;
+}
+
+bool DBusMenuExporter::takeChanges() {
+    number();
+    DBusMenuLayout now = layoutOf(0, -1, {});
+    if (sameLayout(now, known_)) {
+        return false;
+    }
+    known_ = std::move(now);
+    ++revision_;
+    return true;
 }
 
 uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
@@ -173,6 +199,8 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
     if (!admitted()) {
         return 0;
     }
+    // What the panel is given is what it knows.
+    takeChanges();
     if (parentId != 0 && actionOf(parentId) == nullptr) {
         refuseUnknown(parentId);
         return 0;
@@ -187,6 +215,7 @@ DBusMenuItems DBusMenuExporter::GetGroupProperties(const QList<int>& ids,
     if (!admitted()) {
         return items;
     }
+    number();
     for (const int id : ids) {
         if (id == 0 || actionOf(id) != nullptr) {
             items.push_back({id, propertiesOf(id, propertyNames)});
@@ -199,6 +228,7 @@ QDBusVariant DBusMenuExporter::GetProperty(int id, const QString& name) {
     if (!admitted()) {
         return {};
     }
+    number();
     const QVariantMap properties = propertiesOf(id, {name});
     if (!properties.contains(name)) {
         if (calledFromDBus()) {
@@ -216,6 +246,7 @@ void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusVariant&
     if (!admitted()) {
         return;
     }
+    number();
     if (eventId == QLatin1String("clicked")) {
         triggerLater(id);
     } else if (eventId == QLatin1String("opened")) {
@@ -223,11 +254,12 @@ void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusVariant&
     }
 }
 
-QList<int> DBusMenuExporter::EventGroup(const DBusMenuEvents& events) {
+QList<int> DBusMenuExporter::EventGroup(const QList<DBusMenuEvent>& events) {
     QList<int> unknown;
     if (!admitted()) {
         return unknown;
     }
+    number();
     for (const DBusMenuEvent& event : events) {
         if (event.id != 0 && actionOf(event.id) == nullptr) {
             unknown.push_back(event.id);
@@ -244,14 +276,15 @@ bool DBusMenuExporter::AboutToShow(int id) {
     if (!admitted()) {
         return false;
     }
+    number();
     QMenu* menu = menuOf(id);
     if (menu == nullptr) {
         return false;
     }
     // The menu builds its items as it is about to show; the panel then asks
-    // for the layout again when they changed.
+    // for the layout again when they changed, without being told.
     Q_EMIT menu->aboutToShow();
-    return changePending_;
+    return takeChanges();
 }
 
 QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors) {
@@ -259,6 +292,7 @@ QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int>& ids, QList<int>&
     if (!admitted()) {
         return updates;
     }
+    number();
     for (const int id : ids) {
         if (menuOf(id) == nullptr) {
             idErrors.push_back(id);
@@ -306,8 +340,9 @@ void DBusMenuExporter::changed() {
         this,
         [this] {
             changePending_ = false;
-            ++revision_;
-            Q_EMIT LayoutUpdated(revision_, 0);
+            if (takeChanges()) {
+                Q_EMIT LayoutUpdated(revision_, 0);
+            }
         },
         Qt::QueuedConnection);
 }

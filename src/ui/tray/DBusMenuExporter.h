@@ -16,10 +16,15 @@ namespace glowmere::ui {
 
 // A menu offered to the panel over com.canonical.dbusmenu, so that the panel
 // draws it in its own style: its actions, their submenus and separators,
-// with their texts, enabled and checked states. A change to the menu's
-// actions reaches the panel as a new layout revision; the panel opening the
-// menu or a submenu is the menu's aboutToShow, and a click triggers the
-// action once the call has been answered.
+// with their texts, enabled and checked states. The panel opening the menu
+// or a submenu is the menu's aboutToShow, and a click triggers the action
+// once the call has been answered.
+//
+// An item's id follows its place and text, so a menu rebuilt with the same
+// items (as the tray menu is each time it opens) keeps its ids and layout:
+// only a layout that differs from the one the panel has is a new revision,
+// announced once control is back in the event loop. A panel's click on an
+// item that has since moved or changed finds no item and does nothing.
 class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -47,20 +52,22 @@ public:
     // "&Open" as the panel writes it, "_Open"; a plain "_" doubled.
     static QString label(const QString& text);
 
+    // The D-Bus methods and signals name their list types in full: Qt finds
+    // a parameter's type by the name written here, which an alias is not.
 public Q_SLOTS:
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                    glowmere::ui::DBusMenuLayout& layout);
-    glowmere::ui::DBusMenuItems GetGroupProperties(const QList<int>& ids,
-                                                   const QStringList& propertyNames);
+    QList<glowmere::ui::DBusMenuItem> GetGroupProperties(const QList<int>& ids,
+                                                         const QStringList& propertyNames);
     QDBusVariant GetProperty(int id, const QString& name);
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
-    QList<int> EventGroup(const glowmere::ui::DBusMenuEvents& events);
+    QList<int> EventGroup(const QList<glowmere::ui::DBusMenuEvent>& events);
     bool AboutToShow(int id);
     QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);
 
 Q_SIGNALS:
-    void ItemsPropertiesUpdated(const glowmere::ui::DBusMenuItems& updated,
-                                const glowmere::ui::DBusMenuItemKeysList& removed);
+    void ItemsPropertiesUpdated(const QList<glowmere::ui::DBusMenuItem>& updated,
+                                const QList<glowmere::ui::DBusMenuItemKeys>& removed);
     void LayoutUpdated(uint revision, int parent);
     void ItemActivationRequested(int id, uint timestamp);
 
@@ -73,11 +80,17 @@ private:
     // The menu an id opens: the exported menu for 0, an action's submenu.
     QMenu* menuOf(int id) const;
     QAction* actionOf(int id) const;
-    int idOf(QAction* action);
-    QVariantMap propertiesOf(int id, const QStringList& names);
-    DBusMenuLayout layoutOf(int id, int depth, const QStringList& names);
-    // Follows the menu's actions: a change is a new revision, sent once
-    // control is back in the event loop.
+    // Gives every action of the menu and its submenus its id: first thing
+    // in every call that names items, as the menu may have been rebuilt.
+    void number();
+    void numberItems(QMenu& menu, const QString& parentKey, QHash<QString, int>& kept);
+    QVariantMap propertiesOf(int id, const QStringList& names) const;
+    DBusMenuLayout layoutOf(int id, int depth, const QStringList& names) const;
+    // The whole layout as it is now; a new revision when it differs from
+    // the one the panel was last given or told of.
+    bool takeChanges();
+    // Follows the menu's actions: a change is looked at once control is
+    // back in the event loop.
     void watch(QMenu& menu);
     void changed();
     // Triggers the action once the call that asked for it has been answered.
@@ -90,8 +103,11 @@ private:
     uint revision_ = 1;
     bool changePending_ = false;
     int nextId_ = 1;
+    // The ids by an item's place and text ("parent/index:text").
+    QHash<QString, int> keyIds_;
     QHash<QAction*, int> ids_;
     QHash<int, QPointer<QAction>> actions_;
+    DBusMenuLayout known_;
 };
 
 } // namespace glowmere::ui

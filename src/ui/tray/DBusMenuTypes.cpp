@@ -36,6 +36,19 @@ void readLayout(const QDBusArgument& argument, DBusMenuLayout& layout, int depth
 
 } // namespace
 
+bool sameLayout(const DBusMenuLayout& one, const DBusMenuLayout& other) {
+    if (one.id != other.id || one.properties != other.properties ||
+        one.children.size() != other.children.size()) {
+        return false;
+    }
+    for (qsizetype index = 0; index < one.children.size(); ++index) {
+        if (!sameLayout(one.children.at(index), other.children.at(index))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void registerDBusMenuTypes() {
     qDBusRegisterMetaType<DBusMenuItem>();
     qDBusRegisterMetaType<DBusMenuItems>();

@@ -34,6 +34,8 @@ struct DBusMenuLayout {
     QVariantMap properties;
     QList<DBusMenuLayout> children;
 };
+// Same ids, properties and children, all the way down.
+bool sameLayout(const DBusMenuLayout& one, const DBusMenuLayout& other);
 
 // (isvu): what the user did to an item ("clicked", "hovered", "opened",
 // "closed"), with its data and time.

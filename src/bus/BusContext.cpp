@@ -3,16 +3,9 @@
 #include "bus/protocol/BusNames.h"
 #include "platform/Log.h"
 
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
-#include <unistd.h>
-
 namespace glowmere::bus {
 
 namespace {
-
-// Callers come and go with new unique names; the memory of them stays small.
-constexpr qsizetype admittedLimit = 256;
 
 Task<> answer(QDBusConnection connection, QDBusMessage message, Task<Outcome> task,
               std::function<QList<QVariant>()> result) {
@@ -27,24 +20,10 @@ Task<> answer(QDBusConnection connection, QDBusMessage message, Task<Outcome> ta
 } // namespace
 
 BusContext::BusContext(QDBusConnection connection, MainLoop& loop)
-    : connection_(std::move(connection)), loop_(loop) {}
+    : connection_(std::move(connection)), loop_(loop), callers_(connection_) {}
 
 bool BusContext::admit(const QDBusMessage& message) {
-    const QString sender = message.service();
-    auto known = admitted_.constFind(sender);
-    if (known == admitted_.constEnd()) {
-        const QDBusReply<uint> user = connection_.interface()->serviceUid(sender);
-        const bool own = user.isValid() && user.value() == ::getuid();
-        if (!own) {
-            Log::ui().error("Bus call {} from {} refused: not this user's",
-                            message.member().toStdString(), sender.toStdString());
-        }
-        if (admitted_.size() >= admittedLimit) {
-            admitted_.clear();
-        }
-        known = admitted_.insert(sender, own);
-    }
-    if (*known) {
+    if (callers_.admits(message)) {
         return true;
     }
     message.setDelayedReply(true);

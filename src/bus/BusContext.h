@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bus/Refusal.h"
+#include "bus/protocol/SessionCallers.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Task.h"
 
@@ -38,8 +39,7 @@ public:
 private:
     QDBusConnection connection_;
     MainLoop& loop_;
-    // The unix user of each caller seen, by unique name.
-    QHash<QString, bool> admitted_;
+    SessionCallers callers_;
 };
 
 } // namespace glowmere::bus

@@ -9,8 +9,10 @@
 #include "ui/SingleInstance.h"
 #include "ui/Translation.h"
 #include "ui/tray/StatusItemController.h"
+#include "ui/tray/StatusNotifierItem.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QSystemTrayIcon>
 #include <cstdlib>
@@ -18,23 +20,6 @@
 namespace glowmere::ui {
 
 namespace {
-
-StatusItemController::Presence chosen(Application::Presence presence) {
-    switch (presence) {
-    case Application::Presence::tray:
-        return StatusItemController::Presence::tray;
-    case Application::Presence::window:
-        return StatusItemController::Presence::window;
-    case Application::Presence::automatic:
-    case Application::Presence::background:
-        break;
-    }
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        return StatusItemController::Presence::tray;
-    }
-    Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
-    return StatusItemController::Presence::window;
-}
 
 std::optional<std::filesystem::path> sessionRuntimeFolder() {
     const char* folder = std::getenv("XDG_RUNTIME_DIR");
@@ -53,6 +38,23 @@ bool hasSessionBus(const std::optional<std::filesystem::path>& runtimeFolder) {
     }
     std::error_code error;
     return runtimeFolder && std::filesystem::is_socket(*runtimeFolder / "bus", error);
+}
+
+StatusItemController::Presence chosen(Application::Presence presence, bool notifierHost) {
+    switch (presence) {
+    case Application::Presence::tray:
+        return StatusItemController::Presence::tray;
+    case Application::Presence::window:
+        return StatusItemController::Presence::window;
+    case Application::Presence::automatic:
+    case Application::Presence::background:
+        break;
+    }
+    if (notifierHost || QSystemTrayIcon::isSystemTrayAvailable()) {
+        return StatusItemController::Presence::tray;
+    }
+    Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
+    return StatusItemController::Presence::window;
 }
 
 } // namespace
@@ -89,7 +91,16 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
 }
 
 void Application::buildController(Presence presence) {
-    const auto where = chosen(presence);
+    // A panel that hosts StatusNotifierItems gets an item of the program's
+    // own, which takes the wheel over it.
+    QString notifierBus;
+    if (presence != Presence::window && hasSessionBus(sessionRuntimeFolder())) {
+        QDBusConnection session = QDBusConnection::sessionBus();
+        if (StatusNotifierItem::hostAvailable(session)) {
+            notifierBus = session.name();
+        }
+    }
+    const auto where = chosen(presence, !notifierBus.isEmpty());
     // The popover closing is not the end of the program; without a tray,
     // closing its window is (unless it runs in the background).
     if (presence != Presence::background) {
@@ -97,7 +108,7 @@ void Application::buildController(Presence presence) {
     }
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
-        StatusItemController::Options{where, [] { QCoreApplication::quit(); }});
+        StatusItemController::Options{where, [] { QCoreApplication::quit(); }, notifierBus});
 }
 
 void Application::showPopover() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bus/BusService.h"
-#include "bus/PrivateBus.h"
+#include "support/PrivateBus.h"
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/BusTypes.h"
 #include "support/ManagerFixture.h"

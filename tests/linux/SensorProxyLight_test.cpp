@@ -1,4 +1,4 @@
-#include "bus/PrivateBus.h"
+#include "support/PrivateBus.h"
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "platform/linux/session/SensorProxyLight.h"

@@ -28,13 +28,19 @@ protected:
         CardTest::TearDown();
     }
 
-    ui::StatusItemController& build(Presence presence = Presence::tray) {
-        controller = std::make_unique<ui::StatusItemController>(
-            *manager, ui::StatusItemController::Options{presence, [this] {
-                                                            if (quit) {
-                                                                quit();
-                                                            }
-                                                        }});
+    // With a bus connection's name, the tray icon is a StatusNotifierItem
+    // on that bus.
+    ui::StatusItemController& build(Presence presence = Presence::tray,
+                                    const QString& notifierBus = {}) {
+        ui::StatusItemController::Options options;
+        options.presence = presence;
+        options.quit = [this] {
+            if (quit) {
+                quit();
+            }
+        };
+        options.notifierBus = notifierBus;
+        controller = std::make_unique<ui::StatusItemController>(*manager, std::move(options));
         settle();
         return *controller;
     }

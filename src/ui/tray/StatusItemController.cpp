@@ -11,10 +11,12 @@
 #include "ui/popover/ScenesMenu.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/tray/MenuBarIcon.h"
+#include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayMenu.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,30 +55,7 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
           options_.presence == Presence::tray ? Popover::Kind::popup : Popover::Kind::window)),
       content_(nullptr) {
     if (options_.presence == Presence::tray) {
-        tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
-            logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
-        tray_->setToolTip(translated("Glowmere"));
-        trayMenu_ = std::make_unique<TrayMenu>(
-            manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
-        // The scenes, between the displays and the program's items.
-        trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
-        tray_->setContextMenu(trayMenu_.get());
-        connect(tray_.get(), &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    // A left click toggles the popover; the right one opens
-                    // the context menu (Qt shows it); the middle one and a
-                    // double click do nothing.
-                    if (reason != QSystemTrayIcon::Trigger) {
-                        return;
-                    }
-                    // The click that closed the popover by landing outside it.
-                    if (!isPopoverShown() &&
-                        Placement::isEchoOfClosingClick(closedAt_,
-                                                        manager_.context().clock.monotonicNow())) {
-                        return;
-                    }
-                    togglePopover();
-                });
+        buildTrayIcon();
     }
 
     MenuContent::Callbacks callbacks;
@@ -101,9 +80,55 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
     if (tray_) {
         tray_->show();
         watchEmbeddedIcon();
-    } else {
+    } else if (!notifier_) {
         togglePopover();
     }
+}
+
+void StatusItemController::buildTrayIcon() {
+    trayMenu_ = std::make_unique<TrayMenu>(
+        manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
+    // The scenes, between the displays and the program's items.
+    trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
+    if (!options_.notifierBus.isEmpty()) {
+        // The panel draws the menu itself and passes on the clicks and the
+        // wheel; the middle button does nothing.
+        notifier_ = std::make_unique<StatusNotifierItem>(
+            QDBusConnection(options_.notifierBus), *trayMenu_,
+            StatusNotifierItem::Actions{
+                [this](QPoint at) { clickedIcon(at.isNull() ? QRect() : QRect(at, QSize(1, 1))); },
+                [this](int notches) { wheelOverIcon(notches); }});
+        notifier_->setToolTip(translated("Glowmere"));
+        restyleTrayIcon();
+        return;
+    }
+    tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
+        logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
+    tray_->setToolTip(translated("Glowmere"));
+    tray_->setContextMenu(trayMenu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // A left click toggles the popover; the right one opens the
+                // context menu (Qt shows it); the middle one and a double
+                // click do nothing.
+                if (reason == QSystemTrayIcon::Trigger) {
+                    clickedIcon(tray_->geometry());
+                }
+            });
+}
+
+bool StatusItemController::hasIcon() const {
+    return tray_ || notifier_;
+}
+
+void StatusItemController::clickedIcon(const QRect& where) {
+    // The click that closed the popover by landing outside it.
+    if (!isPopoverShown() &&
+        Placement::isEchoOfClosingClick(closedAt_, manager_.context().clock.monotonicNow())) {
+        return;
+    }
+    iconClick_ = where;
+    togglePopover();
 }
 
 StatusItemController::~StatusItemController() = default;
@@ -122,9 +147,17 @@ void StatusItemController::wheelOverIcon(int notches) {
 }
 
 void StatusItemController::restyleTrayIcon() {
+    if (!hasIcon()) {
+        return;
+    }
+    const QIcon icon = MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
+                                             QApplication::palette());
     if (tray_) {
-        tray_->setIcon(MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
-                                             QApplication::palette()));
+        tray_->setIcon(icon);
+    }
+    if (notifier_) {
+        // A theme's icon goes by its name, which the panel colours itself.
+        notifier_->setIcon(icon, icon.name());
     }
 }
 
@@ -145,7 +178,8 @@ bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
         refreshDisplays();
     }
     // The tray icon's drawing follows the desktop's colours.
-    if (tray_ && watched == popover_.get() && event->type() == QEvent::ApplicationPaletteChange) {
+    if (hasIcon() && watched == popover_.get() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
         restyleTrayIcon();
     }
     return QObject::eventFilter(watched, event);
@@ -164,7 +198,7 @@ void StatusItemController::togglePopover() {
     }
     if (popover_->kind() == Popover::Kind::popup) {
         refreshDisplays();
-        const QRect icon = tray_ ? tray_->geometry() : QRect();
+        const QRect icon = tray_ ? tray_->geometry() : iconClick_;
         anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
         place();
     }
@@ -215,7 +249,7 @@ double StatusItemController::screenHeight() const {
     std::optional<double> statusItemScreen;
     if (popover_->kind() == Popover::Kind::window) {
         statusItemScreen = visibleHeight(popover_->screen());
-    } else if (const QRect icon = tray_ ? tray_->geometry() : QRect(); icon.isValid()) {
+    } else if (const QRect icon = tray_ ? tray_->geometry() : iconClick_; icon.isValid()) {
         statusItemScreen = visibleHeight(QGuiApplication::screenAt(icon.center()));
     }
     return logic::MenuList::screenHeight(statusItemScreen,

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QIcon;
 class QSystemTrayIcon;
 
 namespace glowmere {
@@ -21,6 +23,7 @@ namespace glowmere::ui {
 class MenuContent;
 class Popover;
 class SettingsView;
+class StatusNotifierItem;
 class TrayMenu;
 
 // The program's presence on the desktop: the tray icon, the popover it
@@ -31,6 +34,11 @@ class TrayMenu;
 // reports, a burst of reports at a time, and holds its size if the two keep
 // resizing each other. The settings window is built on its first use and
 // kept, hidden and shown again.
+//
+// On a panel that hosts StatusNotifierItems the icon is an item of the
+// program's own on the session bus (its menu offered over dbusmenu, the
+// wheel over it taken); elsewhere it is Qt's tray icon, embedded in the
+// tray.
 //
 // Without a tray the popover's content lives in an ordinary window instead,
 // shown at start; each time that window is activated (shown or raised) it
@@ -43,6 +51,9 @@ public:
     struct Options {
         Presence presence = Presence::tray;
         std::function<void()> quit;
+        // The name of the bus connection (the session bus) on which a panel
+        // hosts StatusNotifierItems; empty for Qt's tray icon.
+        QString notifierBus;
     };
 
     StatusItemController(DisplayManager& manager, Options options);
@@ -62,8 +73,10 @@ public:
     // Null until the settings are first opened.
     QWidget* settingsWindow() const { return settingsWindow_.get(); }
     SettingsView* settingsView() const { return settingsView_; }
-    // Null without a tray.
+    // Null without a tray, and where the icon is a StatusNotifierItem.
     QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+    // Null unless the icon is a StatusNotifierItem.
+    StatusNotifierItem* statusNotifier() const { return notifier_.get(); }
     // The tray icon's context menu; null without a tray.
     TrayMenu* trayMenu() const { return trayMenu_.get(); }
     // The wheel turned over the tray icon, in notches (up is positive):
@@ -89,11 +102,18 @@ private:
     // Where the tray is an XEmbed one, Qt shows the icon in a window of its
     // own: the wheel over it arrives there.
     void watchEmbeddedIcon();
+    void buildTrayIcon();
+    void clickedIcon(const QRect& where);
+    bool hasIcon() const;
 
     DisplayManager& manager_;
     const Options options_;
     std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<StatusNotifierItem> notifier_;
+    // Where the icon was last clicked: the tray icon's geometry, or the
+    // point a panel names (empty where it names none).
+    QRect iconClick_;
     // The XEmbed tray's window of the icon, when the tray is one.
     QPointer<QWidget> embeddedIcon_;
     int pendingWheelAngle_ = 0;

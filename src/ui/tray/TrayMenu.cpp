@@ -2,13 +2,23 @@
 
 #include "manager/DisplayManager.h"
 #include "ui/Translation.h"
+#include "ui/logic/cards/CardState.h"
 #include "ui/logic/tray/TrayBrightness.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace glowmere::ui {
 
 namespace Brightness = logic::TrayBrightness;
+
+namespace {
+
+QString lineTitle(const Brightness::Line& line) {
+    return QString::fromStdString(line.name + "   " + Brightness::shareText(line.share));
+}
+
+} // namespace
 
 TrayMenu::TrayMenu(DisplayManager& manager, Actions actions, QWidget* parent)
     : QMenu(parent), manager_(manager), actions_(std::move(actions)) {
@@ -33,6 +43,8 @@ void TrayMenu::addSection(Section section, std::size_t before) {
 }
 
 void TrayMenu::rebuild() {
+    shown_.clear();
+    lineItems_.clear();
     clear();
     for (const Section& section : sections_) {
         const int before = static_cast<int>(actions().size());
@@ -45,24 +57,73 @@ void TrayMenu::rebuild() {
     if (!actions().isEmpty() && actions().back()->isSeparator()) {
         removeAction(actions().back());
     }
+    watchLines();
+}
+
+void TrayMenu::watchLines() {
+    lineSubscriptions_.clear();
+    const auto changed = [this](const auto&) { linesChanged(); };
+    for (const auto& display : manager_.externals.get()) {
+        lineSubscriptions_.push_back(display->loadState.subscribe(changed));
+        lineSubscriptions_.push_back(display->controlMode.subscribe(changed));
+        lineSubscriptions_.push_back(display->features.subscribe(changed));
+        lineSubscriptions_.push_back(display->dimmer.brightness.subscribe(changed));
+        if (const auto brightness = display->feature(logic::ExternalCard::Codes::brightness)) {
+            lineSubscriptions_.push_back(brightness->current.subscribe(changed));
+            lineSubscriptions_.push_back(brightness->maximum.subscribe(changed));
+        }
+    }
+    if (const auto& panel = manager_.builtIn.get()) {
+        lineSubscriptions_.push_back(panel->brightness.subscribe(changed));
+    }
+}
+
+void TrayMenu::linesChanged() {
+    if (refreshPending_) {
+        return;
+    }
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            refreshLines();
+        },
+        Qt::QueuedConnection);
+}
+
+void TrayMenu::refreshLines() {
+    const std::vector<Brightness::Line> now = Brightness::lines(manager_);
+    const bool sameDisplays =
+        now.size() == shown_.size() &&
+        std::equal(now.begin(), now.end(), shown_.begin(), [](const auto& one, const auto& other) {
+            return one.id == other.id && one.name == other.name;
+        });
+    if (!sameDisplays) {
+        rebuild();
+        return;
+    }
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        if (now[index] != shown_[index] && lineItems_[index]) {
+            lineItems_[index]->setText(lineTitle(now[index]));
+        }
+    }
+    shown_ = now;
+    // A display that has loaded may have a new brightness control to follow.
+    watchLines();
 }
 
 void TrayMenu::addDisplays(QMenu& menu) {
-    const auto title = [](const Brightness::Line& line) {
-        return QString::fromStdString(line.name + "   " + Brightness::shareText(line.share));
-    };
     for (const Brightness::Line& line : Brightness::lines(manager_)) {
-        QMenu* display = menu.addMenu(title(line));
+        QMenu* display = menu.addMenu(lineTitle(line));
+        shown_.push_back(line);
+        lineItems_.emplace_back(display->menuAction());
         display->setObjectName("display");
         const std::uint32_t id = line.id;
         // Only the line's text changes: the menu stays as it is while open.
-        const auto move = [this, id, display, title](double by) {
+        const auto move = [this, id](double by) {
             Brightness::change(manager_, id, by);
-            for (const Brightness::Line& now : Brightness::lines(manager_)) {
-                if (now.id == id) {
-                    display->menuAction()->setText(title(now));
-                }
-            }
+            linesChanged();
         };
         display->addAction(translated("Brighter"), this, [move] { move(Brightness::menuStep); })
             ->setObjectName("brighter");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "runtime/Observable.h"
+#include "ui/logic/tray/TrayBrightness.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,12 @@ namespace glowmere::ui {
 // default a line per display with its brightness (a submenu to make it
 // brighter or dimmer), then "Settings…" and "Quit". More sections go in with
 // addSection.
+//
+// The lines follow the displays while the menu is closed too (a panel that
+// draws the menu itself has it before it opens): a display's brightness
+// changing changes its line's text, a display gaining or losing its
+// brightness control builds the menu anew, once control is back in the
+// event loop.
 class TrayMenu : public QMenu {
     Q_OBJECT
 
@@ -39,11 +47,20 @@ public:
 private:
     void addDisplays(QMenu& menu);
     void addProgramItems(QMenu& menu);
+    // Follows what each line shows.
+    void watchLines();
+    void linesChanged();
+    void refreshLines();
 
     DisplayManager& manager_;
     const Actions actions_;
     std::vector<Section> sections_;
     std::vector<Subscription> subscriptions_;
+    std::vector<Subscription> lineSubscriptions_;
+    // The lines as the menu shows them, with each one's item.
+    std::vector<logic::TrayBrightness::Line> shown_;
+    std::vector<QPointer<QAction>> lineItems_;
+    bool refreshPending_ = false;
 };
 
 } // namespace glowmere::ui

@@ -1,0 +1,39 @@
+#include "ui/logic/tray/HostScroll.h"
+
+#include <cstdlib>
+
+namespace glowmere::ui::logic {
+
+HostScroll::Host& HostScroll::host(const std::string& name) {
+    if (hosts_.size() >= hostLimit && hosts_.find(name) == hosts_.end()) {
+        hosts_.clear();
+    }
+    return hosts_[name];
+}
+
+int HostScroll::notches(const std::string& name, int delta, bool vertical) {
+    if (!vertical || delta == 0) {
+        return 0;
+    }
+    Host& sender = host(name);
+    if (std::abs(delta) >= notchAngle) {
+        sender.angle = true;
+    }
+    if (!sender.angle) {
+        return delta > 0 ? -1 : 1;
+    }
+    sender.pending += delta;
+    const int whole = sender.pending / notchAngle;
+    sender.pending -= whole * notchAngle;
+    return whole;
+}
+
+bool HostScroll::knows(const std::string& name) const {
+    return hosts_.find(name) != hosts_.end();
+}
+
+void HostScroll::meet(const std::string& name, bool angle) {
+    host(name).angle = angle;
+}
+
+} // namespace glowmere::ui::logic

@@ -81,8 +81,9 @@ TEST_F(MenuContentLoadingTest, EachCardMovesAtMostOnceWhileTheFirstLoadsSettle) 
     useDisplays({studio, office, speakers});
     // Started and opened at once: the loads the start spawned have not run.
     manager = DisplayManager::create(context());
-    controller = std::make_unique<StatusItemController>(
-        *manager, StatusItemController::Options{Presence::tray, {}});
+    StatusItemController::Options options;
+    options.presence = Presence::tray;
+    controller = std::make_unique<StatusItemController>(*manager, std::move(options));
     controller->togglePopover();
     testing::settleWidgets();
     ASSERT_TRUE(controller->isPopoverShown());

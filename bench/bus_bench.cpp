@@ -3,7 +3,7 @@
 // the monitor holding the value, with the program's own main loop and the
 // real clock (the monitor's pacing is real).
 #include "bus/BusService.h"
-#include "bus/PrivateBus.h"
+#include "support/PrivateBus.h"
 #include "bus/protocol/BusNames.h"
 #include "manager/DisplayManager.h"
 #include "model/GammaBaseTables.h"

@@ -926,20 +926,21 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="75"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="81"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
         <location filename="../src/ui/popover/Popover.cpp" line="35"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="58"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="101"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="107"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1195,17 +1196,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="269"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="303"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="67"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="128"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="69"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="130"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

@@ -67,9 +67,10 @@ protected:
         panel =
             std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, panelName));
         ASSERT_TRUE(program->isConnected() && panel->isConnected());
-        watcherThread.start();
-        watcher = new Watcher;
+        // Built before its thread starts, and gone after it has ended.
+        watcher = std::make_unique<Watcher>();
         watcher->moveToThread(&watcherThread);
+        watcherThread.start();
         startWatcher();
         registerDBusMenuTypes();
         registerStatusNotifierTypes();
@@ -77,13 +78,12 @@ protected:
 
     void TearDown() override {
         PopoverTest::TearDown();
-        if (watcher != nullptr) {
+        if (watcher) {
             panel->unregisterObject(watcherPath);
-            QMetaObject::invokeMethod(
-                watcher, [doomed = watcher] { delete doomed; }, Qt::BlockingQueuedConnection);
         }
         watcherThread.quit();
         watcherThread.wait();
+        watcher.reset();
         program.reset();
         panel.reset();
         QDBusConnection::disconnectFromBus(programName);
@@ -92,7 +92,7 @@ protected:
     }
 
     void startWatcher() {
-        ASSERT_TRUE(panel->registerVirtualObject(watcherPath, watcher));
+        ASSERT_TRUE(panel->registerVirtualObject(watcherPath, watcher.get()));
         ASSERT_TRUE(panel->registerService(StatusNotifierItem::watcherService));
     }
 
@@ -185,7 +185,7 @@ protected:
     std::unique_ptr<QDBusConnection> panel;
     inline static const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
     QThread watcherThread;
-    Watcher* watcher = nullptr;
+    std::unique_ptr<Watcher> watcher;
 };
 
 TEST_F(StatusNotifierItemTest, TheItemRegistersWithThePanelAndShowsItsIconAndTooltip) {

@@ -1,18 +1,18 @@
 # Precompiled headers: the standard library, {fmt}, GoogleTest and Qt headers
 # that most files of a target include, parsed once per target (or once per
 # tree, for targets that share their flags) instead of once per file. A build
-# from scratch, such as a fresh CI machine's, spends most of its time there.
+# from scratch, such as a fresh CI machine's, spends much of its time there.
 #
-# A header set is compiled by a target of its own, glowmere_pch_<set>, that
-# carries the flags of the targets that reuse it; GCC refuses (with
+# A shared header set is compiled by a target of its own, glowmere_pch_<set>,
+# that carries the flags of the targets that reuse it; GCC refuses (with
 # -Winvalid-pch, an error under -Werror) a header compiled with other flags,
 # so a set never applies where it does not fit. Qt's targets are built
 # position-independent and define their modules' macros, so each Qt set has
 # the Qt modules of the targets that use it.
 #
 # The headers come in ahead of each file's own includes; a file still
-# includes what it uses, which the trees built without them (the fuzz tree,
-# GLOWMERE_PCH=OFF) check.
+# includes what it uses, which a tree built without them (GLOWMERE_PCH=OFF,
+# as the package tree is) checks.
 option(GLOWMERE_PCH "Precompile the headers shared by the layers and the tests" ON)
 
 set(glowmere_pch_std

@@ -4,6 +4,25 @@ namespace glowmere {
 
 VirtualLoop::VirtualLoop(VirtualClock& clock) : clock_(clock) {}
 
+VirtualLoop::~VirtualLoop() {
+    for (;;) {
+        std::deque<Job> ready;
+        std::multimap<std::pair<MonotonicTime, std::uint64_t>, Job> timers;
+        {
+            const std::lock_guard lock(mutex_);
+            ready.swap(ready_);
+            timers.swap(timers_);
+        }
+        if (ready.empty() && timers.empty()) {
+            return;
+        }
+        // Destroyed outside the lock: a job's destruction may end a worker
+        // whose last report takes it, or post more.
+        ready.clear();
+        timers.clear();
+    }
+}
+
 void VirtualLoop::post(Job job) {
     // Notifies under the lock, as activityEnded does: the job may be the last
     // thing the loop waits for, so the loop may go away as soon as the lock

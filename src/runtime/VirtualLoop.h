@@ -19,6 +19,12 @@ namespace glowmere {
 class VirtualLoop final : public MainLoop {
 public:
     explicit VirtualLoop(VirtualClock& clock);
+    // Drops the jobs and timers left while the loop is still whole: what they
+    // hold (a model, its monitor's queue) may, as it goes, wait for another
+    // thread that still reports to the loop.
+    ~VirtualLoop() override;
+    VirtualLoop(const VirtualLoop&) = delete;
+    VirtualLoop& operator=(const VirtualLoop&) = delete;
 
     void post(Job job) override;
     void postAfter(Duration delay, Job job) override;

@@ -55,22 +55,28 @@ FileDescriptor listenAt(const std::filesystem::path& socket) {
     return listener;
 }
 
-bool askToActivate(const std::filesystem::path& socket) {
+// 0 once the running instance has been asked, else the last attempt's errno.
+int askToActivate(const std::filesystem::path& socket) {
     const auto address = addressOf(socket);
     if (!address) {
-        return false;
+        return ENAMETOOLONG;
     }
+    int error = 0;
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
         const FileDescriptor connection = unixSocket();
         if (connection.valid() &&
             ::connect(connection.get(), reinterpret_cast<const sockaddr*>(&*address),
                       sizeof(*address)) == 0) {
-            return ::send(connection.get(), request, sizeof(request) - 1, MSG_NOSIGNAL) ==
-                   static_cast<ssize_t>(sizeof(request) - 1);
+            // The connection is the request: the running one may close it
+            // before these words arrive, which is no failure.
+            [[maybe_unused]] const auto sent =
+                ::send(connection.get(), request, sizeof(request) - 1, MSG_NOSIGNAL);
+            return 0;
         }
+        error = errno;
         std::this_thread::sleep_for(connectPause);
     }
-    return false;
+    return error;
 }
 
 } // namespace
@@ -94,11 +100,13 @@ SingleInstance::claim(const std::optional<std::filesystem::path>& runtimeFolder)
             Log::ui().error("Cannot lock {}: {}", lockPath.string(), std::strerror(errno));
             return {};
         }
-        if (askToActivate(socketPath)) {
+        const int error = askToActivate(socketPath);
+        if (error == 0) {
             Log::ui().notice("Glowmere already runs; asked it to show its displays");
             return {nullptr, true, true};
         }
-        Log::ui().error("Glowmere already runs but does not answer at {}", socketPath.string());
+        Log::ui().error("Glowmere already runs but does not answer at {}: {}", socketPath.string(),
+                        std::strerror(error));
         return {nullptr, true, false};
     }
     FileDescriptor listener = listenAt(socketPath);

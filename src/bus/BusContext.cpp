@@ -1,7 +1,6 @@
 #include "bus/BusContext.h"
 
 #include "bus/protocol/BusNames.h"
-#include "platform/Log.h"
 
 namespace glowmere::bus {
 

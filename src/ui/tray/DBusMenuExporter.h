@@ -41,9 +41,6 @@ public:
     DBusMenuExporter(QDBusConnection connection, QMenu& menu);
     ~DBusMenuExporter() override;
 
-    bool exported() const { return exported_; }
-    uint revision() const { return revision_; }
-
     uint version() const { return 3; }
     QString textDirection() const;
     QString status() const { return QStringLiteral("normal"); }

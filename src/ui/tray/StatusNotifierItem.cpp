@@ -110,16 +110,14 @@ void StatusNotifierItem::registerWithWatcher() {
     registration << service_;
     // Asked without waiting: the panel answers while the program goes on.
     auto* pending = new QDBusPendingCallWatcher(connection_.asyncCall(registration), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* call) {
-                const QDBusPendingReply<> reply = *call;
-                registered_ = !reply.isError();
-                if (reply.isError() && reply.error().type() != QDBusError::ServiceUnknown) {
-                    Log::ui().error("The panel did not take the tray icon: {}",
-                                    reply.error().message().toStdString());
-                }
-                call->deleteLater();
-            });
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* call) {
+        const QDBusPendingReply<> reply = *call;
+        if (reply.isError() && reply.error().type() != QDBusError::ServiceUnknown) {
+            Log::ui().error("The panel did not take the tray icon: {}",
+                            reply.error().message().toStdString());
+        }
+        call->deleteLater();
+    });
 }
 
 bool StatusNotifierItem::admitted() {

@@ -74,7 +74,6 @@ public:
 
     // The name the item is known by on the bus.
     QString serviceName() const { return service_; }
-    bool registered() const { return registered_; }
 
     QString category() const { return QStringLiteral("Hardware"); }
     QString id() const;
@@ -117,7 +116,6 @@ private:
     bus::SessionCallers callers_;
     QString service_;
     bool exported_ = false;
-    bool registered_ = false;
     std::unique_ptr<DBusMenuExporter> menuExporter_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
     QString iconName_;

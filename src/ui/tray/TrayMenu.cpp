@@ -61,12 +61,17 @@ void TrayMenu::rebuild() {
 }
 
 void TrayMenu::watchLines() {
+    featuresChanged_ = false;
     lineSubscriptions_.clear();
     const auto changed = [this](const auto&) { linesChanged(); };
     for (const auto& display : manager_.externals.get()) {
         lineSubscriptions_.push_back(display->loadState.subscribe(changed));
         lineSubscriptions_.push_back(display->controlMode.subscribe(changed));
-        lineSubscriptions_.push_back(display->features.subscribe(changed));
+        // New features may bring a new brightness control to follow.
+        lineSubscriptions_.push_back(display->features.subscribe([this](const auto&) {
+            featuresChanged_ = true;
+            linesChanged();
+        }));
         lineSubscriptions_.push_back(display->dimmer.brightness.subscribe(changed));
         if (const auto brightness = display->feature(logic::ExternalCard::Codes::brightness)) {
             lineSubscriptions_.push_back(brightness->current.subscribe(changed));
@@ -109,8 +114,9 @@ void TrayMenu::refreshLines() {
         }
     }
     shown_ = now;
-    // A display that has loaded may have a new brightness control to follow.
-    watchLines();
+    if (featuresChanged_) {
+        watchLines();
+    }
 }
 
 void TrayMenu::addDisplays(QMenu& menu) {

@@ -61,6 +61,8 @@ private:
     std::vector<logic::TrayBrightness::Line> shown_;
     std::vector<QPointer<QAction>> lineItems_;
     bool refreshPending_ = false;
+    // A display's features changed since the lines were last followed.
+    bool featuresChanged_ = false;
 };
 
 } // namespace glowmere::ui

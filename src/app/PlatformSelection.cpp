@@ -18,7 +18,7 @@ struct LabPlatform {
 
     ~LabPlatform() {
         if (settings) {
-            settings->flush();
+            settings->close();
         }
     }
 };
@@ -75,6 +75,12 @@ void ActivePlatform::endTimedWork() const {
 void ActivePlatform::flushSettings() const {
     if (settings) {
         settings->flush();
+    }
+}
+
+void ActivePlatform::closeSettings() const {
+    if (settings) {
+        settings->close();
     }
 }
 

@@ -31,6 +31,9 @@ struct ActivePlatform {
     void runTimedWorkOn(MainLoop& loop) const;
     // Writes the settings that are still waiting.
     void flushSettings() const;
+    // Writes them a last time and ends the settings file's writing (said in
+    // the log when changes could not be saved); while the clock is there.
+    void closeSettings() const;
     // Takes the timed work back from the loop, which has ended, and writes
     // the settings that are still waiting.
     void endTimedWork() const;

@@ -1,6 +1,7 @@
 #include "app/ProgramBus.h"
 
 #include "bus/BusService.h"
+#include "bus/ConnectionLoss.h"
 #include "platform/Log.h"
 
 namespace glowmere {
@@ -27,13 +28,16 @@ bool ProgramBus::claim(MainLoop& loop) {
     return false;
 }
 
-void ProgramBus::start(DisplayManager& manager, std::function<void()> showPopover) {
+void ProgramBus::start(DisplayManager& manager, std::function<void()> showPopover,
+                       std::function<void()> lost) {
     if (service_) {
         service_->attach(manager, {std::move(showPopover)});
+        loss_ = std::make_unique<bus::ConnectionLoss>(service_->connection(), std::move(lost));
     }
 }
 
 void ProgramBus::stop() {
+    loss_.reset();
     service_.reset();
 }
 

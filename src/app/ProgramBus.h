@@ -11,7 +11,8 @@ class DisplayManager;
 
 namespace bus {
 class BusService;
-}
+class ConnectionLoss;
+} // namespace bus
 
 // The running program on the session bus. Owning the bus name is what makes
 // it the one instance: a second start asks the owner to show its popover and
@@ -28,13 +29,16 @@ public:
     bool claim(MainLoop& loop);
     // Another instance owned the name but did not answer.
     bool handOverFailed() const { return handOverFailed_; }
-    // Exports the displays of the manager.
-    void start(DisplayManager& manager, std::function<void()> showPopover);
+    // Exports the displays of the manager. `lost` is called once if the
+    // session bus goes away afterwards (the session ending).
+    void start(DisplayManager& manager, std::function<void()> showPopover,
+               std::function<void()> lost);
     // Leaves the bus, before the manager and its models go.
     void stop();
 
 private:
     std::unique_ptr<bus::BusService> service_;
+    std::unique_ptr<bus::ConnectionLoss> loss_;
     bool handOverFailed_ = false;
 };
 

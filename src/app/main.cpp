@@ -5,8 +5,10 @@
 #include "app/TerminalLog.h"
 #include "ctl/Ctl.h"
 #include "manager/DisplayManager.h"
+#include "platform/Log.h"
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
+#include "ui/QuitSignals.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -47,9 +49,32 @@ bool hasDisplay() {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
+// Ends the settings store's writing when main ends, before the clock it
+// reads goes: whatever else still holds the store writes nothing after.
+class SettingsClosing {
+public:
+    explicit SettingsClosing(const glowmere::PlatformSelection::ActivePlatform& platform)
+        : platform_(platform) {}
+    ~SettingsClosing() { platform_.closeSettings(); }
+    SettingsClosing(const SettingsClosing&) = delete;
+    SettingsClosing& operator=(const SettingsClosing&) = delete;
+
+private:
+    const glowmere::PlatformSelection::ActivePlatform& platform_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A quit signal from now on waits for the interface's loop, which ends
+    // the run in order; the modes without a loop let it act at once.
+    glowmere::ui::QuitSignals::hold();
+    const bool runsALoop =
+        argc < 2 || (std::string_view(argv[1]) != "ctl" && !hasArgument(argc, argv, "--probe") &&
+                     !hasArgument(argc, argv, "--record-lab"));
+    if (!runsALoop) {
+        glowmere::ui::QuitSignals::release();
+    }
     // The command line is a client of the running program: it opens no
     // monitor and installs no backend.
     if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
@@ -68,6 +93,8 @@ int main(int argc, char** argv) {
         std::cerr << "glowmere: " << *problem << '\n';
         return 2;
     }
+    const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
+    const SettingsClosing settingsClosing(active);
     if (labFile) {
         const glowmere::TerminalLog terminal;
         return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
@@ -90,7 +117,6 @@ int main(int argc, char** argv) {
                      "\"glowmere --probe\" for the diagnostic report\n";
         return 1;
     }
-    const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
     glowmere::ProgramBus bus;
     const int status = glowmere::ui::Application::run(
         clock,
@@ -100,9 +126,21 @@ int main(int argc, char** argv) {
              active.endTimedWork();
          },
          [&bus](glowmere::MainLoop& loop) { return bus.claim(loop); },
-         [&bus](glowmere::ui::Application& interface) {
-             bus.start(glowmere::DisplayManager::shared(),
-                       [&interface] { interface.showPopover(); });
+         [&bus, background](glowmere::ui::Application& interface) {
+             bus.start(
+                 glowmere::DisplayManager::shared(), [&interface] { interface.showPopover(); },
+                 [background] {
+                     // Started for the session's bus (by D-Bus or a session
+                     // script), the program ends with it; with a tray or a
+                     // window it keeps serving the user.
+                     if (background) {
+                         glowmere::Log::ui().notice("The session bus is gone; ending");
+                         glowmere::ui::Application::quit();
+                     } else {
+                         glowmere::Log::ui().notice(
+                             "The session bus is gone; running on without it");
+                     }
+                 });
          }},
         background ? glowmere::ui::Application::Presence::background
                    : glowmere::ui::Application::Presence::automatic);

@@ -31,7 +31,7 @@ FileDefaults::FileDefaults(fs::path file, Clock& clock, AtomicFile::BeforeReplac
 }
 
 FileDefaults::~FileDefaults() {
-    flush();
+    close();
 }
 
 std::optional<fs::path> FileDefaults::standardPath(const Environment& environment) {
@@ -97,13 +97,32 @@ void FileDefaults::remove(std::string_view key) {
 }
 
 void FileDefaults::flush() {
-    if (dirty_) {
+    if (dirty_ && !closed_) {
         write();
+    }
+}
+
+void FileDefaults::close() {
+    if (closed_) {
+        return;
+    }
+    scheduler_ = {};
+    // The clock may be the next thing to go: the last write does not read it.
+    if (dirty_) {
+        save();
+    }
+    closed_ = true;
+    if (dirty_) {
+        const std::string reason =
+            mayReplaceFile_ ? lastFailure_ : "the settings file could not be read nor kept aside";
+        Log::display().error("{} {} could not be saved: {}", unsavedChanges_,
+                             unsavedChanges_ == 1 ? "change" : "changes", reason);
     }
 }
 
 void FileDefaults::changed() {
     dirty_ = true;
+    ++unsavedChanges_;
     gather();
 }
 
@@ -133,6 +152,13 @@ void FileDefaults::write() {
     }
     // Failed attempts count too, so a failing disk is not tried on every change.
     lastWrite_ = clock_.monotonicNow();
+    save();
+}
+
+void FileDefaults::save() {
+    if (!mayReplaceFile_) {
+        return;
+    }
     const DefaultsFile::Encoded encoded = DefaultsFile::encode(values(), unreadable_, originals_);
     for (const std::string& key : encoded.leftOut) {
         Log::display().error("Setting {} is not valid UTF-8 and is not saved",
@@ -140,9 +166,11 @@ void FileDefaults::write() {
     }
     if (const auto error = AtomicFile::write(file_, encoded.text, beforeReplace_)) {
         Log::display().error("Cannot save settings: {}", error->message);
+        lastFailure_ = error->message;
         return;
     }
     dirty_ = false;
+    unsavedChanges_ = 0;
     // Unreadable members replaced by a value are no longer in the file.
     std::erase_if(unreadable_,
                   [this](const auto& entry) { return values().contains(entry.first); });

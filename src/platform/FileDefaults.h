@@ -18,8 +18,11 @@ namespace glowmere {
 // Writes are gathered: a change is written at once when the last write was
 // at least `writeInterval` ago; otherwise one write is scheduled for when that
 // interval has passed, taking every change made until then. `flush` writes
-// pending changes at once, and so does the destructor. Until a scheduler is
-// set, changes wait for `flush`.
+// pending changes at once. Until a scheduler is set, changes wait for `flush`.
+// `close` ends the store's writing in the ordered end of the run, while the
+// clock and the loop it uses are still there: a last write of what is
+// pending and, when that cannot be saved, one line that says how much was
+// lost. A store dropped without `close` closes in its destructor.
 //
 // A file that cannot be read or parsed is moved aside to
 // "<name>.corrupt-<UTC time>" and the store starts empty; if it cannot be
@@ -51,6 +54,9 @@ public:
 
     void remove(std::string_view key) override;
     void flush() override;
+    // Writes what is pending, stops gathering, and logs the changes that
+    // could not be saved. Changes made afterwards stay in memory. Once only.
+    void close();
 
     const std::filesystem::path& path() const { return file_; }
     bool hasPendingChanges() const { return dirty_; }
@@ -61,6 +67,7 @@ private:
     void keepAside(const std::string& reason);
     void gather();
     void write();
+    void save();
 
     const std::filesystem::path file_;
     Clock& clock_;
@@ -70,6 +77,10 @@ private:
     // The members as read, written back as they were while unchanged.
     DefaultsFile::Originals originals_;
     bool dirty_ = false;
+    bool closed_ = false;
+    // Changes since the file last held every value, and why the last write failed.
+    std::size_t unsavedChanges_ = 0;
+    std::string lastFailure_;
     bool flushScheduled_ = false;
     // False when a file that could not be read is still in the way.
     bool mayReplaceFile_ = true;

@@ -63,7 +63,7 @@ struct Application::Parts {
     explicit Parts(Clock& clock) : loop(clock) {}
 
     QtMainLoop loop;
-    QuitSignals quitSignals{[](int) { QCoreApplication::quit(); }};
+    QuitSignals quitSignals{[](int) { Application::quit(); }};
     std::unique_ptr<StatusItemController> controller;
 };
 
@@ -108,7 +108,7 @@ void Application::buildController(Presence presence) {
     }
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
-        StatusItemController::Options{where, [] { QCoreApplication::quit(); }, notifierBus});
+        StatusItemController::Options{where, [] { Application::quit(); }, notifierBus});
 }
 
 void Application::showPopover() {
@@ -140,6 +140,10 @@ int Application::exec() {
     const int status = QApplication::exec();
     end();
     return status;
+}
+
+void Application::quit() {
+    QCoreApplication::quit();
 }
 
 void Application::end() {

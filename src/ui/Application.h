@@ -58,6 +58,8 @@ public:
     // Runs the event loop until "Quit" or a signal, then ends the program's
     // run (see end).
     int exec();
+    // Ends the event loop as "Quit" does.
+    static void quit();
 
     // The program's interface from start to end, with Qt reading none of the
     // arguments. The process's own arguments are not passed on: the program

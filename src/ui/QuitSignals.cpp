@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace glowmere::ui {
@@ -29,13 +30,36 @@ extern "C" void writeSignal(int signal) {
     errno = savedErrno;
 }
 
+sigset_t quitSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
+    return signals;
+}
+
+void mask(int how) {
+    const sigset_t signals = quitSignals();
+    ::pthread_sigmask(how, &signals, nullptr);
+}
+
 } // namespace
+
+void QuitSignals::hold() {
+    mask(SIG_BLOCK);
+}
+
+void QuitSignals::release() {
+    mask(SIG_UNBLOCK);
+}
 
 QuitSignals::QuitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal)) {
     std::array<int, 2> ends{-1, -1};
     if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         Log::ui().error("No pipe for the quit signals ({}); they end the program at once",
                         std::strerror(errno));
+        release();
         return;
     }
     readEnd_ = FileDescriptor(ends[0]);
@@ -48,18 +72,26 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, &previousInterrupt_);
     ::sigaction(SIGTERM, &action, &previousTerminate_);
+    ::sigaction(SIGHUP, &action, &previousHangUp_);
 
     notifier_ = std::make_unique<QSocketNotifier>(readEnd_.get(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { drain(); });
+    // A signal held since the start reaches the handler now, and the loop
+    // once it runs.
+    release();
 }
 
 QuitSignals::~QuitSignals() {
     if (!notifier_) {
         return;
     }
+    // The end is under way: a later signal waits until the process is gone
+    // instead of cutting the end short.
+    hold();
     ::sigaction(SIGINT, &previousInterrupt_, nullptr);
     ::sigaction(SIGTERM, &previousTerminate_, nullptr);
+    ::sigaction(SIGHUP, &previousHangUp_, nullptr);
     signalPipe.store(-1);
 }
 

@@ -10,12 +10,21 @@ class QSocketNotifier;
 
 namespace glowmere::ui {
 
-// Turns SIGINT and SIGTERM into a call on the GUI thread, from the event
-// loop. The handler only writes the signal's number to a pipe the loop
+// Turns SIGINT, SIGTERM and SIGHUP into a call on the GUI thread, from the
+// event loop. The handler only writes the signal's number to a pipe the loop
 // watches; everything else happens there. One at a time; the previous
 // handlers come back when it goes away.
+//
+// The program holds the three signals from the first line of main (`hold`),
+// so that one sent while it starts waits for the loop instead of ending the
+// process: the threads started meanwhile inherit the mask, and building a
+// QuitSignals takes the held ones on the building thread. Modes that run no
+// loop `release` them to their default action.
 class QuitSignals {
 public:
+    static void hold();
+    static void release();
+
     explicit QuitSignals(std::function<void(int signal)> onSignal);
     ~QuitSignals();
     QuitSignals(const QuitSignals&) = delete;
@@ -34,6 +43,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     struct sigaction previousInterrupt_ {};
     struct sigaction previousTerminate_ {};
+    struct sigaction previousHangUp_ {};
 };
 
 } // namespace glowmere::ui

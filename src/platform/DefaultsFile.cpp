@@ -190,18 +190,47 @@ std::string indented(const Json& entry) {
     return out;
 }
 
+// Whether the text nests as deep as the limit: a value, key or bracket
+// inside as many open brackets. Counted over the text before parsing it (a
+// parser's callback would do the same at a cost that grows with the square
+// of the members).
+bool nestsTooDeep(std::string_view text) {
+    int open = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == ':') {
+            ++at;
+            continue;
+        }
+        if (c == '}' || c == ']') {
+            --open;
+            ++at;
+            continue;
+        }
+        if (open >= maximumDepth) {
+            return true;
+        }
+        if (c == '{' || c == '[') {
+            ++open;
+            ++at;
+        } else if (c == '"') {
+            at = endOfString(text, at);
+        } else {
+            ++at;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Contents> decode(std::string_view text) {
-    bool tooDeep = false;
-    const Json document = Json::parse(
-        text,
-        [&tooDeep](int depth, Json::parse_event_t, const Json&) {
-            tooDeep = tooDeep || depth >= maximumDepth;
-            return true;
-        },
-        /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object() || tooDeep) {
+    if (nestsTooDeep(text)) {
+        return std::nullopt;
+    }
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object()) {
         return std::nullopt;
     }
     const auto texts = memberTexts(text);

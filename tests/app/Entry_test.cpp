@@ -1,3 +1,4 @@
+#include "app/RunningProgram.h"
 #include "support/ScratchFolder.h"
 
 #include <array>
@@ -15,10 +16,9 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
+using glowmere::testing::RunningProgram;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -44,104 +44,6 @@ ProgramRun runGlowmere(const std::string& environment, const std::string& argume
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
-
-// The program with its interface up on Qt's offscreen platform, its output
-// and standard error in one pipe.
-class RunningProgram {
-public:
-    RunningProgram(const std::vector<std::string>& environment,
-                   const std::vector<std::string>& arguments) {
-        std::array<int, 2> ends{};
-        if (::pipe(ends.data()) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        // The first of two assignments of a name counts: these go first.
-        // Each run has a session folder of its own unless told one, and no
-        // session bus, so that runs side by side are not one another's
-        // second start (nor that of a Glowmere the user runs).
-        std::vector<std::string> variables = environment;
-        variables.push_back("XDG_RUNTIME_DIR=" + runtime_.path().string());
-        variables.push_back("DBUS_SESSION_BUS_ADDRESS=");
-        for (char** variable = environ; *variable != nullptr; ++variable) {
-            variables.emplace_back(*variable);
-        }
-        std::vector<char*> envp;
-        for (std::string& variable : variables) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        std::vector<std::string> words{GLOWMERE_BINARY};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, GLOWMERE_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ends[1]);
-        output_ = ends[0];
-    }
-    ~RunningProgram() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (output_ >= 0) {
-            ::close(output_);
-        }
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    // Reads the output until it holds the text; false if the program ends
-    // or stays silent for long before that.
-    bool waitFor(const std::string& text) {
-        while (output.find(text) == std::string::npos) {
-            pollfd ready{output_, POLLIN, 0};
-            if (::poll(&ready, 1, 60'000) <= 0 || !readSome()) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // Sends the signal and waits for the program to end; its exit status,
-    // or -1 when a signal ended it.
-    int endWith(int signal) {
-        ::kill(pid_, signal);
-        while (readSome()) {
-        }
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string output;
-
-private:
-    bool readSome() {
-        std::array<char, 4096> buffer{};
-        const ssize_t count = ::read(output_, buffer.data(), buffer.size());
-        if (count <= 0) {
-            return false;
-        }
-        output.append(buffer.data(), static_cast<std::size_t>(count));
-        return true;
-    }
-
-    glowmere::testing::ScratchFolder runtime_{"glowmere-runtime"};
-    pid_t pid_ = -1;
-    int output_ = -1;
-};
 
 constexpr const char* interfaceUp = "the displays are shown in a window instead";
 

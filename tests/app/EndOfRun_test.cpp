@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/mount.h>
@@ -180,6 +181,35 @@ TEST(EndOfRun, AHangUpRightAfterTwoChangesSavesBoth) {
     const std::string stored = readFile(folder.path() / "config" / "glowmere" / "defaults.json");
     EXPECT_THAT(stored, HasSubstr("Morning"));
     EXPECT_THAT(stored, HasSubstr("Evening"));
+}
+
+TEST(EndOfRun, ABackgroundRunEndsWithItsSessionBusAndAWindowRunsOn) {
+    if (!glowmere::testing::PrivateBus::available()) {
+        GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup installs it)";
+    }
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background ? "--background" : "window");
+        const ScratchFolder folder("glowmere-buslost");
+        folder.write("lab.json", labWithSettingsFile);
+        fs::create_directories(folder.path() / "runtime");
+        auto bus = std::make_unique<glowmere::testing::PrivateBus>();
+        ASSERT_FALSE(bus->address().empty()) << "dbus-daemon did not start";
+        std::vector<std::string> environment =
+            environmentIn(folder.path(), folder.path() / "runtime");
+        environment.insert(environment.begin(), "DBUS_SESSION_BUS_ADDRESS=" + bus->address());
+        RunningProgram program(environment, background ? std::vector<std::string>{"--background"}
+                                                       : std::vector<std::string>{});
+        ASSERT_TRUE(program.waitFor("Lab Monitor: loaded")) << program.output;
+        bus.reset();
+        if (background) {
+            ASSERT_TRUE(program.waitFor("The session bus is gone; ending")) << program.output;
+            EXPECT_EQ(program.endWith(0), 0) << program.output;
+        } else {
+            ASSERT_TRUE(program.waitFor("The session bus is gone; running on without it"))
+                << program.output;
+            EXPECT_EQ(program.endWith(SIGTERM), 0) << program.output;
+        }
+    }
 }
 
 TEST(EndOfRun, ASignalWhileTheProgramStartsEndsItInOrder) {

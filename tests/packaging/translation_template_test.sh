@@ -11,16 +11,18 @@ script=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Qt 6's lupdate, as the build found it or as the script finds it; never
+# whichever lupdate comes first on PATH, which may be Qt 5's.
+if ! command -v python3 >/dev/null; then
+  echo "SKIPPED: python3 not installed (scripts/setup installs it)"
+  exit 77
+fi
 lupdate=${LUPDATE:-}
 if [ -z "$lupdate" ]; then
-  lupdate=$(command -v lupdate || true)
+  lupdate=$("$script" --which-lupdate 2>/dev/null || true)
 fi
-if [ -z "$lupdate" ] && command -v qmake6 >/dev/null; then
-  candidate="$(qmake6 -query QT_HOST_BINS)/lupdate"
-  [ -x "$candidate" ] && lupdate=$candidate
-fi
-if [ -z "$lupdate" ] || ! command -v python3 >/dev/null; then
-  echo "SKIPPED: lupdate or python3 not installed (scripts/setup installs them)"
+if [ -z "$lupdate" ]; then
+  echo "SKIPPED: Qt 6's lupdate not installed (scripts/setup installs it)"
   exit 77
 fi
 
@@ -133,7 +135,7 @@ for problem in problems:
 sys.exit(1 if problems else 0)
 PY
 
-lrelease="$(dirname "$lupdate")/lrelease"
+lrelease=${LRELEASE:-$(dirname "$lupdate")/lrelease}
 if [ -x "$lrelease" ]; then
   for ts in glowmere glowmere_de; do
     "$lrelease" -silent "$work/out/$ts.ts" -qm "$work/out/$ts.qm" ||

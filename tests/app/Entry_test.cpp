@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <poll.h>
@@ -229,9 +230,16 @@ TEST(Entry, PlatformAndLabProblemsStopTheProgramWithStatus2) {
 }
 
 TEST(Entry, OnLinuxWithoutMonitorsThereAreNoServices) {
-    const ProgramRun run = runGlowmere("GLOWMERE_PLATFORM=linux", "--probe");
+    const ProgramRun run = runGlowmere("GLOWMERE_PLATFORM=linux", "--probe 2>/dev/null | cat");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "External AV services: 0\n");
+    // Where the kernel shows no graphics device at all, the probe says why
+    // it found nothing.
+    std::error_code error;
+    if (!std::filesystem::exists("/sys/class/drm", error)) {
+        EXPECT_THAT(runGlowmere("GLOWMERE_PLATFORM=linux", "--probe 2>&1 >/dev/null | cat").output,
+                    HasSubstr("no display adapter"));
+    }
 }
 
 } // namespace

@@ -16,12 +16,34 @@
 
 namespace glowmere::linux_backend {
 
+namespace {
+
+// Whether the kernel lists any graphics device ("card0", ...) at all.
+bool hasDrmDevices(const std::filesystem::path& root) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        if (entry.path().filename().string().starts_with("card")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environment, Clock& clock,
                                                     const Places& places) {
     Log::setSink(JournalSink::systemSink(environment));
 
     std::shared_ptr<LinuxBackend> backend(new LinuxBackend());
     backend->registry_ = std::make_shared<DrmRegistry>(places.drm);
+    if (!hasDrmDevices(places.drm)) {
+        Log::display().error(
+            "No graphics devices in {}: the kernel shows this computer no display adapter (as in "
+            "a virtual machine or container without one), so there is no monitor to reach over "
+            "DDC/CI",
+            places.drm.string());
+    }
     PrivateAPI::Slots slots = ddcSlots();
 
     UdevDrmMonitor::Handler drmChanged;

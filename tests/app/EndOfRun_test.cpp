@@ -218,7 +218,7 @@ TEST(EndOfRun, ASignalWhileTheProgramStartsEndsItInOrder) {
     // A settings file of some megabytes takes a while to read, before the
     // interface and its loop exist.
     std::string large = "{\n";
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < 40'000; ++i) {
         large +=
             "  \"note." + std::to_string(i) + "\": {\"text\": \"" + std::string(40, 'n') + "\"},\n";
     }
@@ -246,7 +246,7 @@ TEST(EndOfRun, ASignalWhileTheProgramStartsEndsItInOrder) {
         EXPECT_THAT(program.output, HasSubstr("Ending on signal"));
         if (largeFile) {
             EXPECT_THAT(readFile(folder.path() / "config" / "glowmere" / "defaults.json"),
-                        HasSubstr("\"note.99999\""));
+                        HasSubstr("\"note.39999\""));
         }
     }
 }

@@ -50,6 +50,13 @@ std::string invalidReplyText(std::span<const std::uint8_t> reply) {
     return "invalid reply " + spacedHex(reply);
 }
 
+// The wait of the try after one whose reply failed validation: longer after
+// the null message, with which a monitor says its reply is not up yet; the
+// same after a reply that came in time but damaged.
+Duration waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait) {
+    return DDCReplies::isNullMessage(reply) ? ReplyWait::longer(wait) : wait;
+}
+
 // Whether every "(" of the text is closed by a ")" and no ")" comes first: a
 // capabilities string that ends there is whole.
 bool parenthesesBalance(std::span<const std::uint8_t> text) {
@@ -89,14 +96,21 @@ bool mayStandIn(const AVServiceLocator::Entry& entry, const std::optional<std::s
 
 } // namespace
 
-DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock)
+DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock,
+                       std::optional<Duration> rememberedWait)
     : service_(entry.service), edidUUID_(entry.edidUUID), serial_(entry.serial),
-      label_(std::move(label)), clock_(clock) {}
+      replyWait_(rememberedWait), label_(std::move(label)), clock_(clock) {}
+
+void DDCChannel::answeredAfter(Duration wait) {
+    if (replyWait_.answered(wait) && replyWaitListener_) {
+        replyWaitListener_(replyWait_.current());
+    }
+}
 
 DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
     std::string lastError = "no attempt";
     const std::array<std::uint8_t, 2> request{opcodeGetVCP, code};
-    Duration wait = replyWait_.first();
+    Duration wait = replyWait_.begin();
     for (long attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1) {
             clock_.sleep(pauseBeforeReadRetry);
@@ -110,15 +124,16 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
             *service_, DDCWire::chipAddress, DDCWire::replyReadOffset, DDCReplies::vcpReplyLength);
         if (!reply) {
             lastError = "reply read failed";
+            wait = ReplyWait::longer(wait);
             continue;
         }
         const auto content = DDCReplies::vcpReply(*reply, code);
         if (!content) {
             lastError = invalidReplyText(*reply);
-            wait = ReplyWait::after(wait);
+            wait = waitAfterInvalid(*reply, wait);
             continue;
         }
-        replyWait_.answered(wait);
+        answeredAfter(wait);
         if (content->resultCode == 0) {
             Log::ddc().debug("{} read 0x{} = {} (max {}), attempt {}", label_, hex2(code),
                              content->current, content->maximum, attempt);
@@ -224,7 +239,7 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
     const std::array<std::uint8_t, 3> request{opcodeCapabilities,
                                               static_cast<std::uint8_t>(offset >> 8),
                                               static_cast<std::uint8_t>(offset & 0xFF)};
-    Duration wait = replyWait_.first();
+    Duration wait = replyWait_.begin();
     for (int attempt = 1; attempt <= attemptsPerFragment; ++attempt) {
         if (attempt > 1) {
             clock_.sleep(pauseBeforeFragmentRetry);
@@ -237,13 +252,14 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
             PrivateAPI::readI2C(*service_, DDCWire::chipAddress, DDCWire::replyReadOffset,
                                 DDCReplies::capabilitiesReplyLength);
         if (!reply) {
+            wait = ReplyWait::longer(wait);
             continue;
         }
         if (auto fragment = DDCReplies::capabilitiesFragment(*reply, offset)) {
-            replyWait_.answered(wait);
+            answeredAfter(wait);
             return fragment;
         }
-        wait = ReplyWait::after(wait);
+        wait = waitAfterInvalid(*reply, wait);
     }
     return std::nullopt;
 }

@@ -159,9 +159,19 @@ Duration cleanPacing(PacingClock& clock, std::ostream& out) {
     return clock.requested();
 }
 
+// The default lab without its drawn faults, so that every pass asks for the
+// same pacing.
+sim::LabSpec faultlessLab() {
+    sim::LabSpec spec = sim::LabFile::defaultLab();
+    for (auto& monitor : spec.monitors) {
+        monitor.faults = {};
+    }
+    return spec;
+}
+
 void probePassWithOnceGarbledMonitor(benchmark::State& state) {
     PacingClock clock;
-    const auto lab = sim::Lab::create(sim::LabFile::defaultLab(), clock);
+    const auto lab = sim::Lab::create(faultlessLab(), clock);
     lab->install();
     const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
     NullBuffer buffer;

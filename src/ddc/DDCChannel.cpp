@@ -50,13 +50,6 @@ std::string invalidReplyText(std::span<const std::uint8_t> reply) {
     return "invalid reply " + spacedHex(reply);
 }
 
-// The wait of the try after one whose reply failed validation: longer after
-// the null message, with which a monitor says its reply is not up yet; the
-// same after a reply that came in time but damaged.
-Duration waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait) {
-    return DDCReplies::isNullMessage(reply) ? ReplyWait::longer(wait) : wait;
-}
-
 // Whether every "(" of the text is closed by a ")" and no ")" comes first: a
 // capabilities string that ends there is whole.
 bool parenthesesBalance(std::span<const std::uint8_t> text) {
@@ -101,6 +94,14 @@ DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, 
     : service_(entry.service), edidUUID_(entry.edidUUID), serial_(entry.serial),
       replyWait_(rememberedWait), label_(std::move(label)), clock_(clock) {}
 
+// The null message says the reply is not up yet: the next try waits longer.
+// A reply that came in time but damaged is asked for again at the same wait.
+Duration DDCChannel::waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait) {
+    return DDCReplies::isNullMessage(reply)
+               ? replyWait_.tooEarly(wait, ReplyWait::Miss::nullMessage)
+               : wait;
+}
+
 void DDCChannel::answeredAfter(Duration wait) {
     if (replyWait_.answered(wait) && replyWaitListener_) {
         replyWaitListener_(replyWait_.current());
@@ -124,7 +125,7 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
             *service_, DDCWire::chipAddress, DDCWire::replyReadOffset, DDCReplies::vcpReplyLength);
         if (!reply) {
             lastError = "reply read failed";
-            wait = ReplyWait::longer(wait);
+            wait = replyWait_.tooEarly(wait, ReplyWait::Miss::noReply);
             continue;
         }
         const auto content = DDCReplies::vcpReply(*reply, code);
@@ -252,7 +253,7 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
             PrivateAPI::readI2C(*service_, DDCWire::chipAddress, DDCWire::replyReadOffset,
                                 DDCReplies::capabilitiesReplyLength);
         if (!reply) {
-            wait = ReplyWait::longer(wait);
+            wait = replyWait_.tooEarly(wait, ReplyWait::Miss::noReply);
             continue;
         }
         if (auto fragment = DDCReplies::capabilitiesFragment(*reply, offset)) {

@@ -69,6 +69,7 @@ private:
     bool transmit(std::span<const std::uint8_t> packet, int repeats);
     std::optional<std::string> fetchCapabilities();
     std::optional<std::vector<std::uint8_t>> capabilityFragment(long at);
+    Duration waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait);
     void answeredAfter(Duration wait);
 
     std::shared_ptr<AVService> service_;

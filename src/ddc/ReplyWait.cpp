@@ -36,24 +36,36 @@ Duration ReplyWait::longer(Duration wait) {
 
 Duration ReplyWait::begin() {
     tryingShorter_ = current_ > protocolWait && run_ >= runNeeded_;
+    saidNotReady_ = false;
     return tryingShorter_ ? shorter(current_) : current_;
+}
+
+Duration ReplyWait::tooEarly(Duration wait, Miss miss) {
+    saidNotReady_ = saidNotReady_ || miss == Miss::nullMessage;
+    return everAnswered_ ? std::min(longer(wait), longer(current_)) : longer(wait);
 }
 
 bool ReplyWait::answered(Duration wait) {
     const Duration before = current_;
-    if (tryingShorter_) {
-        if (wait < current_) {
-            runNeeded_ = runBeforeShorter;
-        } else {
-            runNeeded_ = std::min(runNeeded_ * 2, longestRunBeforeShorter);
+    everAnswered_ = true;
+    if (tryingShorter_ && wait < current_) {
+        current_ = wait;
+        run_ = 0;
+        runNeeded_ = runBeforeShorter;
+    } else if (tryingShorter_) {
+        run_ = 0;
+        runNeeded_ = std::min(runNeeded_ * 2, longestRunBeforeShorter);
+    }
+    if (wait > current_) {
+        // Asked too early at the monitor's own wait.
+        if (saidNotReady_ || ++unexplainedLateRequests_ >= 2) {
+            current_ = wait;
+            run_ = 0;
+            unexplainedLateRequests_ = 0;
         }
-        run_ = 0;
-        current_ = wait;
-    } else if (wait > current_) {
-        run_ = 0;
-        current_ = wait;
-    } else {
+    } else if (!tryingShorter_) {
         ++run_;
+        unexplainedLateRequests_ = 0;
     }
     tryingShorter_ = false;
     return current_ != before;

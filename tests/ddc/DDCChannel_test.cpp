@@ -4,6 +4,7 @@
 #include "support/LabFixture.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace glowmere {
 namespace {
@@ -78,6 +79,14 @@ TEST_F(DDCChannelTest, FourUnansweredAttemptsCostTheirPacing) {
     EXPECT_EQ(writesTo(0).size(), 8U);
     EXPECT_TRUE(log->contains("Lab Monitor read 0x62 failed after 4 attempts: the monitor sent "
                               "no reply (null message) 6E 80 BE 00 00 00 00 00 00 00 00"));
+
+    // Once the monitor has answered at 50 ms, a null message means a code it
+    // lacks rather than a slow monitor: the tries go one rung higher only.
+    ASSERT_TRUE(channel.read(0x10, 4).isValue());
+    clock.clearSleeps();
+    EXPECT_EQ(channel.read(0x62, 4).kind, Kind::failed);
+    EXPECT_THAT(clock.sleeps(),
+                ElementsAreArray(ms({10, 50, 30, 10, 100, 30, 10, 100, 30, 10, 100})));
 }
 
 TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
@@ -117,72 +126,77 @@ TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
     }
 }
 
-// The monitor's replies have the faults until its first reply has been read.
-void faultFirstReply(sim::SimMonitor& monitor, const sim::FaultSpec& faults) {
-    monitor.setFaults(faults);
+// The monitor's replies have the faults in the reads numbered (from 1) in
+// the set, and none in the others.
+void faultReads(sim::SimMonitor& monitor, const sim::FaultSpec& faults, std::set<int> faulty) {
+    monitor.setFaults(faulty.contains(1) ? faults : sim::FaultSpec{});
     // The monitor calls a copy of the hook: the count lives outside it.
     auto reads = std::make_shared<int>(0);
-    monitor.setTransferHook([&monitor, reads](Direction direction) {
-        if (direction == Direction::read && ++*reads == 2) {
-            monitor.setFaults({});
+    monitor.setTransferHook([&monitor, reads, faults, faulty](Direction direction) {
+        if (direction == Direction::read) {
+            monitor.setFaults(faulty.contains(++*reads) ? faults : sim::FaultSpec{});
         }
     });
 }
 
 TEST_F(DDCChannelTest, OnlyARepliesNotUpYetLengthenTheWait) {
+    const auto late = [](int delay) { return sim::FaultSpec{.replyDelay = ms({delay})[0]}; };
+    const std::vector<Duration> climbTo400 = ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400});
     const struct {
         const char* name;
         sim::FaultSpec faults;
-        bool once;
-        std::vector<Duration> firstRead;
-        std::vector<Duration> laterRead;
+        std::set<int> faultyReads; // empty: every read
+        // The sleeps of three reads in a row.
+        std::vector<std::vector<Duration>> reads;
     } cases[] = {
-        {"answers in time", {}, false, ms({10, 50}), ms({10, 50})},
-        {"bad checksum once", {.badChecksum = 1}, true, ms({10, 50, 30, 10, 50}), ms({10, 50})},
-        {"wrong code once", {.wrongCode = 1}, true, ms({10, 50, 30, 10, 50}), ms({10, 50})},
-        {"null message once", {.nullReply = 1}, true, ms({10, 50, 30, 10, 100}), ms({10, 100})},
-        {"no reply once", {.lost = 1}, true, ms({10, 50, 30, 10, 100}), ms({10, 100})},
-        {"late by 60 ms", {.replyDelay = 60ms}, false, ms({10, 50, 30, 10, 100}), ms({10, 100})},
+        {"answers in time", {}, {}, {ms({10, 50}), ms({10, 50}), ms({10, 50})}},
+        {"bad checksum once",
+         {.badChecksum = 1},
+         {1},
+         {ms({10, 50, 30, 10, 50}), ms({10, 50}), ms({10, 50})}},
+        {"wrong code once",
+         {.wrongCode = 1},
+         {1},
+         {ms({10, 50, 30, 10, 50}), ms({10, 50}), ms({10, 50})}},
+        {"null message once",
+         {.nullReply = 1},
+         {1},
+         {ms({10, 50, 30, 10, 100}), ms({10, 100}), ms({10, 100})}},
+        {"no reply once",
+         {.lost = 1},
+         {1},
+         {ms({10, 50, 30, 10, 100}), ms({10, 50}), ms({10, 50})}},
+        {"no reply at the first try of two requests in a row",
+         {.lost = 1},
+         {1, 3},
+         {ms({10, 50, 30, 10, 100}), ms({10, 50, 30, 10, 100}), ms({10, 100})}},
+        {"late by 60 ms", late(60), {}, {ms({10, 50, 30, 10, 100}), ms({10, 100}), ms({10, 100})}},
         {"late by 150 ms",
-         {.replyDelay = 150ms},
-         false,
-         ms({10, 50, 30, 10, 100, 30, 10, 200}),
-         ms({10, 200})},
-        {"late by 250 ms",
-         {.replyDelay = 250ms},
-         false,
-         ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400}),
-         ms({10, 400})},
-        {"late by 400 ms",
-         {.replyDelay = 400ms},
-         false,
-         ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400}),
-         ms({10, 400})},
-        {"late by 450 ms, out of reach",
-         {.replyDelay = 450ms},
-         false,
-         ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400}),
-         ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400})},
+         late(150),
+         {},
+         {ms({10, 50, 30, 10, 100, 30, 10, 200}), ms({10, 200}), ms({10, 200})}},
+        {"late by 250 ms", late(250), {}, {climbTo400, ms({10, 400}), ms({10, 400})}},
+        {"late by 400 ms", late(400), {}, {climbTo400, ms({10, 400}), ms({10, 400})}},
+        {"late by 450 ms, out of reach", late(450), {}, {climbTo400, climbTo400, climbTo400}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         useMonitors({basicMonitor()});
-        if (each.once) {
-            faultFirstReply(lab->monitor(0), each.faults);
+        if (!each.faultyReads.empty()) {
+            faultReads(lab->monitor(0), each.faults, each.faultyReads);
         } else {
             lab->monitor(0).setFaults(each.faults);
         }
-        clock.clearSleeps();
         DDCChannel channel = channelFor(0);
         const bool answers = each.faults.replyDelay <= 400ms;
 
-        EXPECT_EQ(channel.read(0x10, 4).isValue(), answers);
-        EXPECT_THAT(clock.sleeps(), ElementsAreArray(each.firstRead));
-        clock.clearSleeps();
-        EXPECT_EQ(channel.read(0x12, 4).isValue(), answers);
-        EXPECT_THAT(clock.sleeps(), ElementsAreArray(each.laterRead));
+        for (const auto& sleeps : each.reads) {
+            clock.clearSleeps();
+            EXPECT_EQ(channel.read(0x10, 4).isValue(), answers);
+            EXPECT_THAT(clock.sleeps(), ElementsAreArray(sleeps));
+        }
         // What the lab recorder writes as the monitor's reply delay.
-        const Duration needed = each.laterRead[1];
+        const Duration needed = each.reads.back()[1];
         EXPECT_EQ(channel.extraReplyWait(),
                   answers && needed > 50ms ? std::optional(needed) : std::nullopt);
     }

@@ -32,6 +32,7 @@ class NullI2C final : public linux_backend::I2CSystem {
 public:
     int open(const linux_backend::I2CDevicePath&) override { return 3; }
     int setChipAddress(int, std::uint16_t) override { return 0; }
+    int forceChipAddress(int, std::uint16_t) override { return 0; }
     ssize_t write(int, std::span<const std::uint8_t> bytes) override {
         return static_cast<ssize_t>(bytes.size());
     }

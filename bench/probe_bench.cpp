@@ -3,12 +3,22 @@
 // (the longer waits of a slow monitor included); and the same with the first
 // monitor putting its replies up only 80 ms after each request, counting the
 // attempts its reads take once the first read has found the wait it needs.
+// Then the reply wait's other cases: a monitor that sends one bad checksum
+// per pass (against the pacing floor of a clean pass), monitors 250 and
+// 400 ms late, and the first read of a slow monitor's model at the next
+// start, once its wait was stored.
 
 #include "app/Probe.h"
+#include "model/ExternalDisplay.h"
+#include "model/Store.h"
+#include "platform/AVServiceLocator.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 #include "runtime/Clock.h"
+#include "runtime/Task.h"
+#include "runtime/VirtualLoop.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -16,6 +26,7 @@
 #include <mutex>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <streambuf>
 #include <utility>
 #include <vector>
@@ -130,7 +141,166 @@ void probePassWithSlowMonitor(benchmark::State& state) {
     state.counters["attempts_per_later_read"] = attempts->attemptsPerLaterRead();
 }
 
+// The monitor's replies have the faults until its first reply has been read.
+void faultFirstReply(sim::SimMonitor& monitor, const sim::FaultSpec& faults) {
+    monitor.setFaults(faults);
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    monitor.setTransferHook([&monitor, reads](sim::Transfer::Direction direction) {
+        if (direction == sim::Transfer::Direction::read && ++*reads == 2) {
+            monitor.setFaults({});
+        }
+    });
+}
+
+// The pacing a pass over the lab asks for when no monitor misbehaves: the floor.
+Duration cleanPacing(PacingClock& clock, std::ostream& out) {
+    clock.reset();
+    Probe::run(out, clock);
+    return clock.requested();
+}
+
+// The default lab without its drawn faults, so that every pass asks for the
+// same pacing.
+sim::LabSpec faultlessLab() {
+    sim::LabSpec spec = sim::LabFile::defaultLab();
+    for (auto& monitor : spec.monitors) {
+        monitor.faults = {};
+    }
+    return spec;
+}
+
+void probePassWithOnceGarbledMonitor(benchmark::State& state) {
+    PacingClock clock;
+    const auto lab = sim::Lab::create(faultlessLab(), clock);
+    lab->install();
+    const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
+    NullBuffer buffer;
+    std::ostream out(&buffer);
+    const double floor = std::chrono::duration<double>(cleanPacing(clock, out)).count();
+    double wall = 0;
+    for (auto _ : state) {
+        faultFirstReply(lab->monitor(0), {.badChecksum = 1});
+        const auto start = std::chrono::steady_clock::now();
+        Probe::run(out, clock);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    Log::setSink(previousSink);
+    const double passes = static_cast<double>(state.iterations());
+    // The one retry a damaged reply costs at the protocol's pacing: the pause
+    // before the attempt, its two writes and its wait.
+    constexpr double retry = 0.030 + 0.010 + 0.050;
+    state.counters["floor_s"] = floor;
+    state.counters["wall_over_floor"] = wall / passes / floor;
+    state.counters["wall_over_floor_and_retry"] = wall / passes / (floor + retry);
+}
+
+// Probe passes over the default lab with its first monitor late by the
+// argument in milliseconds: whether the report is the clean lab's, and what
+// the pass costs beyond the pacing and the waits it asked for.
+void probePassWithLateMonitor(benchmark::State& state) {
+    const auto delay = std::chrono::milliseconds(state.range(0));
+    PacingClock clock;
+    std::ostringstream clean;
+    {
+        const auto lab = sim::Lab::create(sim::LabFile::defaultLab(), clock);
+        lab->install();
+        const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
+        Probe::run(clean, clock);
+        Log::setSink(previousSink);
+    }
+    sim::LabSpec spec = sim::LabFile::defaultLab();
+    spec.monitors.front().faults.replyDelay = delay;
+    const auto attempts = std::make_shared<AttemptSink>(*spec.monitors.front().name);
+    const auto lab = sim::Lab::create(std::move(spec), clock);
+    lab->install();
+    const auto previousSink = Log::setSink(attempts);
+    double wall = 0;
+    double paced = 0;
+    bool sameReport = true;
+    for (auto _ : state) {
+        clock.reset();
+        attempts->newPass();
+        std::ostringstream report;
+        const auto start = std::chrono::steady_clock::now();
+        Probe::run(report, clock);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        paced += std::chrono::duration<double>(clock.requested()).count();
+        sameReport = sameReport && report.str() == clean.str();
+    }
+    Log::setSink(previousSink);
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["pacing_s"] = paced / passes;
+    state.counters["wall_over_pacing"] = wall / paced;
+    state.counters["same_report"] = sameReport ? 1 : 0;
+    state.counters["first_read_attempts"] = attempts->firstAttempts() / passes;
+    state.counters["attempts_per_later_read"] = attempts->attemptsPerLaterRead();
+}
+
+// The attempts of the first request the monitor was sent since its traffic
+// was cleared: its reply reads up to the first that was not the null message.
+int firstRequestAttempts(const sim::SimMonitor& monitor) {
+    int reads = 0;
+    for (const auto& transfer : monitor.traffic()) {
+        if (transfer.direction == sim::Transfer::Direction::read) {
+            ++reads;
+            if (transfer.bytes.size() > 1 && transfer.bytes[1] != 0x80) {
+                return reads;
+            }
+        }
+    }
+    return reads;
+}
+
+// A model of a monitor late by the argument in milliseconds is loaded (the
+// first start, nothing stored), then a new model of it over the same
+// settings (the next start): the attempts of each one's first request.
+// Virtual time.
+void secondStartFirstRead(benchmark::State& state) {
+    VirtualClock clock;
+    VirtualLoop loop(clock);
+    sim::LabSpec spec = sim::LabFile::defaultLab();
+    spec.monitors.resize(1);
+    spec.monitors.front().faults.replyDelay = std::chrono::milliseconds(state.range(0));
+    const auto lab = sim::Lab::create(std::move(spec), clock);
+    lab->install();
+    const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
+    const std::string key = Store::displayKey(lab->displayID(0));
+    const auto start = [&] {
+        lab->monitor(0).clearTraffic();
+        const auto entries = AVServiceLocator::externalServices();
+        const auto display =
+            ExternalDisplay::create(lab->displayID(0), entries.at(0), std::nullopt,
+                                    {loop, clock, std::make_shared<GammaBaseTables>()});
+        spawn(display->load(false));
+        loop.runAll();
+        return firstRequestAttempts(lab->monitor(0));
+    };
+    int first = 0;
+    int second = 0;
+    for (auto _ : state) {
+        Platform::defaults()->remove("replyWait." + key);
+        Platform::defaults()->remove("capabilities." + key);
+        first += start();
+        second += start();
+    }
+    Log::setSink(previousSink);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["first_start_attempts"] = first / runs;
+    state.counters["second_start_attempts"] = second / runs;
+}
+
 BENCHMARK(probePass)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(probePassWithOnceGarbledMonitor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK(probePassWithLateMonitor)
+    ->Arg(250)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(secondStartFirstRead)->Arg(150)->Arg(250)->Arg(400)->Iterations(3);
 BENCHMARK(probePassWithSlowMonitor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -89,14 +89,29 @@ bool mayStandIn(const AVServiceLocator::Entry& entry, const std::optional<std::s
 
 } // namespace
 
-DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock)
+DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock,
+                       std::optional<Duration> rememberedWait)
     : service_(entry.service), edidUUID_(entry.edidUUID), serial_(entry.serial),
-      label_(std::move(label)), clock_(clock) {}
+      replyWait_(rememberedWait), label_(std::move(label)), clock_(clock) {}
+
+// The null message says the reply is not up yet: the next try waits longer.
+// A reply that came in time but damaged is asked for again at the same wait.
+Duration DDCChannel::waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait) {
+    return DDCReplies::isNullMessage(reply)
+               ? replyWait_.tooEarly(wait, ReplyWait::Miss::nullMessage)
+               : wait;
+}
+
+void DDCChannel::answeredAfter(Duration wait) {
+    if (replyWait_.answered(wait) && replyWaitListener_) {
+        replyWaitListener_(replyWait_.current());
+    }
+}
 
 DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
     std::string lastError = "no attempt";
     const std::array<std::uint8_t, 2> request{opcodeGetVCP, code};
-    Duration wait = replyWait_.first();
+    Duration wait = replyWait_.begin();
     for (long attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1) {
             clock_.sleep(pauseBeforeReadRetry);
@@ -110,15 +125,16 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
             *service_, DDCWire::chipAddress, DDCWire::replyReadOffset, DDCReplies::vcpReplyLength);
         if (!reply) {
             lastError = "reply read failed";
+            wait = replyWait_.tooEarly(wait, ReplyWait::Miss::noReply);
             continue;
         }
         const auto content = DDCReplies::vcpReply(*reply, code);
         if (!content) {
             lastError = invalidReplyText(*reply);
-            wait = ReplyWait::after(wait);
+            wait = waitAfterInvalid(*reply, wait);
             continue;
         }
-        replyWait_.answered(wait);
+        answeredAfter(wait);
         if (content->resultCode == 0) {
             Log::ddc().debug("{} read 0x{} = {} (max {}), attempt {}", label_, hex2(code),
                              content->current, content->maximum, attempt);
@@ -224,7 +240,7 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
     const std::array<std::uint8_t, 3> request{opcodeCapabilities,
                                               static_cast<std::uint8_t>(offset >> 8),
                                               static_cast<std::uint8_t>(offset & 0xFF)};
-    Duration wait = replyWait_.first();
+    Duration wait = replyWait_.begin();
     for (int attempt = 1; attempt <= attemptsPerFragment; ++attempt) {
         if (attempt > 1) {
             clock_.sleep(pauseBeforeFragmentRetry);
@@ -237,13 +253,14 @@ std::optional<std::vector<std::uint8_t>> DDCChannel::capabilityFragment(long at)
             PrivateAPI::readI2C(*service_, DDCWire::chipAddress, DDCWire::replyReadOffset,
                                 DDCReplies::capabilitiesReplyLength);
         if (!reply) {
+            wait = replyWait_.tooEarly(wait, ReplyWait::Miss::noReply);
             continue;
         }
         if (auto fragment = DDCReplies::capabilitiesFragment(*reply, offset)) {
-            replyWait_.answered(wait);
+            answeredAfter(wait);
             return fragment;
         }
-        wait = ReplyWait::after(wait);
+        wait = waitAfterInvalid(*reply, wait);
     }
     return std::nullopt;
 }

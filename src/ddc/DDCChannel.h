@@ -5,6 +5,7 @@
 #include "runtime/Clock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,7 +38,10 @@ public:
         bool operator==(const ReadResult&) const = default;
     };
 
-    DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock);
+    // `rememberedWait` is the reply wait this monitor needed in an earlier
+    // run, when one was stored.
+    DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock,
+               std::optional<Duration> rememberedWait = std::nullopt);
 
     ReadResult read(std::uint8_t code, long attempts);
     // Whether at least one write of the set packet was accepted; the monitor
@@ -52,20 +56,28 @@ public:
     const std::shared_ptr<AVService>& service() const { return service_; }
     const std::optional<std::string>& edidUUID() const { return edidUUID_; }
     std::optional<std::uint32_t> serial() const { return serial_; }
-    // The reply wait this monitor needed beyond the protocol's, once one was needed.
+    // The reply wait this monitor needs beyond the protocol's, when it needs one.
     std::optional<Duration> extraReplyWait() const { return replyWait_.extra(); }
+    // Called with the monitor's new reply wait whenever it changes, on the
+    // thread that uses the channel; set before the channel is used.
+    void onReplyWaitChange(std::function<void(Duration)> listener) {
+        replyWaitListener_ = std::move(listener);
+    }
 
 private:
     bool send(std::span<const std::uint8_t> payload, int repeats);
     bool transmit(std::span<const std::uint8_t> packet, int repeats);
     std::optional<std::string> fetchCapabilities();
     std::optional<std::vector<std::uint8_t>> capabilityFragment(long at);
+    Duration waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait);
+    void answeredAfter(Duration wait);
 
     std::shared_ptr<AVService> service_;
     const std::optional<std::string> edidUUID_;
     const std::optional<std::uint32_t> serial_;
     std::optional<MonotonicTime> lastReconnect_;
     ReplyWait replyWait_;
+    std::function<void(Duration)> replyWaitListener_;
     const std::string label_;
     Clock& clock_;
 };

@@ -27,13 +27,19 @@ std::string displayName(DisplayID id, std::optional<std::string> given) {
     return Localization::localized("External Monitor");
 }
 
-std::shared_ptr<DDCWorker> makeWorker(DisplayID id,
+// The monitor's channel starts from the reply wait it needed last time, and
+// every change of that wait is stored on the main thread.
+std::shared_ptr<DDCWorker> makeWorker(DisplayID id, const std::string& key,
                                       const std::optional<AVServiceLocator::Entry>& service,
                                       const std::string& name, const ModelContext& context) {
     if (!service) {
         return nullptr;
     }
-    auto channel = std::make_unique<DDCChannel>(*service, name, context.clock);
+    auto channel =
+        std::make_unique<DDCChannel>(*service, name, context.clock, Store::replyWait(key));
+    channel->onReplyWaitChange([&loop = context.loop, key](Duration wait) {
+        loop.post([key, wait] { Store::setReplyWait(wait, key); });
+    });
     return DDCWorker::create(std::move(channel), std::to_string(id), context.loop);
 }
 
@@ -49,9 +55,10 @@ std::shared_ptr<ExternalDisplay>
 ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
                         std::optional<std::string> name, ModelContext context) {
     std::string resolvedName = displayName(id, std::move(name));
-    auto worker = makeWorker(id, service, resolvedName, context);
+    std::string key = Store::displayKey(id);
+    auto worker = makeWorker(id, key, service, resolvedName, context);
     std::shared_ptr<ExternalDisplay> display(new ExternalDisplay(
-        id, Store::displayKey(id), std::move(resolvedName), std::move(worker), context));
+        id, std::move(key), std::move(resolvedName), std::move(worker), context));
     Log::display().notice("Model for {} (id {}, key {}): DDC service {}, input profile {}",
                           display->name, id, display->key, display->worker ? "found" : "missing",
                           display->inputProfile ? "yes" : "none");

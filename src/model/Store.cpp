@@ -1,5 +1,6 @@
 #include "model/Store.h"
 
+#include "ddc/ReplyWait.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -32,6 +33,9 @@ std::string inputAliasesKey(const std::string& key) {
 }
 std::string macInputKey(const std::string& key) {
     return "macInput." + key;
+}
+std::string replyWaitKey(const std::string& key) {
+    return "replyWait." + key;
 }
 std::string softwareKey(const std::string& key) {
     return "software." + key;
@@ -169,6 +173,25 @@ std::optional<std::string> controlModeText(const std::string& key) {
 
 void setControlModeText(const std::string& text, const std::string& key) {
     Platform::defaults()->setText(controlModeKey(key), text);
+}
+
+std::optional<Duration> replyWait(const std::string& key) {
+    const auto milliseconds = Platform::defaults()->integer(replyWaitKey(key));
+    if (!milliseconds || *milliseconds <= 0 || *milliseconds > 1000) {
+        return std::nullopt;
+    }
+    const auto wait = ReplyWait::rung(std::chrono::milliseconds(*milliseconds));
+    return wait && *wait > ReplyWait::protocolWait ? wait : std::nullopt;
+}
+
+void setReplyWait(std::optional<Duration> wait, const std::string& key) {
+    const auto stored = wait ? ReplyWait::rung(*wait) : std::nullopt;
+    if (!stored || *stored <= ReplyWait::protocolWait) {
+        Platform::defaults()->remove(replyWaitKey(key));
+        return;
+    }
+    Platform::defaults()->setInteger(
+        replyWaitKey(key), std::chrono::duration_cast<std::chrono::milliseconds>(*stored).count());
 }
 
 Software software(const std::string& key) {

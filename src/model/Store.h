@@ -4,6 +4,7 @@
 #include "model/DisabledDisplay.h"
 #include "model/StoreEncoding.h"
 #include "platform/DisplayServices.h"
+#include "runtime/Clock.h"
 
 #include <cstdint>
 #include <map>
@@ -56,6 +57,13 @@ void setMacInput(std::optional<std::uint16_t> input, const std::string& key);
 // The text under "controlMode." + key.
 std::optional<std::string> controlModeText(const std::string& key);
 void setControlModeText(const std::string& text, const std::string& key);
+
+// The integer under "replyWait." + key: the milliseconds the monitor needs
+// between a request and its reply (100, 200 or 400), as its DDC/CI channel
+// learned them, so that a later run starts there. Absent for the protocol's
+// 50 ms; absent or any other number removes or reads as absent.
+std::optional<Duration> replyWait(const std::string& key);
+void setReplyWait(std::optional<Duration> wait, const std::string& key);
 
 // The dictionary under "software." + key, with its "brightness" and
 // "contrast" entries; each is absent on its own when missing.

@@ -4,6 +4,7 @@
 #include "support/LabFixture.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace glowmere {
 namespace {
@@ -70,14 +71,22 @@ TEST_F(DDCChannelTest, FourUnansweredAttemptsCostTheirPacing) {
     DDCChannel channel = channelFor(0);
 
     // 0x62 is not answered: the monitor sends its null message, which a
-    // slow monitor sends as well, so each further attempt waits 50 ms longer.
+    // slow monitor sends as well, so each further attempt waits twice as long.
     EXPECT_EQ(channel.read(0x62, 4).kind, Kind::failed);
 
     EXPECT_THAT(clock.sleeps(),
-                ElementsAreArray(ms({10, 50, 30, 10, 100, 30, 10, 150, 30, 10, 200})));
+                ElementsAreArray(ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400})));
     EXPECT_EQ(writesTo(0).size(), 8U);
     EXPECT_TRUE(log->contains("Lab Monitor read 0x62 failed after 4 attempts: the monitor sent "
                               "no reply (null message) 6E 80 BE 00 00 00 00 00 00 00 00"));
+
+    // Once the monitor has answered at 50 ms, a null message means a code it
+    // lacks rather than a slow monitor: the tries go one rung higher only.
+    ASSERT_TRUE(channel.read(0x10, 4).isValue());
+    clock.clearSleeps();
+    EXPECT_EQ(channel.read(0x62, 4).kind, Kind::failed);
+    EXPECT_THAT(clock.sleeps(),
+                ElementsAreArray(ms({10, 50, 30, 10, 100, 30, 10, 100, 30, 10, 100})));
 }
 
 TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
@@ -117,41 +126,149 @@ TEST_F(DDCChannelTest, InvalidRepliesAreRetriedAndNamedInTheError) {
     }
 }
 
-TEST_F(DDCChannelTest, ALateReplyIsWaitedForLongerAndTheWaitThatWorkedIsKept) {
+// The monitor's replies have the faults in the reads numbered (from 1) in
+// the set, and none in the others.
+void faultReads(sim::SimMonitor& monitor, const sim::FaultSpec& faults, std::set<int> faulty) {
+    monitor.setFaults(faulty.contains(1) ? faults : sim::FaultSpec{});
+    // The monitor calls a copy of the hook: the count lives outside it.
+    auto reads = std::make_shared<int>(0);
+    monitor.setTransferHook([&monitor, reads, faults, faulty](Direction direction) {
+        if (direction == Direction::read) {
+            monitor.setFaults(faulty.contains(++*reads) ? faults : sim::FaultSpec{});
+        }
+    });
+}
+
+TEST_F(DDCChannelTest, OnlyARepliesNotUpYetLengthenTheWait) {
+    const auto late = [](int delay) { return sim::FaultSpec{.replyDelay = ms({delay})[0]}; };
+    const std::vector<Duration> climbTo400 = ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400});
     const struct {
-        int delay;
-        bool answers;
-        std::vector<Duration> firstRead;
-        std::vector<Duration> laterRead;
+        const char* name;
+        sim::FaultSpec faults;
+        std::set<int> faultyReads; // empty: every read
+        // The sleeps of three reads in a row.
+        std::vector<std::vector<Duration>> reads;
     } cases[] = {
-        {0, true, ms({10, 50}), ms({10, 50})},
-        {45, true, ms({10, 50}), ms({10, 50})},
-        {80, true, ms({10, 50, 30, 10, 100}), ms({10, 100})},
-        {150, true, ms({10, 50, 30, 10, 100, 30, 10, 150}), ms({10, 150})},
-        {250, false, ms({10, 50, 30, 10, 100, 30, 10, 150, 30, 10, 200}),
-         ms({10, 50, 30, 10, 100, 30, 10, 150, 30, 10, 200})},
+        {"answers in time", {}, {}, {ms({10, 50}), ms({10, 50}), ms({10, 50})}},
+        {"bad checksum once",
+         {.badChecksum = 1},
+         {1},
+         {ms({10, 50, 30, 10, 50}), ms({10, 50}), ms({10, 50})}},
+        {"wrong code once",
+         {.wrongCode = 1},
+         {1},
+         {ms({10, 50, 30, 10, 50}), ms({10, 50}), ms({10, 50})}},
+        {"null message once",
+         {.nullReply = 1},
+         {1},
+         {ms({10, 50, 30, 10, 100}), ms({10, 100}), ms({10, 100})}},
+        {"no reply once",
+         {.lost = 1},
+         {1},
+         {ms({10, 50, 30, 10, 100}), ms({10, 50}), ms({10, 50})}},
+        {"no reply at the first try of two requests in a row",
+         {.lost = 1},
+         {1, 3},
+         {ms({10, 50, 30, 10, 100}), ms({10, 50, 30, 10, 100}), ms({10, 100})}},
+        {"late by 60 ms", late(60), {}, {ms({10, 50, 30, 10, 100}), ms({10, 100}), ms({10, 100})}},
+        {"late by 150 ms",
+         late(150),
+         {},
+         {ms({10, 50, 30, 10, 100, 30, 10, 200}), ms({10, 200}), ms({10, 200})}},
+        {"late by 250 ms", late(250), {}, {climbTo400, ms({10, 400}), ms({10, 400})}},
+        {"late by 400 ms", late(400), {}, {climbTo400, ms({10, 400}), ms({10, 400})}},
+        {"late by 450 ms, out of reach", late(450), {}, {climbTo400, climbTo400, climbTo400}},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.delay);
-        sim::MonitorSpec monitor = basicMonitor();
-        monitor.faults.replyDelay = std::chrono::milliseconds(each.delay);
+        SCOPED_TRACE(each.name);
+        useMonitors({basicMonitor()});
+        if (!each.faultyReads.empty()) {
+            faultReads(lab->monitor(0), each.faults, each.faultyReads);
+        } else {
+            lab->monitor(0).setFaults(each.faults);
+        }
+        DDCChannel channel = channelFor(0);
+        const bool answers = each.faults.replyDelay <= 400ms;
+
+        for (const auto& sleeps : each.reads) {
+            clock.clearSleeps();
+            EXPECT_EQ(channel.read(0x10, 4).isValue(), answers);
+            EXPECT_THAT(clock.sleeps(), ElementsAreArray(sleeps));
+        }
+        // What the lab recorder writes as the monitor's reply delay.
+        const Duration needed = each.reads.back()[1];
+        EXPECT_EQ(channel.extraReplyWait(),
+                  answers && needed > 50ms ? std::optional(needed) : std::nullopt);
+    }
+}
+
+TEST_F(DDCChannelTest, TheWaitComesDownAfterARunOfAnswersAndBacksOffWhileStillNeeded) {
+    // The first try's wait of each read, once a 150 ms monitor has been met.
+    const auto firstWaits = [&](DDCChannel& channel, int reads) {
+        std::vector<Duration> waits;
+        for (int read = 0; read < reads; ++read) {
+            clock.clearSleeps();
+            EXPECT_TRUE(channel.read(0x10, 4).isValue());
+            waits.push_back(clock.sleeps().at(1));
+        }
+        return waits;
+    };
+    const auto repeated = [](int count, int wait) {
+        return std::vector<Duration>(count, std::chrono::milliseconds(wait));
+    };
+    const auto joined = [](std::initializer_list<std::vector<Duration>> parts) {
+        std::vector<Duration> all;
+        for (const auto& part : parts) {
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    };
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.faults.replyDelay = 150ms;
+
+    // Late, then timely: 200 ms for a run of eight, then 100, then 50.
+    useMonitors({monitor});
+    DDCChannel timely = channelFor(0);
+    ASSERT_TRUE(timely.read(0x10, 4).isValue());
+    lab->monitor(0).setFaults({});
+    EXPECT_THAT(firstWaits(timely, 18),
+                ElementsAreArray(joined({repeated(8, 200), repeated(9, 100), repeated(1, 50)})));
+    EXPECT_EQ(timely.extraReplyWait(), std::nullopt);
+
+    // Late for good: each try of 100 ms costs a retry, and the next comes
+    // after a run twice as long.
+    useMonitors({monitor});
+    DDCChannel late = channelFor(0);
+    ASSERT_TRUE(late.read(0x10, 4).isValue());
+    EXPECT_THAT(firstWaits(late, 26),
+                ElementsAreArray(joined(
+                    {repeated(8, 200), repeated(1, 100), repeated(16, 200), repeated(1, 100)})));
+    EXPECT_EQ(late.extraReplyWait(), 200ms);
+}
+
+TEST_F(DDCChannelTest, ARememberedWaitIsWhereTheFirstReadStarts) {
+    const struct {
+        std::optional<Duration> remembered;
+        std::vector<Duration> firstRead;
+    } cases[] = {
+        {std::nullopt, ms({10, 50, 30, 10, 100, 30, 10, 200, 30, 10, 400})},
+        {400ms, ms({10, 400})},
+        {300ms, ms({10, 400})},
+        {10s, ms({10, 400})},
+    };
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.faults.replyDelay = 250ms;
+    for (const auto& each : cases) {
         useMonitors({monitor});
         clock.clearSleeps();
-        DDCChannel channel = channelFor(0);
-        const auto expected = each.answers ? DDCChannel::ReadResult::value({50, 100})
-                                           : DDCChannel::ReadResult::failed();
+        const auto entries = AVServiceLocator::externalServices();
+        DDCChannel channel(entries.at(0), "Lab Monitor", clock, each.remembered);
+        std::vector<Duration> changes;
+        channel.onReplyWaitChange([&](Duration wait) { changes.push_back(wait); });
 
-        EXPECT_EQ(channel.read(0x10, 4), expected);
+        EXPECT_TRUE(channel.read(0x10, 4).isValue());
         EXPECT_THAT(clock.sleeps(), ElementsAreArray(each.firstRead));
-        // Two writes of the request per attempt.
-        EXPECT_EQ(writesTo(0).size(), each.firstRead.size() / 3 * 2 + 2);
-
-        clock.clearSleeps();
-        lab->monitor(0).clearTraffic();
-        EXPECT_EQ(channel.read(0x12, 4).isValue(), each.answers);
-        EXPECT_THAT(clock.sleeps(), ElementsAreArray(each.laterRead));
-        EXPECT_EQ(writesTo(0).size(), each.laterRead.size() / 3 * 2 + 2);
-        EXPECT_EQ(channel.extraReplyWait().has_value(), each.delay > 50 && each.answers);
+        EXPECT_EQ(changes.size(), each.remembered ? 0U : 1U);
     }
 }
 
@@ -164,9 +281,9 @@ TEST_F(DDCChannelTest, CapabilitiesOfASlowMonitorStartFromTheWaitItNeeded) {
     clock.clearSleeps();
 
     EXPECT_EQ(channel.capabilities(), monitor.capabilities);
-    // Two fragments and the empty one, each at once with the 150 ms learned.
-    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({150, 150, 150})));
-    EXPECT_EQ(channel.extraReplyWait(), 150ms);
+    // Two fragments and the empty one, each at once with the 200 ms learned.
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(ms({200, 200, 200})));
+    EXPECT_EQ(channel.extraReplyWait(), 200ms);
 }
 
 TEST_F(DDCChannelTest, ARetryAfterALostReplySucceeds) {

@@ -210,6 +210,32 @@ TEST_F(I2CServiceTest, AnAdapterWithoutPlainI2CTakesTheChipAndPlainWritesAndRead
                             "write 51 82 01 10 AC", "read 11: 6E 88 02 00 10 00 00 64 00 32 F2"));
 }
 
+TEST_F(I2CServiceTest, AnSMBusOnlyAdapterWhoseAddressADriverHoldsIsForcedAndReportedOnce) {
+    sim::SimMonitor monitor(dellMonitor(), clock);
+    bus->attach(7, monitor);
+    bus->withoutPlainI2C(7);
+    bus->bindAddress(7, 0x37);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    install();
+    const std::string notice =
+        "/dev/i2c-7: address 0x37 is bound by another driver; transfers go around it";
+
+    for (int walk = 0; walk < 2; ++walk) {
+        const auto entries = AVServiceLocator::externalServices();
+        ASSERT_EQ(entries.size(), 1U);
+        DDCChannel channel(entries[0], "DELL U2720Q", clock);
+        bus->clearCalls();
+        EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
+        EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
+        // The address is forced once per service, then kept.
+        const auto calls = bus->calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "chip 0x37"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "force 0x37"), 1);
+        EXPECT_EQ(calls.back(), "read 11: 6E 88 02 00 10 00 00 64 00 32 F2");
+    }
+    EXPECT_EQ(logged(Log::Level::notice, Log::Category::ddc, notice), 1U);
+}
+
 TEST_F(I2CServiceTest, PlainTransfersPutTheDataAddressFirstAndReportErrnoValues) {
     enum class Kind { write, read };
     const struct {
@@ -263,8 +289,8 @@ TEST_F(I2CServiceTest, PlainTransfersPutTheDataAddressFirstAndReportErrnoValues)
          0x51,
          {0x01},
          std::pair{"chip", -EBUSY},
-         EBUSY,
-         {"chip 0x37"}},
+         0,
+         {"chip 0x37", "force 0x37", "write 51 01"}},
         {"no acknowledgement",
          Kind::write,
          0x37,
@@ -321,8 +347,8 @@ TEST_F(I2CServiceTest, WithoutPlainI2CTheChipIsSetOnceAndAgainAfterAFailureOrACh
     linux_backend::I2COpener opener(bus);
     const auto service = opener.open(I2CDevicePath::parse("/dev/i2c-3"));
     const std::vector<std::uint8_t> byte{0x01};
-    bus->scriptNext("chip", -EBUSY);
-    EXPECT_EQ(service->writeI2C(0x37, 0, byte), static_cast<std::uint32_t>(EBUSY));
+    bus->scriptNext("chip", -EINVAL);
+    EXPECT_EQ(service->writeI2C(0x37, 0, byte), static_cast<std::uint32_t>(EINVAL));
     EXPECT_EQ(service->writeI2C(0x37, 0, byte), 0U);
     EXPECT_EQ(service->writeI2C(0x37, 0, byte), 0U);
     EXPECT_EQ(service->writeI2C(0x50, 0, byte), 0U);

@@ -99,6 +99,20 @@ int I2CSimBus::setChipAddress(int fd, std::uint16_t chip) {
     return 0;
 }
 
+int I2CSimBus::forceChipAddress(int fd, std::uint16_t chip) {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back(fmt::format("force 0x{:02X}", chip));
+    const auto descriptor = open_.find(fd);
+    if (descriptor == open_.end()) {
+        return -EBADF;
+    }
+    if (const auto result = scripted("force")) {
+        return static_cast<int>(*result);
+    }
+    descriptor->second.chip = chip;
+    return 0;
+}
+
 ssize_t I2CSimBus::write(int fd, std::span<const std::uint8_t> bytes) {
     sim::SimMonitor* monitor = nullptr;
     std::uint16_t chip = 0;

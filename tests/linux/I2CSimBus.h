@@ -17,8 +17,9 @@ namespace glowmere::testing {
 // way a slave sees the bus; a read takes the monitor's reply. A bus without
 // a monitor takes every write and reads zeros. Adapters carry plain I2C
 // (I2C_RDWR) unless a test says otherwise; as in the kernel, I2C_SLAVE
-// answers EBUSY for an address a driver has bound, I2C_RDWR does not care.
-// Every call is recorded, e.g. "open /dev/i2c-7", "chip 0x37", "funcs",
+// answers EBUSY for an address a driver has bound, I2C_SLAVE_FORCE and I2C_RDWR
+// do not care. Every call is recorded, e.g. "open /dev/i2c-7", "chip 0x37",
+// "force 0x37", "funcs",
 // "write 51 82 01 10 AC", "read 2: 6E 80" (the bytes read, when the read
 // succeeded), "rdwr [w37 51 82 01 10 AC]", "rdwr [w50 10] [r50 2: 00 00]",
 // "close".
@@ -32,7 +33,7 @@ public:
     // The bus's adapter speaks SMBus only: I2C_FUNCS lacks I2C_FUNC_I2C and
     // I2C_RDWR fails.
     void withoutPlainI2C(unsigned bus);
-    // The next call of the kind ("chip", "write", "read", "funcs" or
+    // The next call of the kind ("chip", "force", "write", "read", "funcs" or
     // "rdwr") returns the result.
     void scriptNext(const std::string& kind, ssize_t result);
 
@@ -42,6 +43,7 @@ public:
 
     int open(const linux_backend::I2CDevicePath& device) override;
     int setChipAddress(int fd, std::uint16_t chip) override;
+    int forceChipAddress(int fd, std::uint16_t chip) override;
     ssize_t write(int fd, std::span<const std::uint8_t> bytes) override;
     ssize_t read(int fd, std::span<std::uint8_t> buffer) override;
     long functionality(int fd) override;

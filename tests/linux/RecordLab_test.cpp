@@ -6,7 +6,10 @@
 #include "platform/sim/LabFile.h"
 #include "platform/sim/SimMonitor.h"
 
+#include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
+#include <numeric>
 #include <sstream>
 
 namespace glowmere {
@@ -88,6 +91,41 @@ TEST_F(RecordLabTest, ARecordingOfRealMonitorsReplaysToTheSameProbeReportWithout
     EXPECT_EQ(probe(), real);
     EXPECT_THAT(real, ::testing::HasSubstr("Current input: raw 1 → HDMI 1"));
     EXPECT_THAT(real, ::testing::HasSubstr("VCP 0x62: failed"));
+}
+
+TEST_F(RecordLabTest, AMonitorThatOnceSentABadChecksumIsNotRecordedAsSlow) {
+    // Few answers, so that no shorter wait would be tried within the recording.
+    sim::MonitorSpec spec;
+    spec.capabilities = "(prot(monitor)vcp(10))";
+    spec.vcp[0x10] = {true, 50, 100, 0};
+    sim::SimMonitor monitor(spec, clock);
+    // Its first reply comes in time, with a wrong checksum; the rest are sound.
+    monitor.setFaults({.badChecksum = 1});
+    auto reads = std::make_shared<int>(0);
+    monitor.setTransferHook([&monitor, reads](sim::Transfer::Direction direction) {
+        if (direction == sim::Transfer::Direction::read && ++*reads == 2) {
+            monitor.setFaults({});
+        }
+    });
+    bus->attach(7, monitor);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    install();
+
+    const std::vector<sim::MonitorSpec> recorded = LabRecorder::record(clock);
+
+    ASSERT_EQ(recorded.size(), 1U);
+    const auto traffic = monitor.traffic();
+    const auto firstRead = std::find_if(traffic.begin(), traffic.end(), [](const auto& transfer) {
+        return transfer.direction == sim::Transfer::Direction::read;
+    });
+    ASSERT_NE(firstRead, traffic.end());
+    EXPECT_NE(
+        std::accumulate(firstRead->bytes.begin(), firstRead->bytes.end(), 0, std::bit_xor<>()),
+        0x50);
+    EXPECT_EQ(recorded[0].vcp.at(0x10).current, 50);
+    EXPECT_EQ(recorded[0].faults.replyDelay, Duration::zero());
+    EXPECT_THAT(sim::LabFile::recording(recorded),
+                ::testing::Not(::testing::HasSubstr("replyDelay")));
 }
 
 } // namespace

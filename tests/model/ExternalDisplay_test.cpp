@@ -84,6 +84,62 @@ TEST_F(ExternalDisplayTest, CapabilitiesAreReadOnceAndStoredThenReadFromTheStore
     EXPECT_EQ(second->capabilities.get(), first->capabilities.get());
 }
 
+TEST_F(ExternalDisplayTest, TheReplyWaitASlowMonitorNeededIsWhereTheNextStartBegins) {
+    sim::MonitorSpec monitor = testing::basicMonitor();
+    monitor.faults.replyDelay = 250ms;
+    useMonitors({monitor});
+    // Whether every reply the monitor put up was there when it was read.
+    const auto everyReplyWasUp = [&] {
+        for (const auto& transfer : lab->monitor(0).traffic()) {
+            if (transfer.direction == sim::Transfer::Direction::read && transfer.bytes[1] == 0x80) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto first = display(0);
+    run(first->load(false));
+    ASSERT_EQ(first->loadState.get(), LoadState::ready);
+    EXPECT_FALSE(everyReplyWasUp());
+    EXPECT_EQ(Platform::defaults()->integer("replyWait." + first->key), 400);
+
+    // The next start: a new model of the monitor over a new channel.
+    lab->monitor(0).clearTraffic();
+    auto second = display(0);
+    run(second->load(true));
+    EXPECT_EQ(second->loadState.get(), LoadState::ready);
+    EXPECT_TRUE(everyReplyWasUp());
+    EXPECT_TRUE(log->contains(Log::Level::debug, Log::Category::ddc,
+                              "Lab Monitor read 0x10 = 50 (max 100), attempt 1"));
+
+    // A monitor that has become quick again brings the stored wait down.
+    lab->monitor(0).setFaults({});
+    for (int load = 0; load < 4; ++load) {
+        run(second->load(true));
+    }
+    EXPECT_EQ(Platform::defaults()->integer("replyWait." + second->key), std::nullopt);
+}
+
+TEST_F(ExternalDisplayTest, StoredReplyWaitsOtherThanTheLongerRungsReadAsAbsent) {
+    const struct {
+        std::int64_t stored;
+        std::optional<Duration> read;
+    } cases[] = {
+        {100, 100ms},         {200, 200ms},
+        {400, 400ms},         {50, std::nullopt},
+        {300, std::nullopt},  {0, std::nullopt},
+        {-400, std::nullopt}, {std::numeric_limits<std::int64_t>::max(), std::nullopt},
+    };
+    useMonitors({});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        Platform::defaults()->setInteger("replyWait.1-2-3", each.stored);
+        EXPECT_EQ(Store::replyWait("1-2-3"), each.read);
+    }
+    Store::setReplyWait(50ms, "1-2-3");
+    EXPECT_EQ(Platform::defaults()->integer("replyWait.1-2-3"), std::nullopt);
+}
+
 TEST_F(ExternalDisplayTest, ACapabilitiesStringCutShortIsNeitherUsedNorStoredAndIsReadAgain) {
     // The second fragment fails for good, leaving the first 32 bytes,
     // "(prot(monitor)vcp(12 10 60(0F 11", which would parse as three codes.

@@ -101,6 +101,12 @@ check_icon() {
   [ "$(grep -c '<path d="M[^"]* C' "$root/$1")" -ge 2 ] || fail "$1 lacks the sparkles"
 }
 
+check_udev_rule() {
+  if have python3; then
+    python3 "$here/check_udev_rules.py" "$root/$1" || fail "$1 is not a sound udev rule"
+  fi
+}
+
 # D-Bus starts the program in the background when something calls it.
 check_bus_service() {
   grep -qx "\[D-BUS Service\]" "$root/$1" || fail "$1 has no [D-BUS Service] group"
@@ -127,6 +133,7 @@ while read -r file; do
     */copyright) check_copyright "$file" ;;
     *.svg) check_icon "$file" ;;
     usr/share/dbus-1/services/*.service) check_bus_service "$file" ;;
+    usr/lib/udev/rules.d/*.rules) check_udev_rule "$file" ;;
   esac
 done <<<"$installed"
 

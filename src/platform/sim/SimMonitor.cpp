@@ -44,7 +44,12 @@ std::vector<std::uint8_t> vcpReply(std::uint8_t code, const FeatureSpec* feature
 
 SimMonitor::SimMonitor(MonitorSpec spec, Clock& clock)
     : spec_(std::move(spec)), clock_(clock), features_(spec_.vcp), random_(spec_.faults.seed),
-      input_(spec_.input), connected_(spec_.connected) {}
+      faults_(spec_.faults), input_(spec_.input), connected_(spec_.connected) {}
+
+void SimMonitor::setFaults(FaultSpec faults) {
+    const std::lock_guard lock(mutex_);
+    faults_ = faults;
+}
 
 bool SimMonitor::takeHandleStaleness() {
     const std::lock_guard lock(mutex_);
@@ -151,7 +156,7 @@ std::optional<SimMonitor::InputSwitch> SimMonitor::accept(std::span<const std::u
         return std::nullopt;
     }
     pendingReply_ = replyFor(payload, clock_.monotonicNow());
-    replyReadyAt_ = clock_.monotonicNow() + spec_.faults.replyDelay;
+    replyReadyAt_ = clock_.monotonicNow() + faults_.replyDelay;
     return std::nullopt;
 }
 
@@ -255,7 +260,7 @@ bool SimMonitor::roll(double share) {
 }
 
 void SimMonitor::applyFaults(std::span<std::uint8_t> buffer, std::uint32_t& status) {
-    const FaultSpec& faults = spec_.faults;
+    const FaultSpec& faults = faults_;
     if (roll(faults.lost)) {
         std::fill(buffer.begin(), buffer.end(), 0);
         status = notResponding;

@@ -78,6 +78,10 @@ public:
     // Whether the hot-plug line is down now, after a change of the input shown.
     bool inHotPlugPulse() const;
 
+    // The reply faults and the reply delay of the requests that follow; the
+    // seed, the stale handles and the transfer time stay as created.
+    void setFaults(FaultSpec faults);
+
     // An unplugged monitor fails every transfer with notAttached.
     void setConnected(bool connected);
 
@@ -116,6 +120,7 @@ private:
     std::vector<std::uint8_t> pendingReply_;
     MonotonicTime replyReadyAt_{};
     std::mt19937_64 random_;
+    FaultSpec faults_;
     std::vector<std::pair<std::uint8_t, std::uint16_t>> applied_;
     std::vector<Transfer> traffic_;
     int rejected_ = 0;

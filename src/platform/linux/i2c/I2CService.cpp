@@ -86,8 +86,16 @@ std::uint32_t I2CService::select(std::uint32_t chip) {
     if (chip_ == chip) {
         return 0;
     }
-    const int result =
-        device_.system().setChipAddress(device_.get(), static_cast<std::uint16_t>(chip));
+    const auto address = static_cast<std::uint16_t>(chip);
+    int result = device_.system().setChipAddress(device_.get(), address);
+    if (result == -EBUSY) {
+        // A driver holds the address, and without I2C_RDWR there is no way
+        // around it but to take the address all the same.
+        if (notices_ && path_) {
+            notices_->report(*path_, chip);
+        }
+        result = device_.system().forceChipAddress(device_.get(), address);
+    }
     if (result < 0) {
         chip_.reset();
         return errnoStatus(result);

@@ -46,7 +46,9 @@ private:
 // driver, say), for which I2C_SLAVE answers EBUSY, is still reached; the
 // first transfer to a chip asks I2C_SLAVE once, only to report such a
 // binding. Other adapters get I2C_SLAVE and read(2)/write(2), the chip set
-// once and again after a failure or a change.
+// once and again after a failure or a change; where I2C_SLAVE answers EBUSY
+// (a driver holds the address) the chip is taken with I2C_SLAVE_FORCE, and
+// the binding is reported the same way, once per bus.
 class I2CService final : public AVService {
 public:
     I2CService(I2CDescriptor device, I2CDevicePath path,

@@ -37,6 +37,10 @@ public:
     int setChipAddress(int fd, std::uint16_t chip) override {
         return retrying([&] { return ::ioctl(fd, I2C_SLAVE, static_cast<unsigned long>(chip)); });
     }
+    int forceChipAddress(int fd, std::uint16_t chip) override {
+        return retrying(
+            [&] { return ::ioctl(fd, I2C_SLAVE_FORCE, static_cast<unsigned long>(chip)); });
+    }
     ssize_t write(int fd, std::span<const std::uint8_t> bytes) override {
         return retrying([&] { return ::write(fd, bytes.data(), bytes.size()); });
     }

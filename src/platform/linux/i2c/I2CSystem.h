@@ -32,6 +32,9 @@ public:
     // ioctl(2) I2C_SLAVE: the 7-bit chip address of the reads and writes
     // that follow on the descriptor; 0.
     virtual int setChipAddress(int fd, std::uint16_t chip) = 0;
+    // ioctl(2) I2C_SLAVE_FORCE: the same, also for an address a kernel
+    // driver has bound (where I2C_SLAVE answers EBUSY); 0.
+    virtual int forceChipAddress(int fd, std::uint16_t chip) = 0;
     // write(2) and read(2): one I2C transfer each; the bytes moved.
     virtual ssize_t write(int fd, std::span<const std::uint8_t> bytes) = 0;
     virtual ssize_t read(int fd, std::span<std::uint8_t> buffer) = 0;

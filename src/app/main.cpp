@@ -1,3 +1,4 @@
+#include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
@@ -72,9 +73,12 @@ int main(int argc, char** argv) {
         const glowmere::TerminalLog terminal;
         return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
     }
+    if (hasArgument(argc, argv, "--diagnose")) {
+        return glowmere::Diagnose::run(std::cout, hasArgument(argc, argv, "--json"));
+    }
     if (hasArgument(argc, argv, "--probe")) {
         const glowmere::TerminalLog terminal;
-        glowmere::Probe::run(std::cout, clock);
+        glowmere::Probe::run(std::cout, clock, &std::cerr);
         return 0;
     }
 

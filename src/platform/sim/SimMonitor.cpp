@@ -258,7 +258,7 @@ void SimMonitor::applyFaults(std::span<std::uint8_t> buffer, std::uint32_t& stat
     const FaultSpec& faults = spec_.faults;
     if (roll(faults.lost)) {
         std::fill(buffer.begin(), buffer.end(), 0);
-        status = notResponding;
+        status = faults.lostStatus.value_or(notResponding);
         return;
     }
     if (roll(faults.garbage)) {

@@ -1,0 +1,198 @@
+#include "DrmFakeSysfs.h"
+#include "EdidSamples.h"
+#include "I2CSimBus.h"
+#include "app/Diagnose.h"
+#include "platform/Platform.h"
+#include "platform/linux/diagnosis/LinuxInspector.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace glowmere {
+namespace {
+
+using ::testing::HasSubstr;
+using namespace testing::edid;
+
+constexpr std::uint32_t alice = 1000;
+constexpr std::uint32_t i2cGroup = 998;
+
+// A machine's files below a scratch root: accounts, udev rules, the
+// i2c-dev module and devices, and the DRM connectors in sys/.
+class DiagnoseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "giving the fake devices their owners needs root";
+        }
+        root.write("etc/passwd",
+                   "root:x:0:0::/root:/bin/sh\nalice:x:1000:1000::/home/alice:/bin/sh\n");
+        root.write("proc/sys/kernel/osrelease", "6.1.0-test\n");
+    }
+    void TearDown() override { Platform::install({}); }
+
+    void groups(const std::string& i2cLine) {
+        root.write("etc/group", "root:x:0:\nalice:x:1000:\n" + i2cLine);
+    }
+    void node(unsigned bus, std::uint32_t group, mode_t mode) {
+        const auto path = root.write("dev/i2c-" + std::to_string(bus), "");
+        ASSERT_EQ(::chown(path.c_str(), 0, group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
+
+    int diagnose(const std::vector<std::uint32_t>& processGroups, std::string& text) {
+        Platform::install({nullptr, nullptr, nullptr, nullptr, nullptr, std::nullopt, nullptr,
+                           std::make_shared<linux_backend::LinuxInspector>(
+                               root.path(), linux_backend::I2CNodes::Identity{alice, processGroups},
+                               bus, [](const char*) -> const char* { return nullptr; },
+                               linux_backend::LinuxInspector::Session{"DRM", {}, false, false})});
+        std::ostringstream out;
+        const int status = Diagnose::run(out, false);
+        text = out.str();
+        std::ostringstream json;
+        EXPECT_EQ(Diagnose::run(json, true), status);
+        EXPECT_EQ(nlohmann::json::parse(json.str())["ddcPossible"].get<bool>(), status == 0);
+        return status;
+    }
+
+    testing::ScratchFolder root{"glowmere-root"};
+    testing::FakeSysfs sysfs{root.path() / "sys"};
+    std::shared_ptr<testing::I2CSimBus> bus = std::make_shared<testing::I2CSimBus>();
+};
+
+TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
+    const std::string groupRule = "SUBSYSTEM==\"i2c-dev\", GROUP=\"i2c\", MODE=\"0660\"\n";
+    const std::string seatRule =
+        "SUBSYSTEM==\"i2c-dev\", ATTRS{class}==\"0x030000\", TAG+=\"uaccess\"\n" + groupRule;
+    const struct {
+        const char* what;
+        std::string rule;
+        std::string i2cLine; // the group file's i2c line
+        bool module;
+        std::optional<std::pair<std::uint32_t, mode_t>> device;
+        std::vector<std::uint32_t> processGroups;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"a member of the group",
+         seatRule,
+         "i2c:x:998:alice\n",
+         true,
+         std::pair{i2cGroup, 0660},
+         {alice, i2cGroup},
+         0,
+         "/dev/i2c-7: owner 0, group i2c, mode 0660: opens (I2C_FUNCS 0x0EFF0009)"},
+        {"not a member",
+         seatRule,
+         "i2c:x:998:\n",
+         true,
+         std::pair{i2cGroup, 0660},
+         {alice},
+         1,
+         "it belongs to the group i2c, which alice is not in; run \"sudo usermod -aG i2c alice\", "
+         "then log out and back in"},
+        {"added after this login",
+         seatRule,
+         "i2c:x:998:alice\n",
+         true,
+         std::pair{i2cGroup, 0660},
+         {alice},
+         1,
+         "alice was added to the group i2c after this login; log out and back in"},
+        {"a rule for a group that does not exist",
+         groupRule,
+         "",
+         true,
+         std::pair{0U, 0600},
+         {alice},
+         1,
+         "the udev rule gives it to the i2c group, which does not exist; run \"sudo "
+         "groupadd --system i2c\""},
+        {"a node of root's alone",
+         "",
+         "",
+         true,
+         std::pair{0U, 0600},
+         {alice},
+         1,
+         "it is root's alone (mode 0600) and no udev rule gives it to the seat's user or the i2c "
+         "group; install 60-glowmere-i2c.rules"},
+        {"not at the seat",
+         seatRule,
+         "i2c:x:998:\n",
+         true,
+         std::pair{0U, 0600},
+         {alice},
+         1,
+         "the udev rule gives it to the user at the seat, and this session is not at the seat"},
+        {"no device",
+         seatRule,
+         "i2c:x:998:alice\n",
+         true,
+         std::nullopt,
+         {alice, i2cGroup},
+         1,
+         "No /dev/i2c-7 although i2c-dev is loaded"},
+        {"no module",
+         seatRule,
+         "i2c:x:998:alice\n",
+         false,
+         std::nullopt,
+         {alice, i2cGroup},
+         1,
+         "the i2c-dev module is not loaded; run \"sudo modprobe i2c-dev\""},
+    };
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::filesystem::remove_all(root.path() / "etc" / "udev");
+        std::filesystem::remove_all(root.path() / "dev");
+        std::filesystem::remove_all(root.path() / "sys" / "module");
+        groups(each.i2cLine);
+        if (!each.rule.empty()) {
+            root.write("etc/udev/rules.d/60-glowmere-i2c.rules", each.rule);
+        }
+        if (each.module) {
+            std::filesystem::create_directories(root.path() / "sys" / "module" / "i2c_dev");
+        }
+        if (each.device) {
+            node(7, each.device->first, each.device->second);
+        }
+        std::string text;
+        EXPECT_EQ(diagnose(each.processGroups, text), each.status);
+        EXPECT_THAT(text, HasSubstr(each.says));
+        EXPECT_THAT(text, HasSubstr("card0-DP-1 (external) → /dev/i2c-7 → EDID DEL"));
+    }
+}
+
+TEST_F(DiagnoseTest, TheConnectorsShowTheirEdidsStateTheirDriverAndTheQuirksThatApply) {
+    groups("i2c:x:998:alice\n");
+    std::filesystem::create_directories(root.path() / "sys" / "module" / "i2c_dev");
+    node(7, i2cGroup, 0660);
+    node(9, i2cGroup, 0660);
+    root.write("sys/class/i2c-dev/i2c-9/name", "DPMST\n");
+    auto damaged = dell;
+    damaged[127] ^= 0x01;
+    sysfs.add({"card0-DP-1", damaged, "connected", std::nullopt, {"i2c-7"}});
+    sysfs.add({"card0-DP-2", lg, "connected", std::nullopt, {"i2c-9"}});
+    sysfs.add({"card0-HDMI-A-1", dell, "connected", std::nullopt, {}});
+    const auto gpu = root.path() / "sys" / "devices" / "pci0000:00" / "0000:00:02.0";
+    std::filesystem::create_directory_symlink("../..", gpu / "drm" / "card0" / "device");
+    std::filesystem::create_directory_symlink("../../../bus/pci/drivers/nvidia", gpu / "driver");
+
+    std::string text;
+    EXPECT_EQ(diagnose({alice, i2cGroup}, text), 0);
+    EXPECT_THAT(text, HasSubstr("card0-DP-1 (external) → /dev/i2c-7 → EDID DEL 41A6 \"DELL "
+                                "U2720Q\": EDID checksum mismatch (used anyway), driver nvidia"));
+    EXPECT_THAT(text, HasSubstr("\"RegistryDwords\" \"RMUseSwI2c=0x01; RMI2cSpeed=100\""));
+    EXPECT_THAT(text, HasSubstr("behind a DisplayPort MST hub or daisy chain"));
+    EXPECT_THAT(text, HasSubstr("card0-HDMI-A-1 (external) → no I2C bus"));
+    EXPECT_THAT(text, HasSubstr("the kernel gives this connector no I2C bus"));
+    EXPECT_THAT(text, HasSubstr("DDC/CI can work for 2 of 3 external monitors."));
+}
+
+} // namespace
+} // namespace glowmere

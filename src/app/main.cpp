@@ -1,3 +1,4 @@
+#include "app/BugReport.h"
 #include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
@@ -26,11 +27,12 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
     return false;
 }
 
-// The file of "--record-lab FILE": absent without the argument, empty when
-// the file is missing (another option in its place counts as missing).
-std::optional<std::string> recordLabFile(int argc, char** argv) {
+// The file of "OPTION FILE" ("--record-lab", "--report"): absent without the
+// option, empty when the file is missing (another option in its place counts
+// as missing).
+std::optional<std::string> optionFile(int argc, char** argv, std::string_view option) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--record-lab") {
+        if (std::string_view(argv[i]) == option) {
             const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
             return named ? std::string(argv[i + 1]) : std::string();
         }
@@ -56,10 +58,16 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
         return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
     }
-    const auto labFile = recordLabFile(argc, argv);
+    const auto labFile = optionFile(argc, argv, "--record-lab");
     if (labFile && labFile->empty()) {
         std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
                      "\"glowmere --record-lab monitors.json\"\n";
+        return 2;
+    }
+    const auto reportFile = optionFile(argc, argv, "--report");
+    if (reportFile && reportFile->empty()) {
+        std::cerr << "glowmere: --report needs the file to write, e.g. "
+                     "\"glowmere --report glowmere-report.json\"\n";
         return 2;
     }
     glowmere::SystemClock clock;
@@ -72,6 +80,10 @@ int main(int argc, char** argv) {
     if (labFile) {
         const glowmere::TerminalLog terminal;
         return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
+    }
+    if (reportFile) {
+        const glowmere::TerminalLog terminal;
+        return glowmere::BugReport::write(*reportFile, std::cout, std::cerr, clock);
     }
     if (hasArgument(argc, argv, "--diagnose")) {
         return glowmere::Diagnose::run(std::cout, hasArgument(argc, argv, "--json"));

@@ -2,8 +2,17 @@
 #include "EdidSamples.h"
 #include "I2CSimBus.h"
 #include "app/Diagnose.h"
+#include "app/LabRecorder.h"
+#include "app/Probe.h"
 #include "platform/Platform.h"
+#include "platform/PrivateAPI.h"
 #include "platform/linux/diagnosis/LinuxInspector.h"
+#include "platform/linux/drm/DrmDisplays.h"
+#include "platform/linux/drm/DrmRegistry.h"
+#include "platform/linux/i2c/DdcSlots.h"
+#include "platform/sim/Lab.h"
+#include "platform/sim/LabFile.h"
+#include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +41,10 @@ protected:
                    "root:x:0:0::/root:/bin/sh\nalice:x:1000:1000::/home/alice:/bin/sh\n");
         root.write("proc/sys/kernel/osrelease", "6.1.0-test\n");
     }
-    void TearDown() override { Platform::install({}); }
+    void TearDown() override {
+        Platform::install({});
+        PrivateAPI::install({});
+    }
 
     void groups(const std::string& i2cLine) {
         root.write("etc/group", "root:x:0:\nalice:x:1000:\n" + i2cLine);
@@ -61,6 +73,7 @@ protected:
     testing::ScratchFolder root{"glowmere-root"};
     testing::FakeSysfs sysfs{root.path() / "sys"};
     std::shared_ptr<testing::I2CSimBus> bus = std::make_shared<testing::I2CSimBus>();
+    VirtualClock clock;
 };
 
 TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
@@ -192,6 +205,77 @@ TEST_F(DiagnoseTest, TheConnectorsShowTheirEdidsStateTheirDriverAndTheQuirksThat
     EXPECT_THAT(text, HasSubstr("card0-HDMI-A-1 (external) → no I2C bus"));
     EXPECT_THAT(text, HasSubstr("the kernel gives this connector no I2C bus"));
     EXPECT_THAT(text, HasSubstr("DDC/CI can work for 2 of 3 external monitors."));
+}
+
+TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAndConnections) {
+    groups("i2c:x:998:alice\n");
+    std::filesystem::create_directories(root.path() / "sys" / "module" / "i2c_dev");
+    for (const unsigned device : {7U, 8U, 9U}) {
+        node(device, i2cGroup, 0660);
+    }
+    sim::MonitorSpec flaky;
+    flaky.capabilities = "(prot(monitor)vcp(10 12 60(0F 11) 62 D6(01 04)))";
+    flaky.vcp[0x10] = {true, 50, 100, 0};
+    flaky.vcp[0x12] = {true, 75, 100, 0};
+    flaky.vcp[0x60] = {true, 0x0F, 0x11, 0};
+    flaky.vcp[0xD6] = {true, 1, 5, 1};
+    flaky.faults.seed = 3;
+    flaky.faults.lost = 0.1;
+    flaky.faults.badChecksum = 0.3;
+    sim::MonitorSpec slow;
+    slow.vcp[0x10] = {true, 30, 100, 0};
+    slow.faults.replyDelay = std::chrono::milliseconds(80);
+    sim::SimMonitor first(flaky, clock);
+    sim::SimMonitor second(slow, clock);
+    bus->attach(7, first);
+    bus->attach(8, second);
+    bus->withoutPlainI2C(8);
+    auto damaged = lg;
+    damaged[127] ^= 0x01;
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    sysfs.add({"card0-DP-2", damaged, "connected", std::nullopt, {"i2c-8"}});
+    sysfs.add({"card0-DP-3", {}, "connected", std::nullopt, {"i2c-9"}});
+    const auto inspector = std::make_shared<linux_backend::LinuxInspector>(
+        root.path(), linux_backend::I2CNodes::Identity{alice, {alice, i2cGroup}}, bus,
+        [](const char*) -> const char* { return nullptr; },
+        linux_backend::LinuxInspector::Session{"DRM", {}, false, false});
+    Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
+                       std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
+                       nullptr, nullptr, std::nullopt, nullptr, inspector});
+    PrivateAPI::install(linux_backend::ddcSlots(bus, root.path()));
+
+    std::ostringstream realProbe;
+    Probe::run(realProbe, clock);
+    const HostFacts host = inspector->inspect();
+    const sim::LabSpec recorded = LabRecorder::recordLab(clock, &host);
+    ASSERT_EQ(recorded.monitors.size(), 2U);
+    const auto& flakyRecord = recorded.monitors[0];
+    EXPECT_GT(flakyRecord.faults.lost, 0);
+    EXPECT_GT(flakyRecord.faults.badChecksum, 0);
+    EXPECT_EQ(flakyRecord.vcp.at(0xD6).type, 1);
+    EXPECT_FALSE(flakyRecord.connection.errnoCounts.empty());
+    EXPECT_EQ(recorded.monitors[1].connection.i2cFuncs.value_or(1) & 1U, 0U);
+    EXPECT_EQ(recorded.monitors[1].faults.replyDelay, std::chrono::milliseconds(100));
+    ASSERT_EQ(recorded.withoutEdid.size(), 1U);
+    EXPECT_EQ(recorded.recordedKernel, "6.1.0-test");
+
+    auto replayed = sim::LabFile::parse(sim::LabFile::recording(recorded));
+    ASSERT_TRUE(std::holds_alternative<sim::LabSpec>(replayed)) << std::get<std::string>(replayed);
+    const auto lab = sim::Lab::create(std::move(std::get<sim::LabSpec>(replayed)), clock);
+    lab->install();
+    std::ostringstream replayedProbe;
+    Probe::run(replayedProbe, clock);
+    EXPECT_EQ(replayedProbe.str(), realProbe.str());
+
+    const auto real = HostDiagnosis::judge(host);
+    const auto again = HostDiagnosis::judge(Platform::inspector()->inspect());
+    ASSERT_EQ(again.connectors.size(), real.connectors.size());
+    for (std::size_t i = 0; i < real.connectors.size(); ++i) {
+        EXPECT_EQ(again.connectors[i].facts.name, real.connectors[i].facts.name);
+        EXPECT_EQ(again.connectors[i].facts.bus, real.connectors[i].facts.bus);
+        EXPECT_EQ(again.connectors[i].edidProblem, real.connectors[i].edidProblem);
+    }
+    EXPECT_EQ(again.connectors[1].edidProblem, EdidProblem::checksum);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct FaultSpec {
     // Every transfer takes this long on the bus.
     Duration transferTime{};
     // The status of a lost read; absent for the lab's own "not responding".
-    std::optional<std::uint32_t> lostStatus;
+    std::optional<std::uint32_t> lostStatus{};
 };
 
 // Where a recorded monitor was found on the machine it was recorded on: what

@@ -207,6 +207,28 @@ TEST_F(DiagnoseTest, TheConnectorsShowTheirEdidsStateTheirDriverAndTheQuirksThat
     EXPECT_THAT(text, HasSubstr("DDC/CI can work for 2 of 3 external monitors."));
 }
 
+TEST_F(DiagnoseTest, TheProbeSaysWhyADeviceDidNotOpenAndPointsToTheDiagnosis) {
+    groups("i2c:x:998:alice\n");
+    std::filesystem::create_directories(root.path() / "sys" / "module" / "i2c_dev");
+    node(7, 0, 0600);
+    bus->refuseOpen(7, EACCES);
+    sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
+                       std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
+                       nullptr});
+    PrivateAPI::install(linux_backend::ddcSlots(bus, root.path()));
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    Probe::run(out, clock, &errors);
+    // Root's alone: joining a group would change nothing until a rule gives it away.
+    EXPECT_THAT(out.str(), HasSubstr("\nDevice: No access to /dev/i2c-7: it is root's alone "
+                                     "(mode 0600) and no udev rule gives it to the seat's user "
+                                     "or the i2c group; install 60-glowmere-i2c.rules"));
+    EXPECT_THAT(out.str(), HasSubstr("VCP 0x10: failed"));
+    EXPECT_THAT(errors.str(), HasSubstr("\"glowmere --diagnose\" tells why"));
+}
+
 TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAndConnections) {
     groups("i2c:x:998:alice\n");
     std::filesystem::create_directories(root.path() / "sys" / "module" / "i2c_dev");

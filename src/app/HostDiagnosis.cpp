@@ -52,7 +52,10 @@ std::string conclusionOf(const Diagnosis& diagnosis) {
                            external == 1 ? "" : "s");
     }
     if (external == 0) {
-        return "DDC/CI cannot work: no external monitor is connected.";
+        return diagnosis.facts.module == I2CDevModule::absent
+                   ? "DDC/CI cannot work: no external monitor is connected, and the i2c-dev "
+                     "module is not loaded (\"sudo modprobe i2c-dev\")."
+                   : "DDC/CI cannot work: no external monitor is connected.";
     }
     for (const Connector& connector : diagnosis.connectors) {
         if (!connector.facts.external || !connector.facts.bus) {

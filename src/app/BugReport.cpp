@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/sim/LabFile.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -15,7 +16,15 @@ namespace glowmere::BugReport {
 namespace {
 
 // What identifies the user goes: the report keeps the machine's facts only.
+// The user's own group (named as they are) goes with their name.
 HostFacts withoutUser(HostFacts facts) {
+    auto& groups = facts.user.listedGroups;
+    groups.erase(std::remove(groups.begin(), groups.end(), facts.user.name), groups.end());
+    for (I2CNodeFacts& node : facts.nodes) {
+        if (!facts.user.name.empty() && node.groupName == facts.user.name) {
+            node.groupName.clear();
+        }
+    }
     facts.user.name.clear();
     return facts;
 }

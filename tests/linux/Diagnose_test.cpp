@@ -1,6 +1,7 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
 #include "I2CSimBus.h"
+#include "app/BugReport.h"
 #include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/Probe.h"
@@ -15,6 +16,7 @@
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -280,6 +282,16 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     EXPECT_EQ(recorded.monitors[1].faults.replyDelay, std::chrono::milliseconds(100));
     ASSERT_EQ(recorded.withoutEdid.size(), 1U);
     EXPECT_EQ(recorded.recordedKernel, "6.1.0-test");
+
+    // The report of this machine names its monitors, not its user.
+    std::ostringstream said;
+    const auto reportFile = root.path() / "report.json";
+    ASSERT_EQ(BugReport::write(reportFile.string(), said, said, clock), 0) << said.str();
+    std::string report;
+    std::getline(std::ifstream(reportFile), report, '\0');
+    EXPECT_THAT(report, HasSubstr("\"connector\": \"card0-DP-2\""));
+    EXPECT_THAT(report, HasSubstr("\"probe\": \"External AV services: 2\\n"));
+    EXPECT_EQ(report.find("alice"), std::string::npos);
 
     auto replayed = sim::LabFile::parse(sim::LabFile::recording(recorded));
     ASSERT_TRUE(std::holds_alternative<sim::LabSpec>(replayed)) << std::get<std::string>(replayed);

@@ -60,7 +60,7 @@ std::string deviceLine(const HostDiagnosis::Device& device) {
     }
     std::string line = fmt::format(
         "  /dev/i2c-{}: owner {}, group {}, mode {:04o}", node.bus, node.owner,
-        node.groupName.empty() ? std::to_string(node.group) : node.groupName, node.mode);
+        node.groupName.empty() ? std::to_string(node.group) : printable(node.groupName), node.mode);
     if (node.aclGrantsUser) {
         line += ", the seat's access list names this user";
     }
@@ -89,7 +89,7 @@ std::string text(const HostDiagnosis::Diagnosis& diagnosis) {
                      facts.kernel.empty() ? "?" : facts.kernel));
     line("i2c-dev: " + moduleText(facts.module));
     line(fmt::format("User: {} (uid {}), listed in the groups: {}",
-                     facts.user.name.empty() ? "?" : facts.user.name, facts.user.uid,
+                     facts.user.name.empty() ? "?" : printable(facts.user.name), facts.user.uid,
                      facts.user.listedGroups.empty()
                          ? "none"
                          : fmt::format("{}", fmt::join(facts.user.listedGroups, ", "))));
@@ -115,7 +115,8 @@ std::string text(const HostDiagnosis::Diagnosis& diagnosis) {
                                         connector.facts.external ? "external" : "built in", bus);
         const std::string name = monitorName(connector);
         entry += name.empty() ? edidState(connector) : name + ": " + edidState(connector);
-        entry += ", driver " + (connector.facts.driver.empty() ? "?" : connector.facts.driver);
+        entry += ", driver " +
+                 (connector.facts.driver.empty() ? "?" : printable(connector.facts.driver));
         line(entry);
         for (const auto& quirk : connector.quirks) {
             line("    " + quirk);

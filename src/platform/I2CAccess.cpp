@@ -92,10 +92,11 @@ std::string explain(Cause cause, const I2CNodeFacts& node, const HostFacts& host
                            path, userName(host), node.groupName);
     case Cause::notSeatUser:
         return fmt::format("No access to {}: the udev rule gives it to the user at the seat, and "
-                           "this session is not at the seat (a remote or second login); for such "
-                           "sessions run \"sudo groupadd --system i2c\" when the group is missing "
-                           "and \"sudo usermod -aG i2c {}\", then log out and back in",
-                           path, userName(host));
+                           "the seat's access list does not name {}; at the seat, run \"{}\" "
+                           "(the rule may be newer than the device); in a remote or second login, "
+                           "run \"sudo groupadd --system i2c\" where the group is missing and "
+                           "\"sudo usermod -aG i2c {}\", then log out and back in",
+                           path, userName(host), retrigger, userName(host));
     case Cause::other:
         return fmt::format("Cannot open {}: {}", path,
                            std::error_code(node.openError, std::generic_category()).message());

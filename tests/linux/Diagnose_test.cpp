@@ -142,7 +142,9 @@ TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
          std::pair{0U, 0600},
          {alice},
          1,
-         "the udev rule gives it to the user at the seat, and this session is not at the seat"},
+         "the udev rule gives it to the user at the seat, and the seat's access list does not "
+         "name alice; at the seat, run \"sudo udevadm control --reload-rules && sudo udevadm "
+         "trigger --subsystem-match=i2c-dev\""},
         {"no device",
          seatRule,
          "i2c:x:998:alice\n",

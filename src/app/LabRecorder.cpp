@@ -128,6 +128,9 @@ sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional
     AVServiceLocator::Entry entry = found;
     entry.service = traffic;
     sim::MonitorSpec monitor;
+    if (found.service) {
+        monitor.connection.openProblem = found.service->openProblem();
+    }
     monitor.name = entry.productName;
     if (display) {
         const auto displays = Platform::displays();

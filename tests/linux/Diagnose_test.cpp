@@ -18,8 +18,10 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace glowmere {
@@ -236,7 +238,7 @@ TEST_F(DiagnoseTest, TheProbeSaysWhyADeviceDidNotOpenAndPointsToTheDiagnosis) {
 TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAndConnections) {
     groups("i2c:x:998:alice\n");
     std::filesystem::create_directories(root.path() / "sys" / "module" / "i2c_dev");
-    for (const unsigned device : {7U, 8U, 9U}) {
+    for (const unsigned device : {7U, 8U, 9U, 10U}) {
         node(device, i2cGroup, 0660);
     }
     sim::MonitorSpec flaky;
@@ -261,6 +263,13 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
     sysfs.add({"card0-DP-2", damaged, "connected", std::nullopt, {"i2c-8"}});
     sysfs.add({"card0-DP-3", {}, "connected", std::nullopt, {"i2c-9"}});
+    // A device that does not open: the replay says why, as the probe did.
+    sysfs.add({"card0-HDMI-A-1",
+               patched(dell, 0x0A, {0x07, 0x00}),
+               "connected",
+               std::nullopt,
+               {"i2c-10"}});
+    bus->refuseOpen(10, EACCES);
     const auto inspector = std::make_shared<linux_backend::LinuxInspector>(
         root.path(), linux_backend::I2CNodes::Identity{alice, {alice, i2cGroup}}, bus,
         [](const char*) -> const char* { return nullptr; },
@@ -274,7 +283,8 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     Probe::run(realProbe, clock);
     const HostFacts host = inspector->inspect();
     const sim::LabSpec recorded = LabRecorder::recordLab(clock, &host);
-    ASSERT_EQ(recorded.monitors.size(), 2U);
+    ASSERT_EQ(recorded.monitors.size(), 3U);
+    EXPECT_THAT(realProbe.str(), HasSubstr("Device: No access to /dev/i2c-10"));
     const auto& flakyRecord = recorded.monitors[0];
     EXPECT_GT(flakyRecord.faults.lost, 0);
     EXPECT_GT(flakyRecord.faults.badChecksum, 0);
@@ -292,7 +302,7 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     std::string report;
     std::getline(std::ifstream(reportFile), report, '\0');
     EXPECT_THAT(report, HasSubstr("\"connector\": \"card0-DP-2\""));
-    EXPECT_THAT(report, HasSubstr("\"probe\": \"External AV services: 2\\n"));
+    EXPECT_THAT(report, HasSubstr("\"probe\": \"External AV services: 3\\n"));
     EXPECT_EQ(report.find("alice"), std::string::npos);
 
     auto replayed = sim::LabFile::parse(sim::LabFile::recording(recorded));
@@ -303,15 +313,19 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     Probe::run(replayedProbe, clock);
     EXPECT_EQ(replayedProbe.str(), realProbe.str());
 
-    const auto real = HostDiagnosis::judge(host);
-    const auto again = HostDiagnosis::judge(Platform::inspector()->inspect());
-    ASSERT_EQ(again.connectors.size(), real.connectors.size());
-    for (std::size_t i = 0; i < real.connectors.size(); ++i) {
-        EXPECT_EQ(again.connectors[i].facts.name, real.connectors[i].facts.name);
-        EXPECT_EQ(again.connectors[i].facts.bus, real.connectors[i].facts.bus);
-        EXPECT_EQ(again.connectors[i].edidProblem, real.connectors[i].edidProblem);
-    }
-    EXPECT_EQ(again.connectors[1].edidProblem, EdidProblem::checksum);
+    // Every connector again, on its bus, with its EDID's fault.
+    using Connection = std::tuple<std::optional<unsigned>, std::optional<EdidProblem>>;
+    const auto connections = [](const HostDiagnosis::Diagnosis& diagnosis) {
+        std::map<std::string, Connection> found;
+        for (const auto& connector : diagnosis.connectors) {
+            found[connector.facts.name] = {connector.facts.bus, connector.edidProblem};
+        }
+        return found;
+    };
+    const auto real = connections(HostDiagnosis::judge(host));
+    EXPECT_EQ(connections(HostDiagnosis::judge(Platform::inspector()->inspect())), real);
+    EXPECT_EQ(real.size(), 4U);
+    EXPECT_EQ(std::get<1>(real.at("card0-DP-2")), EdidProblem::checksum);
 }
 
 } // namespace

@@ -225,7 +225,11 @@ ConnectionSpec readConnection(Reader& reader, const json& value, const std::stri
         return connection;
     }
     reader.onlyKeys(value, where,
-                    {"connector", "bus", "driver", "adapter", "i2cFuncs", "edid", "errnoCounts"});
+                    {"connector", "bus", "driver", "adapter", "i2cFuncs", "edid", "errnoCounts",
+                     "openProblem"});
+    if (value.contains("openProblem")) {
+        connection.openProblem = reader.text(value["openProblem"], where + ".openProblem");
+    }
     if (value.contains("connector")) {
         connection.connector = reader.text(value["connector"], where + ".connector");
     }
@@ -595,6 +599,9 @@ json recordedConnection(const ConnectionSpec& connection) {
     }
     if (connection.edid) {
         entry["edid"] = hexText(*connection.edid);
+    }
+    if (connection.openProblem) {
+        entry["openProblem"] = *connection.openProblem;
     }
     if (!connection.errnoCounts.empty()) {
         json counts = json::object();

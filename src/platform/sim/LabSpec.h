@@ -55,6 +55,9 @@ struct ConnectionSpec {
     std::optional<std::vector<std::uint8_t>> edid;
     // How many transfers failed with each errno while recording.
     std::map<int, int> errnoCounts;
+    // Why its device did not open there: its handles here fail every
+    // transfer and give this as their reason.
+    std::optional<std::string> openProblem;
 };
 
 // How a monitor takes input switches (VCP 0x60 sets).

@@ -77,7 +77,7 @@ Diagnosis judge(HostFacts facts) {
     Diagnosis diagnosis;
     for (const I2CNodeFacts& node : facts.nodes) {
         const auto cause = I2CAccess::cause(node, facts);
-        diagnosis.devices.push_back({node, cause, I2CAccess::explain(cause, node, facts)});
+        diagnosis.devices.push_back({node, cause, I2CAccess::explain(cause, node)});
     }
     for (const ConnectorFacts& connector : facts.connectors) {
         Connector judged;

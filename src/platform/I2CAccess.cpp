@@ -27,10 +27,6 @@ bool groupGrants(const I2CNodeFacts& node) {
     return node.group != 0 && (node.mode & groupReadWrite) == groupReadWrite;
 }
 
-std::string userName(const HostFacts& host) {
-    return host.user.name.empty() ? std::string("$USER") : host.user.name;
-}
-
 } // namespace
 
 Cause cause(const I2CNodeFacts& node, const HostFacts& host) {
@@ -55,7 +51,7 @@ Cause cause(const I2CNodeFacts& node, const HostFacts& host) {
     return Cause::noRule;
 }
 
-std::string explain(Cause cause, const I2CNodeFacts& node, const HostFacts& host) {
+std::string explain(Cause cause, const I2CNodeFacts& node) {
     const std::string path = device(node);
     switch (cause) {
     case Cause::open:
@@ -78,25 +74,26 @@ std::string explain(Cause cause, const I2CNodeFacts& node, const HostFacts& host
     case Cause::noGroup:
         return fmt::format("No access to {}: the udev rule gives it to the i2c group, which does "
                            "not exist; run \"sudo groupadd --system i2c\", \"sudo usermod -aG i2c "
-                           "{}\" and \"{}\", then log out and back in",
-                           path, userName(host), retrigger);
+                           "$USER\" and \"{}\", then log out and back in",
+                           path, retrigger);
     case Cause::notMember:
         return fmt::format(
-            "No access to {}: it belongs to the group {}, which {} is not in; run "
-            "\"sudo usermod -aG {} {}\", then log out and back in",
+            "No access to {}: it belongs to the group {}, which this user is not in; run "
+            "\"sudo usermod -aG {} $USER\", then log out and back in",
             path, node.groupName.empty() ? std::to_string(node.group) : node.groupName,
-            userName(host), node.groupName.empty() ? "i2c" : node.groupName, userName(host));
+            node.groupName.empty() ? "i2c" : node.groupName);
     case Cause::loginPending:
-        return fmt::format("No access to {}: {} was added to the group {} after this login; log "
+        return fmt::format("No access to {}: this user joined the group {} after this login; log "
                            "out and back in",
-                           path, userName(host), node.groupName);
+                           path, node.groupName);
     case Cause::notSeatUser:
-        return fmt::format("No access to {}: the udev rule gives it to the user at the seat, and "
-                           "the seat's access list does not name {}; at the seat, run \"{}\" "
-                           "(the rule may be newer than the device); in a remote or second login, "
-                           "run \"sudo groupadd --system i2c\" where the group is missing and "
-                           "\"sudo usermod -aG i2c {}\", then log out and back in",
-                           path, userName(host), retrigger, userName(host));
+        return fmt::format(
+            "No access to {}: the udev rule gives it to the user at the seat, and "
+            "the seat's access list does not name this user; at the seat, run \"{}\" "
+            "(the rule may be newer than the device); in a remote or second login, "
+            "run \"sudo groupadd --system i2c\" where the group is missing and "
+            "\"sudo usermod -aG i2c $USER\", then log out and back in",
+            path, retrigger);
     case Cause::other:
         return fmt::format("Cannot open {}: {}", path,
                            std::error_code(node.openError, std::generic_category()).message());

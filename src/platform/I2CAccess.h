@@ -29,8 +29,10 @@ inline bool opens(Cause cause) {
 }
 
 // One sentence: what is wrong with /dev/i2c-N and the exact fix, e.g.
-//   No access to /dev/i2c-5: it is root's alone, as no udev rule gives it
-//   to the seat's user or the i2c group; install 60-glowmere-i2c.rules ...
-std::string explain(Cause cause, const I2CNodeFacts& node, const HostFacts& host);
+//   No access to /dev/i2c-5: it is root's alone (mode 0600) and no udev rule
+//   gives it to the seat's user or the i2c group; install 60-glowmere-i2c.rules ...
+// It names no user (commands say "$USER"), so a saved report of it names
+// nobody.
+std::string explain(Cause cause, const I2CNodeFacts& node);
 
 } // namespace glowmere::I2CAccess

@@ -109,7 +109,8 @@ TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
          std::pair{i2cGroup, 0660},
          {alice},
          1,
-         "it belongs to the group i2c, which alice is not in; run \"sudo usermod -aG i2c alice\", "
+         "it belongs to the group i2c, which this user is not in; run \"sudo usermod -aG i2c "
+         "$USER\", "
          "then log out and back in"},
         {"added after this login",
          seatRule,
@@ -118,7 +119,7 @@ TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
          std::pair{i2cGroup, 0660},
          {alice},
          1,
-         "alice was added to the group i2c after this login; log out and back in"},
+         "this user joined the group i2c after this login; log out and back in"},
         {"a rule for a group that does not exist",
          groupRule,
          "",
@@ -145,7 +146,7 @@ TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
          {alice},
          1,
          "the udev rule gives it to the user at the seat, and the seat's access list does not "
-         "name alice; at the seat, run \"sudo udevadm control --reload-rules && sudo udevadm "
+         "name this user; at the seat, run \"sudo udevadm control --reload-rules && sudo udevadm "
          "trigger --subsystem-match=i2c-dev\""},
         {"no device",
          seatRule,

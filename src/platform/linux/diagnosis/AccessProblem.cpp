@@ -73,7 +73,7 @@ std::string accessProblem(const std::filesystem::path& root, const I2CDevicePath
         node.exists = true;
         node.openError = error;
     }
-    return I2CAccess::explain(I2CAccess::cause(node, facts), node, facts);
+    return I2CAccess::explain(I2CAccess::cause(node, facts), node);
 }
 
 } // namespace glowmere::linux_backend

@@ -131,7 +131,9 @@ std::string text(const HostDiagnosis::Diagnosis& diagnosis) {
         line(fmt::format("  {}: software dimming {}", printable(output),
                          gamma ? "possible" : "not possible (no gamma)"));
     }
-    line("Tray host: " + yesNo(session.trayHost));
+    line("Tray host: " + (session.trayHost.empty() ? std::string("none: the program shows a "
+                                                                 "window instead")
+                                                   : session.trayHost));
     line("Light sensor: " + yesNo(session.lightSensor));
     line(session.programRunning
              ? std::string("Glowmere is running: its DDC/CI traffic shares the buses with this one")
@@ -196,7 +198,7 @@ std::string json(const HostDiagnosis::Diagnosis& diagnosis) {
          {{"type", session.type},
           {"displays", session.displaySource},
           {"gamma", session.gammaByOutput},
-          {"trayHost", session.trayHost},
+          {"trayHost", session.trayHost.empty() ? json(nullptr) : json(session.trayHost)},
           {"lightSensor", session.lightSensor},
           {"glowmereRunning", session.programRunning}}},
         {"ddcPossible", diagnosis.ddcPossible},

@@ -74,8 +74,10 @@ struct SessionFacts {
     std::string displaySource;
     // Outputs by name, with whether their gamma can be set.
     std::map<std::string, bool> gammaByOutput;
-    // A StatusNotifierItem host is registered on the session bus.
-    bool trayHost = false;
+    // The tray that would show the icon: "StatusNotifierItem" (a host is
+    // registered with the session bus's watcher), "XEmbed" (the X screen's
+    // system tray selection has an owner), or empty for none.
+    std::string trayHost;
     // Another Glowmere owns its name on the session bus.
     bool programRunning = false;
     bool lightSensor = false;

@@ -5,12 +5,14 @@
 #include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/Probe.h"
+#include "linux/RandrXvfb.h"
 #include "platform/Platform.h"
 #include "platform/PrivateAPI.h"
 #include "platform/linux/diagnosis/LinuxInspector.h"
 #include "platform/linux/drm/DrmDisplays.h"
 #include "platform/linux/drm/DrmRegistry.h"
 #include "platform/linux/i2c/DdcSlots.h"
+#include "platform/linux/x11/X11Handles.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 #include "runtime/Clock.h"
@@ -60,11 +62,15 @@ protected:
     }
 
     int diagnose(const std::vector<std::uint32_t>& processGroups, std::string& text) {
-        Platform::install({nullptr, nullptr, nullptr, nullptr, nullptr, std::nullopt, nullptr,
-                           std::make_shared<linux_backend::LinuxInspector>(
-                               root.path(), linux_backend::I2CNodes::Identity{alice, processGroups},
-                               bus, [](const char*) -> const char* { return nullptr; },
-                               linux_backend::LinuxInspector::Session{"DRM", {}, false, false})});
+        Platform::install(
+            {nullptr, nullptr, nullptr, nullptr, nullptr, std::nullopt, nullptr,
+             std::make_shared<linux_backend::LinuxInspector>(
+                 root.path(), linux_backend::I2CNodes::Identity{alice, processGroups}, bus,
+                 [this](const char* name) -> const char* {
+                     const auto found = environment.find(name);
+                     return found == environment.end() ? nullptr : found->second.c_str();
+                 },
+                 linux_backend::LinuxInspector::Session{"DRM", {}, false, false})});
         std::ostringstream out;
         const int status = Diagnose::run(out, false);
         text = out.str();
@@ -78,6 +84,7 @@ protected:
     testing::FakeSysfs sysfs{root.path() / "sys"};
     std::shared_ptr<testing::I2CSimBus> bus = std::make_shared<testing::I2CSimBus>();
     VirtualClock clock;
+    std::map<std::string, std::string> environment;
 };
 
 TEST_F(DiagnoseTest, EachPermissionCaseGetsItsCauseItsFixAndTheExitStatus) {
@@ -212,6 +219,31 @@ TEST_F(DiagnoseTest, TheConnectorsShowTheirEdidsStateTheirDriverAndTheQuirksThat
     EXPECT_THAT(text, HasSubstr("card0-HDMI-A-1 (external) → no I2C bus"));
     EXPECT_THAT(text, HasSubstr("the kernel gives this connector no I2C bus"));
     EXPECT_THAT(text, HasSubstr("DDC/CI can work for 2 of 3 external monitors."));
+}
+
+TEST_F(DiagnoseTest, AnXSessionsTrayIsTheOwnerOfItsScreensSystemTraySelection) {
+    std::string why;
+    const auto server = testing::XvfbServer::start(why);
+    if (!server) {
+        GTEST_SKIP() << why;
+    }
+    groups("");
+    environment["DISPLAY"] = server->name();
+    std::string text;
+    static_cast<void>(diagnose({alice}, text));
+    EXPECT_THAT(text, HasSubstr("Session: x11, displays from DRM\n"));
+    EXPECT_THAT(text, HasSubstr("Tray host: none: the program shows a window instead\n"));
+
+    // A panel's tray takes the selection, as XEmbed trays do.
+    const linux_backend::X11Display panel = linux_backend::openX11Display(server->name());
+    ASSERT_TRUE(panel);
+    const Window tray =
+        XCreateSimpleWindow(panel.get(), DefaultRootWindow(panel.get()), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(panel.get(), XInternAtom(panel.get(), "_NET_SYSTEM_TRAY_S0", False), tray,
+                       CurrentTime);
+    XSync(panel.get(), False);
+    static_cast<void>(diagnose({alice}, text));
+    EXPECT_THAT(text, HasSubstr("Tray host: XEmbed\n"));
 }
 
 TEST_F(DiagnoseTest, TheProbeSaysWhyADeviceDidNotOpenAndPointsToTheDiagnosis) {

@@ -5,6 +5,7 @@
 #include "platform/linux/diagnosis/UdevRules.h"
 #include "platform/linux/drm/DrmConnectors.h"
 #include "platform/linux/session/SdBus.h"
+#include "platform/linux/x11/X11Handles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +42,19 @@ bool nameHasOwner(sd_bus* bus, std::string_view name) {
     const BusMessage owned(reply);
     int has = 0;
     return result >= 0 && sd_bus_message_read(reply, "b", &has) >= 0 && has != 0;
+}
+
+// Whether the X screen's system tray selection (_NET_SYSTEM_TRAY_Sn) has an
+// owner: an XEmbed tray.
+bool xembedTray(const char* name) {
+    const X11Display display = openX11Display(name);
+    if (!display) {
+        return false;
+    }
+    const std::string selection =
+        "_NET_SYSTEM_TRAY_S" + std::to_string(DefaultScreen(display.get()));
+    const Atom atom = XInternAtom(display.get(), selection.c_str(), True);
+    return atom != None && XGetSelectionOwner(display.get(), atom) != None;
 }
 
 bool trayHostRegistered(sd_bus* bus) {
@@ -97,6 +111,9 @@ SessionFacts LinuxInspector::session() const {
             facts.gammaByOutput[name] = displays->gammaTableCapacity(id) > 0;
         }
     }
+    if (facts.type == "x11" && xembedTray(environment_("DISPLAY"))) {
+        facts.trayHost = "XEmbed";
+    }
     if (!session_.askSessionBus || !isSet(environment_, "DBUS_SESSION_BUS_ADDRESS")) {
         return facts;
     }
@@ -106,7 +123,9 @@ SessionFacts LinuxInspector::session() const {
     }
     const Bus bus(raw);
     facts.programRunning = nameHasOwner(bus.get(), programBusName);
-    facts.trayHost = nameHasOwner(bus.get(), watcherName) && trayHostRegistered(bus.get());
+    if (nameHasOwner(bus.get(), watcherName) && trayHostRegistered(bus.get())) {
+        facts.trayHost = "StatusNotifierItem";
+    }
     return facts;
 }
 

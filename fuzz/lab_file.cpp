@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "ddc/DDCChannel.h"
 #include "platform/AVServiceLocator.h"
+#include "platform/Edid.h"
 #include "platform/Platform.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::size_t monitors = spec->monitors.size();
+    const std::size_t withoutEdid = spec->withoutEdid.size();
     VirtualClock clock;
     const auto lab = sim::Lab::create(std::move(*spec), clock);
     fuzz::check(lab->monitorCount() == monitors, "the lab has every monitor of its file");
@@ -44,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DDCChannel channel(entry, "fuzz", clock);
         channel.read(0x10, 2);
         channel.capabilities();
+    }
+    // The lab's host facts, recorded connections and EDIDs among them.
+    const HostFacts facts = Platform::inspector()->inspect();
+    fuzz::check(facts.connectors.size() <= monitors + withoutEdid,
+                "the lab's host has a connector per monitor or recorded connection");
+    for (const ConnectorFacts& connector : facts.connectors) {
+        static_cast<void>(Edid::problem(connector.edid));
+        static_cast<void>(Edid::parse(connector.edid));
     }
     lab->waitForEvents();
     Platform::install({});

@@ -1,22 +1,30 @@
 #include "app/LabRecorder.h"
 
+#include "app/Diagnose.h"
 #include "app/Probe.h"
 #include "app/ProbeDisplays.h"
+#include "app/RecordedTraffic.h"
 #include "ddc/DDCChannel.h"
 #include "ddc/MonitorCapabilities.h"
 #include "ddc/MonitorProfiles.h"
 #include "platform/AtomicFile.h"
+#include "platform/Edid.h"
 #include "platform/Platform.h"
 #include "platform/sim/LabFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
+#include <set>
 
 namespace glowmere::LabRecorder {
 
 namespace {
 
 constexpr std::uint8_t inputSourceCode = 0x60;
+// The VCP type byte of a momentary control.
+constexpr std::uint8_t momentaryType = 1;
+constexpr std::uint32_t largestErrno = 4095;
 
 // The lab's form of a reading; absent for a failed read.
 std::optional<sim::FeatureSpec> featureOf(const DDCChannel::ReadResult& result) {
@@ -51,9 +59,78 @@ void recordInputReadback(sim::MonitorSpec& monitor, std::optional<DisplayID> dis
     }
 }
 
-sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& entry, std::optional<DisplayID> display,
+// The share of reads that came back so, to two decimals.
+double share(int part, int whole) {
+    if (whole <= 0 || part <= 0) {
+        return 0;
+    }
+    return std::min(1.0, std::round(100.0 * part / whole) / 100.0);
+}
+
+// The failure rates of the recorded traffic as the lab's faults: failed
+// transfers as lost replies with the status seen most, invalid replies as
+// bad checksums. Null messages are left to the reply delay and to codes the
+// monitor lacks, which the recording replays as such.
+void recordFaults(sim::MonitorSpec& monitor, const RecordedTraffic::Counts& counts) {
+    int failed = 0;
+    std::optional<std::pair<std::uint32_t, int>> most;
+    for (const auto& [status, count] : counts.failedStatuses) {
+        failed += count;
+        if (!most || count > most->second) {
+            most = std::pair{status, count};
+        }
+        // Statuses beyond errno's range are another platform's.
+        if (status <= largestErrno) {
+            monitor.connection.errnoCounts[static_cast<int>(status)] = count;
+        }
+    }
+    if (!monitor.ddc) {
+        return;
+    }
+    monitor.faults.lost = share(failed, failed + counts.replies);
+    if (monitor.faults.lost > 0 && most) {
+        monitor.faults.lostStatus = most->first;
+    }
+    monitor.faults.badChecksum = share(counts.invalidReplies, counts.replies);
+}
+
+// Where the host's diagnosis found the monitor: the connector whose EDID
+// gives the entry's EDID UUID, with its bus's adapter and I2C_FUNCS.
+void recordConnection(sim::MonitorSpec& monitor, const AVServiceLocator::Entry& entry,
+                      const HostFacts* host, std::set<std::string>& taken) {
+    if (host == nullptr || !entry.edidUUID) {
+        return;
+    }
+    for (const ConnectorFacts& connector : host->connectors) {
+        const auto info = Edid::parse(connector.edid);
+        if (!info || Edid::uuid(*info) != *entry.edidUUID || taken.contains(connector.name)) {
+            continue;
+        }
+        taken.insert(connector.name);
+        monitor.connection.connector = connector.name;
+        monitor.connection.bus = connector.bus;
+        monitor.connection.driver = connector.driver;
+        monitor.connection.edid = connector.edid;
+        for (const I2CNodeFacts& node : host->nodes) {
+            if (connector.bus && node.bus == *connector.bus) {
+                monitor.connection.adapter = node.adapterName;
+                monitor.connection.i2cFuncs = node.functions;
+            }
+        }
+        return;
+    }
+}
+
+sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional<DisplayID> display,
                              Clock& clock) {
+    // Every transfer of the recording is counted on its way.
+    const auto traffic = std::make_shared<RecordedTraffic>(found.service);
+    AVServiceLocator::Entry entry = found;
+    entry.service = traffic;
     sim::MonitorSpec monitor;
+    if (found.service) {
+        monitor.connection.openProblem = found.service->openProblem();
+    }
     monitor.name = entry.productName;
     if (display) {
         const auto displays = Platform::displays();
@@ -86,6 +163,14 @@ sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& entry, std::optional
     if (const auto extra = channel.extraReplyWait()) {
         monitor.faults.replyDelay = *extra;
     }
+    const auto counts = traffic->counts();
+    for (auto& [code, feature] : monitor.vcp) {
+        const auto type = counts.typeBytes.find(code);
+        if (feature.supported && type != counts.typeBytes.end()) {
+            feature.type = type->second == momentaryType ? momentaryType : 0;
+        }
+    }
+    recordFaults(monitor, counts);
     recordInputReadback(monitor, display);
     return monitor;
 }
@@ -93,19 +178,48 @@ sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& entry, std::optional
 } // namespace
 
 std::vector<sim::MonitorSpec> record(Clock& clock) {
+    return recordLab(clock, nullptr).monitors;
+}
+
+sim::LabSpec recordLab(Clock& clock, const HostFacts* host) {
     const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
     const auto pairs = entries.empty() ? std::map<DisplayID, AVServiceLocator::Entry>{}
                                        : Probe::pairDisplays(entries);
-    std::vector<sim::MonitorSpec> monitors;
+    sim::LabSpec lab;
+    std::set<std::string> taken;
     for (const auto& entry : entries) {
-        monitors.push_back(recordEntry(entry, Probe::displayOf(entry, pairs), clock));
+        lab.monitors.push_back(recordEntry(entry, Probe::displayOf(entry, pairs), clock));
+        recordConnection(lab.monitors.back(), entry, host, taken);
     }
-    return monitors;
+    lab.recordedVersion = Diagnose::programVersion();
+    if (host == nullptr) {
+        return lab;
+    }
+    if (!host->kernel.empty()) {
+        lab.recordedKernel = host->kernel;
+    }
+    for (const ConnectorFacts& connector : host->connectors) {
+        const auto problem = Edid::problem(connector.edid);
+        if (connector.external && problem && Edid::refuses(*problem)) {
+            sim::ConnectionSpec connection;
+            connection.connector = connector.name;
+            connection.bus = connector.bus;
+            connection.driver = connector.driver;
+            if (!connector.edid.empty()) {
+                connection.edid = connector.edid;
+            }
+            lab.withoutEdid.push_back(std::move(connection));
+        }
+    }
+    return lab;
 }
 
 int recordTo(const std::string& path, std::ostream& out, std::ostream& errors, Clock& clock) {
-    const std::vector<sim::MonitorSpec> monitors = record(clock);
-    if (const auto failure = AtomicFile::write(path, sim::LabFile::recording(monitors))) {
+    const auto inspector = Platform::inspector();
+    const auto host = inspector ? std::optional<HostFacts>(inspector->inspect()) : std::nullopt;
+    const sim::LabSpec lab = recordLab(clock, host ? &*host : nullptr);
+    const auto& monitors = lab.monitors;
+    if (const auto failure = AtomicFile::write(path, sim::LabFile::recording(lab))) {
         errors << "glowmere: " << failure->message << '\n';
         return 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HostFacts.h"
 #include "platform/sim/LabSpec.h"
 #include "runtime/Clock.h"
 
@@ -19,6 +20,13 @@ namespace glowmere::LabRecorder {
 // needed beyond the protocol's 50 ms. A monitor that answered nothing at all
 // passes no DDC/CI.
 std::vector<sim::MonitorSpec> record(Clock& clock);
+
+// The same as a lab that also carries what the host's facts tell (when
+// given): each monitor's connector, bus, driver, adapter, I2C_FUNCS and raw
+// EDID, the external connectors without a usable EDID, the kernel; and of
+// the traffic itself the errno counts, the rates of failed transfers and of
+// invalid replies, and each code's VCP type byte; and the program's version.
+sim::LabSpec recordLab(Clock& clock, const HostFacts* host);
 
 // Records the monitors into the lab file at the path, replacing it, and says
 // so on `out`; a failure to write goes to `errors`. The exit status: 0, or 1

@@ -31,7 +31,8 @@ void printLine(std::ostream& out, const std::string& line) {
     out << line << '\n' << std::flush;
 }
 
-void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
+// Whether the entry's device opened; when it did not, the report says why.
+bool probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
                 std::optional<DisplayID> display, Clock& clock) {
     // Names and capabilities come from the monitor: printed with their
     // control characters escaped.
@@ -39,6 +40,10 @@ void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
     printLine(out, "");
     printLine(out, fmt::format("== {} (EDID {}, serial {})", product,
                                printable(entry.edidUUID.value_or("?")), entry.serial.value_or(0)));
+    const auto problem = entry.service ? entry.service->openProblem() : std::nullopt;
+    if (problem) {
+        printLine(out, "Device: " + printable(*problem));
+    }
     DDCChannel channel(entry, entry.productName.value_or("monitor"), clock);
     for (const std::uint8_t code : probedCodes) {
         printLine(out, fmt::format("VCP 0x{}: {}", hex2(code),
@@ -47,19 +52,25 @@ void probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
     const auto capabilities = channel.capabilities();
     printLine(out, "Capabilities: " + (capabilities ? printable(*capabilities) : "<none>"));
     printInputReport(out, channel, display);
+    return !problem;
 }
 
 } // namespace
 
-void run(std::ostream& out, Clock& clock) {
+void run(std::ostream& out, Clock& clock, std::ostream* errors) {
     const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
     printLine(out, fmt::format("External AV services: {}", entries.size()));
     if (entries.empty()) {
         return;
     }
     const auto pairs = pairDisplays(entries);
+    bool allOpened = true;
     for (const auto& entry : entries) {
-        probeEntry(out, entry, displayOf(entry, pairs), clock);
+        allOpened = probeEntry(out, entry, displayOf(entry, pairs), clock) && allOpened;
+    }
+    if (!allOpened && errors != nullptr) {
+        *errors << "glowmere: a monitor's device did not open; \"glowmere --diagnose\" tells why "
+                   "and how to fix it\n";
     }
 }
 

@@ -14,7 +14,9 @@ inline constexpr std::array<std::uint8_t, 4> probedCodes{0x10, 0x12, 0x60, 0x62}
 inline constexpr long probeAttempts = 4;
 
 // Lists the external AV services, talks DDC/CI to the monitor behind each and
-// prints what it learns, one line at a time.
-void run(std::ostream& out, Clock& clock);
+// prints what it learns, one line at a time. A monitor whose device did not
+// open has a "Device: " line with the cause after its header; when there is
+// one, `errors` (if given) is told to run the diagnosis.
+void run(std::ostream& out, Clock& clock, std::ostream* errors = nullptr);
 
 } // namespace glowmere::Probe

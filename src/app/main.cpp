@@ -1,3 +1,5 @@
+#include "app/BugReport.h"
+#include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
@@ -27,11 +29,12 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
     return false;
 }
 
-// The file of "--record-lab FILE": absent without the argument, empty when
-// the file is missing (another option in its place counts as missing).
-std::optional<std::string> recordLabFile(int argc, char** argv) {
+// The file of "OPTION FILE" ("--record-lab", "--report"): absent without the
+// option, empty when the file is missing (another option in its place counts
+// as missing).
+std::optional<std::string> optionFile(int argc, char** argv, std::string_view option) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--record-lab") {
+        if (std::string_view(argv[i]) == option) {
             const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
             return named ? std::string(argv[i + 1]) : std::string();
         }
@@ -69,9 +72,10 @@ int main(int argc, char** argv) {
     // A quit signal from now on waits for the interface's loop, which ends
     // the run in order; the modes without a loop let it act at once.
     glowmere::ui::QuitSignals::hold();
-    const bool runsALoop =
-        argc < 2 || (std::string_view(argv[1]) != "ctl" && !hasArgument(argc, argv, "--probe") &&
-                     !hasArgument(argc, argv, "--record-lab"));
+    bool runsALoop = argc < 2 || std::string_view(argv[1]) != "ctl";
+    for (const char* once : {"--probe", "--record-lab", "--report", "--diagnose"}) {
+        runsALoop = runsALoop && !hasArgument(argc, argv, once);
+    }
     if (!runsALoop) {
         glowmere::ui::QuitSignals::release();
     }
@@ -80,10 +84,16 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
         return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
     }
-    const auto labFile = recordLabFile(argc, argv);
+    const auto labFile = optionFile(argc, argv, "--record-lab");
     if (labFile && labFile->empty()) {
         std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
                      "\"glowmere --record-lab monitors.json\"\n";
+        return 2;
+    }
+    const auto reportFile = optionFile(argc, argv, "--report");
+    if (reportFile && reportFile->empty()) {
+        std::cerr << "glowmere: --report needs the file to write, e.g. "
+                     "\"glowmere --report glowmere-report.json\"\n";
         return 2;
     }
     glowmere::SystemClock clock;
@@ -99,9 +109,16 @@ int main(int argc, char** argv) {
         const glowmere::TerminalLog terminal;
         return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
     }
+    if (reportFile) {
+        const glowmere::TerminalLog terminal;
+        return glowmere::BugReport::write(*reportFile, std::cout, std::cerr, clock);
+    }
+    if (hasArgument(argc, argv, "--diagnose")) {
+        return glowmere::Diagnose::run(std::cout, hasArgument(argc, argv, "--json"));
+    }
     if (hasArgument(argc, argv, "--probe")) {
         const glowmere::TerminalLog terminal;
-        glowmere::Probe::run(std::cout, clock);
+        glowmere::Probe::run(std::cout, clock, &std::cerr);
         return 0;
     }
 

@@ -96,6 +96,11 @@ std::shared_ptr<LightSensor> lightSensor() {
     return installed().lightSensor;
 }
 
+std::shared_ptr<const HostInspector> inspector() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().inspector;
+}
+
 std::shared_ptr<const Registry> registry() {
     const std::lock_guard lock(servicesMutex());
     return installed().registry;

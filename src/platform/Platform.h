@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/HostFacts.h"
 #include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
@@ -30,6 +31,8 @@ struct Services {
     std::optional<std::string> machineName{};
     // Only where the machine has an ambient light sensor.
     std::shared_ptr<LightSensor> lightSensor{};
+    // What the host tells about its ways to the monitors, for the diagnosis.
+    std::shared_ptr<const HostInspector> inspector{};
 };
 
 void install(Services services);
@@ -47,6 +50,8 @@ std::shared_ptr<LoginItem> loginItem();
 std::optional<std::string> machineName();
 // Null when the machine has no light sensor.
 std::shared_ptr<LightSensor> lightSensor();
+// Null when the backend tells nothing about its host.
+std::shared_ptr<const HostInspector> inspector();
 
 } // namespace Platform
 } // namespace glowmere

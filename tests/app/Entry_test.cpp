@@ -113,6 +113,42 @@ TEST(Entry, ARecordedLabReplaysToTheSameProbeReport) {
     EXPECT_THAT(missing.output, HasSubstr("--record-lab needs the lab file to write"));
 }
 
+TEST(Entry, TheDiagnosisExitsByWhetherDDCCanWorkAndTheReportReplaysToTheSameProbe) {
+    const std::string folder = ::testing::TempDir() + "/report-" + std::to_string(::getpid());
+    const std::string source = folder + "-source.json";
+    const std::string report = folder + "/report.json";
+    std::ofstream(source) << R"lab({"monitors": [{"name": "Lab", "vendor": "DEL", "product": 7,
+        "capabilities": "(vcp(10 60(0F 11)))",
+        "vcp": {"10": {"current": 5, "maximum": 100}, "60": {"current": 15, "maximum": 3}}}]})lab";
+    const std::string lab = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + source;
+
+    const ProgramRun diagnosis = runGlowmere(lab, "--diagnose");
+    EXPECT_EQ(diagnosis.status, 0);
+    EXPECT_THAT(diagnosis.output, HasSubstr("DDC/CI can work for 1 of 1 external monitor."));
+    const ProgramRun json = runGlowmere(lab, "--diagnose --json");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_THAT(json.output, HasSubstr(R"("ddcPossible": true)"));
+    const ProgramRun none =
+        runGlowmere("GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + emptyLab(), "--diagnose");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_THAT(none.output, HasSubstr("DDC/CI cannot work: no external monitor is connected."));
+
+    const ProgramRun written = runGlowmere(lab, "--report " + report + " 2>/dev/null");
+    EXPECT_EQ(written.status, 0);
+    EXPECT_THAT(written.output, HasSubstr("nothing else in it identifies you or this computer. "
+                                          "Writing " +
+                                          report));
+    const ProgramRun real = runGlowmere(lab, "--probe 2>/dev/null");
+    const ProgramRun replay =
+        runGlowmere("GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + report, "--probe 2>/dev/null");
+    EXPECT_THAT(real.output, HasSubstr("VCP 0x10: value(Glowmere.VCPReading(current: 5, "));
+    EXPECT_EQ(replay.output, real.output);
+
+    const ProgramRun missing = runGlowmere("GLOWMERE_PLATFORM=simulated", "--report");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.output, HasSubstr("--report needs the file to write"));
+}
+
 TEST(Entry, WithoutTheExactProbeArgumentTheInterfaceRunsUntilASignalEndsIt) {
     const struct {
         std::vector<std::string> arguments;

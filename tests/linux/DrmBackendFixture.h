@@ -9,6 +9,7 @@
 #include "platform/linux/drm/DrmRegistry.h"
 #include "platform/linux/i2c/DdcSlots.h"
 #include "runtime/Clock.h"
+#include "support/ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
                            std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
                            nullptr});
-        PrivateAPI::install(linux_backend::ddcSlots(bus));
+        PrivateAPI::install(linux_backend::ddcSlots(bus, hostRoot.path()));
     }
     void TearDown() override {
         Platform::install({});
@@ -39,6 +40,8 @@ protected:
     }
 
     FakeSysfs sysfs;
+    // The host's files that explain a device that does not open: none.
+    ScratchFolder hostRoot{"glowmere-host"};
     std::shared_ptr<I2CSimBus> bus = std::make_shared<I2CSimBus>();
     VirtualClock clock;
     Log::ScopedCapture log;

@@ -24,6 +24,14 @@ FakeSysfs::FakeSysfs() {
         ADD_FAILURE() << "cannot create a temporary folder";
     }
     base_ = pattern;
+    lay();
+}
+
+FakeSysfs::FakeSysfs(std::filesystem::path base) : base_(std::move(base)) {
+    lay();
+}
+
+void FakeSysfs::lay() {
     std::filesystem::create_directories(drmRoot());
     // What /sys/class/drm holds besides connectors.
     std::filesystem::create_directories(base_ / gpu / "drm" / "card0");

@@ -26,6 +26,8 @@ public:
     };
 
     FakeSysfs();
+    // The tree in the folder given, which it removes when it goes away.
+    explicit FakeSysfs(std::filesystem::path base);
     ~FakeSysfs();
     FakeSysfs(const FakeSysfs&) = delete;
     FakeSysfs& operator=(const FakeSysfs&) = delete;
@@ -35,6 +37,8 @@ public:
     std::filesystem::path drmRoot() const { return base_ / "class" / "drm"; }
 
 private:
+    void lay();
+
     std::filesystem::path base_;
 };
 

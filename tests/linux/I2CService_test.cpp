@@ -362,9 +362,12 @@ TEST_F(I2CServiceTest, ADeviceThatCannotBeOpenedIsReportedOnceAndFailsEveryTrans
         int error;
         const char* line;
     } cases[] = {
-        {EACCES, "No access to /dev/i2c-7: join the i2c group (see docs/linux.md)"},
-        {EPERM, "No access to /dev/i2c-7: join the i2c group (see docs/linux.md)"},
-        {ENOENT, "No /dev/i2c-7: load the i2c-dev module (see docs/linux.md)"},
+        // The host's files say nothing of the device: no cause to name.
+        {EACCES, "No access to /dev/i2c-7: \"glowmere --diagnose\" tells why"},
+        {EPERM, "No access to /dev/i2c-7: \"glowmere --diagnose\" tells why"},
+        {ENOENT, "No /dev/i2c-7: the i2c-dev module is not loaded; run \"sudo modprobe "
+                 "i2c-dev\", and \"echo i2c-dev | sudo tee /etc/modules-load.d/i2c-dev.conf\" "
+                 "to load it at every boot"},
         {EBUSY, "Cannot open /dev/i2c-7: Device or resource busy"},
     };
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
@@ -406,7 +409,7 @@ TEST_F(I2CServiceTest, AReconnectToAHandleThatDidNotOpenSaysWhyInsteadOfClaiming
 
     EXPECT_EQ(logged(Log::Level::error, Log::Category::ddc,
                      "DELL U2720Q: the fresh AV service handle did not open: No access to "
-                     "/dev/i2c-7: join the i2c group (see docs/linux.md)"),
+                     "/dev/i2c-7: \"glowmere --diagnose\" tells why"),
               1U);
     EXPECT_FALSE(log->contains("DELL U2720Q: reconnected to a fresh AV service handle"));
 

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/LinuxEvents.h"
 #include "platform/linux/backlight/BacklightSlots.h"
+#include "platform/linux/diagnosis/LinuxInspector.h"
 #include "platform/linux/drm/DrmChanges.h"
 #include "platform/linux/drm/DrmDisplays.h"
 #include "platform/linux/drm/DrmRegistry.h"
@@ -88,8 +89,13 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
 
     backend->lightSensor_ = SensorProxyLight::onSystemBus();
 
+    auto inspector = std::make_shared<LinuxInspector>(
+        places.root, I2CNodes::processIdentity(), kernelI2CSystem(), environment,
+        LinuxInspector::Session{backend->displaySource_, backend->displays_,
+                                backend->lightSensor_ != nullptr});
     Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
-                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_});
+                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
+                       std::move(inspector)});
     PrivateAPI::install(std::move(slots));
     return backend;
 }

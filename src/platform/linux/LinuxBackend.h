@@ -43,6 +43,8 @@ public:
         bool displayServer = true;
         // The firmware's DMI tables, for the computer's name.
         std::filesystem::path dmi = MachineName::defaultDmiRoot;
+        // The root below which the diagnosis reads the host's files.
+        std::filesystem::path root = "/";
     };
 
     // Makes the journal (or standard error) the log first, so that what the

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sim/LabDisplays.h"
+#include "platform/sim/LabInspector.h"
 #include "platform/sim/LabRegistry.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::shared_ptr<Lab> Lab::create(LabSpec spec, Clock& clock) {
     return lab;
 }
 
-Lab::Lab(LabSpec spec, Clock& clock) : clock_(clock) {
+Lab::Lab(LabSpec spec, Clock& clock)
+    : clock_(clock), inspector_(std::make_shared<LabInspector>(spec)) {
     std::set<DisplayID> taken;
     if (spec.builtIn && spec.builtIn->displayID) {
         taken.insert(*spec.builtIn->displayID);
@@ -189,7 +191,7 @@ void Lab::install() {
     Platform::install(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_});
+         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_, inspector_});
     PrivateAPI::install(slots());
 }
 

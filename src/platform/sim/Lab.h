@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayServices.h"
+#include "platform/HostFacts.h"
 #include "platform/LightSensor.h"
 #include "platform/MemoryDefaults.h"
 #include "platform/PrivateAPI.h"
@@ -185,6 +186,7 @@ private:
     std::shared_ptr<MemoryDefaults> defaults_ = std::make_shared<MemoryDefaults>();
     std::shared_ptr<UserDefaults> installedDefaults_;
     std::shared_ptr<LightSensor> lightSensor_;
+    const std::shared_ptr<const HostInspector> inspector_;
 
     struct Gamma {
         std::uint32_t capacity;

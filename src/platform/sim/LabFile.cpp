@@ -3,6 +3,7 @@
 #include "platform/EdidIdentity.h"
 #include "platform/sim/DefaultLab.h"
 
+#include <charconv>
 #include <fmt/format.h>
 #include <fstream>
 #include <limits>
@@ -159,7 +160,7 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
     }
     reader.onlyKeys(value, where,
                     {"seed", "lost", "garbage", "badChecksum", "wrongCode", "nullReply",
-                     "staleHandles", "replyDelayMs", "replyDelay", "transferMs"});
+                     "staleHandles", "replyDelayMs", "replyDelay", "transferMs", "lostStatus"});
     if (value.contains("seed")) {
         faults.seed = reader
                           .integer<std::uint64_t>(value["seed"], where + ".seed", 0,
@@ -194,6 +195,82 @@ void readFaults(Reader& reader, const json& value, const std::string& where, Fau
         faults.transferTime = std::chrono::milliseconds(
             reader.integer<int>(value["transferMs"], where + ".transferMs", 0, 60000).value_or(0));
     }
+    if (value.contains("lostStatus")) {
+        faults.lostStatus =
+            reader.integer<std::uint32_t>(value["lostStatus"], where + ".lostStatus", 1);
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> hexBytes(const std::string& text) {
+    if (text.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        std::uint8_t byte = 0;
+        const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, byte, 16);
+        if (error != std::errc() || end != text.data() + i + 2) {
+            return std::nullopt;
+        }
+        bytes.push_back(byte);
+    }
+    return bytes;
+}
+
+ConnectionSpec readConnection(Reader& reader, const json& value, const std::string& where) {
+    ConnectionSpec connection;
+    if (!value.is_object()) {
+        reader.fail(where, "expected an object");
+        return connection;
+    }
+    reader.onlyKeys(value, where,
+                    {"connector", "bus", "driver", "adapter", "i2cFuncs", "edid", "errnoCounts",
+                     "openProblem"});
+    if (value.contains("openProblem")) {
+        connection.openProblem = reader.text(value["openProblem"], where + ".openProblem");
+    }
+    if (value.contains("connector")) {
+        connection.connector = reader.text(value["connector"], where + ".connector");
+    }
+    if (value.contains("bus")) {
+        connection.bus = reader.integer<unsigned>(value["bus"], where + ".bus", 0, 65535);
+    }
+    if (value.contains("driver")) {
+        connection.driver = reader.text(value["driver"], where + ".driver").value_or("");
+    }
+    if (value.contains("adapter")) {
+        connection.adapter = reader.text(value["adapter"], where + ".adapter").value_or("");
+    }
+    if (value.contains("i2cFuncs")) {
+        connection.i2cFuncs = reader.integer<std::uint32_t>(value["i2cFuncs"], where + ".i2cFuncs");
+    }
+    if (value.contains("edid")) {
+        const auto text = reader.text(value["edid"], where + ".edid");
+        connection.edid = text ? hexBytes(*text) : std::nullopt;
+        if (text && !connection.edid) {
+            reader.fail(where + ".edid", "expected bytes in hexadecimal");
+        }
+    }
+    if (value.contains("errnoCounts")) {
+        const json& counts = value["errnoCounts"];
+        if (!counts.is_object()) {
+            reader.fail(where + ".errnoCounts", "expected an object");
+        } else {
+            for (const auto& [key, count] : counts.items()) {
+                int error = 0;
+                const auto [end, problem] =
+                    std::from_chars(key.data(), key.data() + key.size(), error);
+                if (problem != std::errc() || end != key.data() + key.size() || error <= 0) {
+                    reader.fail(where + ".errnoCounts." + key, "the key is not an errno value");
+                    continue;
+                }
+                connection.errnoCounts[error] =
+                    reader.integer<int>(count, where + ".errnoCounts." + key, 0).value_or(0);
+            }
+        }
+    }
+    return connection;
 }
 
 Duration milliseconds(Reader& reader, const json& value, const std::string& where) {
@@ -273,7 +350,7 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
     reader.onlyKeys(value, where,
                     {"name", "vendor", "product", "serial", "edidUUID", "ddc", "capabilities",
                      "vcp", "faults", "displayID", "fragmentSize", "inputReadback", "gammaCapacity",
-                     "input", "refuseOutputOff", "refuseOutputOn", "connected"});
+                     "input", "refuseOutputOff", "refuseOutputOn", "connected", "connection"});
     if (value.contains("name")) {
         monitor.name = reader.text(value["name"], where + ".name");
     }
@@ -360,6 +437,9 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
                 .integer<std::uint32_t>(value["gammaCapacity"], where + ".gammaCapacity", 0, 65536)
                 .value_or(1024);
     }
+    if (value.contains("connection")) {
+        monitor.connection = readConnection(reader, value["connection"], where + ".connection");
+    }
     if (value.contains("fragmentSize")) {
         monitor.fragmentSize =
             reader.integer<int>(value["fragmentSize"], where + ".fragmentSize", 1, 32).value_or(32);
@@ -384,16 +464,46 @@ void checkUniqueDisplayIDs(Reader& reader, const LabSpec& lab) {
 } // namespace
 
 Result parse(std::string_view text) {
-    const json document = json::parse(text.begin(), text.end(), nullptr, false);
+    json document = json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) {
         return std::string("not valid JSON");
+    }
+    // A bug report carries its recorded lab under "lab".
+    if (document.is_object() && document.contains("lab") && document.contains("probe")) {
+        json lab = std::move(document["lab"]);
+        document = std::move(lab);
     }
     Reader reader;
     LabSpec lab;
     if (!document.is_object()) {
         return std::string("expected an object with \"monitors\"");
     }
-    reader.onlyKeys(document, "", {"monitors", "builtIn", "settings"});
+    reader.onlyKeys(document, "", {"monitors", "builtIn", "settings", "recordedOn", "withoutEdid"});
+    if (document.contains("recordedOn")) {
+        const json& machine = document["recordedOn"];
+        if (!machine.is_object()) {
+            reader.fail("recordedOn", "expected an object");
+        } else {
+            reader.onlyKeys(machine, "recordedOn", {"version", "kernel"});
+            if (machine.contains("version")) {
+                lab.recordedVersion = reader.text(machine["version"], "recordedOn.version");
+            }
+            if (machine.contains("kernel")) {
+                lab.recordedKernel = reader.text(machine["kernel"], "recordedOn.kernel");
+            }
+        }
+    }
+    if (document.contains("withoutEdid")) {
+        const json& connectors = document["withoutEdid"];
+        if (!connectors.is_array()) {
+            reader.fail("withoutEdid", "expected an array");
+        } else {
+            for (std::size_t i = 0; i < connectors.size(); ++i) {
+                lab.withoutEdid.push_back(
+                    readConnection(reader, connectors[i], fmt::format("withoutEdid[{}]", i)));
+            }
+        }
+    }
     if (document.contains("settings")) {
         const auto settings = reader.text(document["settings"], "settings");
         if (settings && *settings != "memory" && *settings != "file") {
@@ -461,6 +571,48 @@ std::string hexKey(std::uint16_t value, int digits) {
     return fmt::format("{:0{}X}", value, digits);
 }
 
+std::string hexText(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const std::uint8_t byte : bytes) {
+        text += fmt::format("{:02X}", byte);
+    }
+    return text;
+}
+
+json recordedConnection(const ConnectionSpec& connection) {
+    json entry = json::object();
+    if (connection.connector) {
+        entry["connector"] = *connection.connector;
+    }
+    if (connection.bus) {
+        entry["bus"] = *connection.bus;
+    }
+    if (!connection.driver.empty()) {
+        entry["driver"] = connection.driver;
+    }
+    if (!connection.adapter.empty()) {
+        entry["adapter"] = connection.adapter;
+    }
+    if (connection.i2cFuncs) {
+        entry["i2cFuncs"] = *connection.i2cFuncs;
+    }
+    if (connection.edid) {
+        entry["edid"] = hexText(*connection.edid);
+    }
+    if (connection.openProblem) {
+        entry["openProblem"] = *connection.openProblem;
+    }
+    if (!connection.errnoCounts.empty()) {
+        json counts = json::object();
+        for (const auto& [error, count] : connection.errnoCounts) {
+            counts[std::to_string(error)] = count;
+        }
+        entry["errnoCounts"] = std::move(counts);
+    }
+    return entry;
+}
+
 json recordedMonitor(const MonitorSpec& monitor) {
     json entry = json::object();
     if (monitor.name) {
@@ -498,10 +650,26 @@ json recordedMonitor(const MonitorSpec& monitor) {
     if (!vcp.empty()) {
         entry["vcp"] = std::move(vcp);
     }
+    json faults = json::object();
     if (monitor.faults.replyDelay > Duration::zero()) {
-        entry["faults"] = {{"replyDelayMs", std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                monitor.faults.replyDelay)
-                                                .count()}};
+        faults["replyDelayMs"] =
+            std::chrono::duration_cast<std::chrono::milliseconds>(monitor.faults.replyDelay)
+                .count();
+    }
+    if (monitor.faults.lost > 0) {
+        faults["lost"] = monitor.faults.lost;
+    }
+    if (monitor.faults.lostStatus) {
+        faults["lostStatus"] = *monitor.faults.lostStatus;
+    }
+    if (monitor.faults.badChecksum > 0) {
+        faults["badChecksum"] = monitor.faults.badChecksum;
+    }
+    if (!faults.empty()) {
+        entry["faults"] = std::move(faults);
+    }
+    if (const json connection = recordedConnection(monitor.connection); !connection.empty()) {
+        entry["connection"] = connection;
     }
     if (!monitor.inputReadback.empty()) {
         json readback = json::object();
@@ -515,13 +683,38 @@ json recordedMonitor(const MonitorSpec& monitor) {
 
 } // namespace
 
-std::string recording(const std::vector<MonitorSpec>& monitors) {
+json recordingJson(const LabSpec& lab) {
     json list = json::array();
-    for (const MonitorSpec& monitor : monitors) {
+    for (const MonitorSpec& monitor : lab.monitors) {
         list.push_back(recordedMonitor(monitor));
     }
-    return json{{"monitors", std::move(list)}}.dump(2, ' ', false, json::error_handler_t::replace) +
-           "\n";
+    json document{{"monitors", std::move(list)}};
+    json machine = json::object();
+    if (lab.recordedVersion) {
+        machine["version"] = *lab.recordedVersion;
+    }
+    if (lab.recordedKernel) {
+        machine["kernel"] = *lab.recordedKernel;
+    }
+    if (!machine.empty()) {
+        document["recordedOn"] = std::move(machine);
+    }
+    if (!lab.withoutEdid.empty()) {
+        json connectors = json::array();
+        for (const ConnectionSpec& connection : lab.withoutEdid) {
+            connectors.push_back(recordedConnection(connection));
+        }
+        document["withoutEdid"] = std::move(connectors);
+    }
+    return document;
+}
+
+std::string recording(const std::vector<MonitorSpec>& monitors) {
+    return recording(LabSpec{monitors, std::nullopt});
+}
+
+std::string recording(const LabSpec& lab) {
+    return recordingJson(lab).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::string_view defaultLabText() {

@@ -2,6 +2,7 @@
 
 #include "platform/sim/LabSpec.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,12 @@ Result load(const std::string& path);
 // other fields of a monitor are left at their defaults; `parse` of the text
 // gives these monitors back.
 std::string recording(const std::vector<MonitorSpec>& monitors);
+// The same for a recorded lab, with its monitors' connections (connector,
+// bus, driver, adapter, I2C_FUNCS, raw EDID, errno counts), their fault
+// rates, the connectors without EDID and the machine's version and kernel.
+std::string recording(const LabSpec& lab);
+// That lab as a JSON value, for a document that carries it (a bug report).
+nlohmann::json recordingJson(const LabSpec& lab);
 
 // The lab built into the program.
 std::string_view defaultLabText();

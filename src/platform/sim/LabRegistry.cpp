@@ -42,11 +42,20 @@ public:
         : monitor_(std::move(monitor)), stale_(stale) {}
     std::uint32_t writeI2C(std::uint32_t chip, std::uint32_t offset,
                            std::span<const std::uint8_t> bytes) override {
+        if (openProblem()) {
+            return SimMonitor::notResponding;
+        }
         return monitor_->write(chip, offset, bytes, stale_);
     }
     std::uint32_t readI2C(std::uint32_t chip, std::uint32_t offset,
                           std::span<std::uint8_t> buffer) override {
+        if (openProblem()) {
+            return SimMonitor::notResponding;
+        }
         return monitor_->read(chip, offset, buffer, stale_);
+    }
+    std::optional<std::string> openProblem() const override {
+        return monitor_->spec().connection.openProblem;
     }
 
 private:

@@ -39,6 +39,25 @@ struct FaultSpec {
     Duration replyDelay{};
     // Every transfer takes this long on the bus.
     Duration transferTime{};
+    // The status of a lost read; absent for the lab's own "not responding".
+    std::optional<std::uint32_t> lostStatus{};
+};
+
+// Where a recorded monitor was found on the machine it was recorded on: what
+// the diagnosis of a replayed lab tells of it.
+struct ConnectionSpec {
+    std::optional<std::string> connector; // "card0-DP-1"
+    std::optional<unsigned> bus;          // N of /dev/i2c-N
+    std::string driver;                   // the card's kernel driver
+    std::string adapter;                  // the I2C adapter's name
+    std::optional<std::uint64_t> i2cFuncs;
+    // The raw EDID as read, damaged or not.
+    std::optional<std::vector<std::uint8_t>> edid;
+    // How many transfers failed with each errno while recording.
+    std::map<int, int> errnoCounts;
+    // Why its device did not open there: its handles here fail every
+    // transfer and give this as their reason.
+    std::optional<std::string> openProblem;
 };
 
 // How a monitor takes input switches (VCP 0x60 sets).
@@ -94,6 +113,7 @@ struct MonitorSpec {
     OutputRefusals refuseOutput;
     // False for a monitor that is plugged in only later.
     bool connected = true;
+    ConnectionSpec connection{};
 };
 
 struct BuiltInSpec {
@@ -109,6 +129,12 @@ struct LabSpec {
     std::optional<BuiltInSpec> builtIn;
     // Keep the settings in the real settings file instead of in memory.
     bool settingsFile = false;
+    // What a recording says of the machine it was made on.
+    std::optional<std::string> recordedVersion{};
+    std::optional<std::string> recordedKernel{};
+    // Connected connectors of that machine that had no usable EDID (and so
+    // no monitor here).
+    std::vector<ConnectionSpec> withoutEdid{};
 };
 
 } // namespace glowmere::sim

@@ -263,7 +263,7 @@ void SimMonitor::applyFaults(std::span<std::uint8_t> buffer, std::uint32_t& stat
     const FaultSpec& faults = faults_;
     if (roll(faults.lost)) {
         std::fill(buffer.begin(), buffer.end(), 0);
-        status = notResponding;
+        status = faults.lostStatus.value_or(notResponding);
         return;
     }
     if (roll(faults.garbage)) {

@@ -5,8 +5,8 @@
 
 namespace glowmere::linux_backend {
 
-PrivateAPI::Slots ddcSlots(std::shared_ptr<I2CSystem> system) {
-    const auto opener = std::make_shared<I2COpener>(std::move(system));
+PrivateAPI::Slots ddcSlots(std::shared_ptr<I2CSystem> system, std::filesystem::path hostRoot) {
+    const auto opener = std::make_shared<I2COpener>(std::move(system), std::move(hostRoot));
     PrivateAPI::Slots slots;
     slots.avCreate = [opener](const RegistryEntry& proxy) {
         std::optional<I2CDevicePath> device;

@@ -3,6 +3,7 @@
 #include "platform/PrivateAPI.h"
 #include "platform/linux/i2c/I2CSystem.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace glowmere::linux_backend {
@@ -12,7 +13,9 @@ namespace glowmere::linux_backend {
 // only in its "/dev/i2c-<digits>" form; a node without a valid one gets a
 // service that fails every transfer), `avWrite` and `avRead` run the
 // service's transfers. The other slots are left empty for the rest of the
-// backend to fill.
-PrivateAPI::Slots ddcSlots(std::shared_ptr<I2CSystem> system = kernelI2CSystem());
+// backend to fill. A device that does not open is explained from the files
+// below the host's root.
+PrivateAPI::Slots ddcSlots(std::shared_ptr<I2CSystem> system = kernelI2CSystem(),
+                           std::filesystem::path hostRoot = "/");
 
 } // namespace glowmere::linux_backend

@@ -1,27 +1,10 @@
 #include "platform/linux/i2c/I2COpener.h"
 
 #include "platform/Log.h"
+#include "platform/linux/diagnosis/AccessProblem.h"
 #include "platform/linux/i2c/I2CService.h"
 
-#include <cerrno>
-#include <system_error>
-
 namespace glowmere::linux_backend {
-
-namespace {
-
-std::string openFailure(const I2CDevicePath& device, int error) {
-    if (error == EACCES || error == EPERM) {
-        return "No access to " + device.text() + ": join the i2c group (see docs/linux.md)";
-    }
-    if (error == ENOENT) {
-        return "No " + device.text() + ": load the i2c-dev module (see docs/linux.md)";
-    }
-    return "Cannot open " + device.text() + ": " +
-           std::error_code(error, std::generic_category()).message();
-}
-
-} // namespace
 
 void I2COpener::report(const I2CDevicePath& device, const std::string& failure) {
     {
@@ -40,7 +23,7 @@ std::shared_ptr<AVService> I2COpener::open(const std::optional<I2CDevicePath>& d
     }
     const int fd = system_->open(*device);
     if (fd < 0) {
-        std::string failure = openFailure(*device, -fd);
+        std::string failure = accessProblem(hostRoot_, *device, -fd);
         report(*device, failure);
         return std::make_shared<I2CService>(static_cast<std::uint32_t>(-fd), std::move(failure));
     }

@@ -1,0 +1,91 @@
+#include "platform/sim/LabInspector.h"
+
+#include "platform/DDCWire.h"
+
+#include <set>
+
+namespace glowmere::sim {
+
+namespace {
+
+constexpr std::uint32_t labUser = 1000;
+constexpr std::uint32_t labI2CGroup = 998;
+// I2C_FUNC_I2C and the SMBus functions of a common graphics adapter.
+constexpr std::uint64_t labFunctions = 0x0EFF0009;
+
+// A base block of the monitor's identity in the standard layout, with its
+// checksum.
+std::vector<std::uint8_t> identityEdid(const MonitorSpec& monitor) {
+    std::vector<std::uint8_t> block(128, 0);
+    const std::uint8_t header[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    std::copy(std::begin(header), std::end(header), block.begin());
+    block[8] = static_cast<std::uint8_t>(monitor.vendor >> 8);
+    block[9] = static_cast<std::uint8_t>(monitor.vendor & 0xFF);
+    block[10] = static_cast<std::uint8_t>(monitor.product & 0xFF);
+    block[11] = static_cast<std::uint8_t>(monitor.product >> 8);
+    for (int i = 0; i < 4; ++i) {
+        block[12 + i] = static_cast<std::uint8_t>(monitor.serial >> (8 * i));
+    }
+    block[18] = 1;
+    block[19] = 4;
+    unsigned sum = 0;
+    for (std::size_t i = 0; i + 1 < block.size(); ++i) {
+        sum += block[i];
+    }
+    block[127] = static_cast<std::uint8_t>((256 - sum % 256) % 256);
+    return block;
+}
+
+I2CNodeFacts labNode(unsigned bus, const ConnectionSpec& connection) {
+    I2CNodeFacts node;
+    node.bus = bus;
+    node.owner = 0;
+    node.group = labI2CGroup;
+    node.groupName = "i2c";
+    node.mode = 0660;
+    node.adapterName = connection.adapter;
+    node.functions = connection.i2cFuncs.value_or(labFunctions);
+    return node;
+}
+
+} // namespace
+
+HostFacts LabInspector::inspect() const {
+    HostFacts facts;
+    facts.kernel = spec_.recordedKernel.value_or("");
+    facts.module = I2CDevModule::loaded;
+    facts.user = {labUser, "user", {labUser, labI2CGroup}, {"user", "i2c"}};
+    facts.i2cGroup = labI2CGroup;
+    facts.udev.seatRules = {"60-glowmere-i2c.rules"};
+    facts.udev.groupRules = {"60-glowmere-i2c.rules"};
+    std::set<unsigned> buses;
+    const auto add = [&](const ConnectionSpec& connection, std::string fallbackName,
+                         std::optional<unsigned> fallbackBus, std::vector<std::uint8_t> edid) {
+        ConnectorFacts connector;
+        connector.name = connection.connector.value_or(std::move(fallbackName));
+        connector.bus = connection.bus ? connection.bus : fallbackBus;
+        connector.edid = connection.edid.value_or(std::move(edid));
+        connector.driver = connection.driver;
+        if (connector.bus && buses.insert(*connector.bus).second) {
+            facts.nodes.push_back(labNode(*connector.bus, connection));
+        }
+        facts.connectors.push_back(std::move(connector));
+    };
+    for (std::size_t i = 0; i < spec_.monitors.size(); ++i) {
+        const MonitorSpec& monitor = spec_.monitors[i];
+        if (!monitor.connected) {
+            continue;
+        }
+        const auto index = static_cast<unsigned>(i + 1);
+        add(monitor.connection, "card0-DP-" + std::to_string(index), index + 1,
+            identityEdid(monitor));
+    }
+    for (const ConnectionSpec& connection : spec_.withoutEdid) {
+        add(connection, "card0-DP-?", std::nullopt, {});
+    }
+    facts.session.type = "none";
+    facts.session.displaySource = "the virtual lab";
+    return facts;
+}
+
+} // namespace glowmere::sim

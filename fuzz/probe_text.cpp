@@ -1,5 +1,10 @@
 // The probe's report of a monitor whose texts are hostile: its EDID name, its
-// EDID UUID and its capabilities string come from the input. Every line of the
+// EDID UUID and its capabilities string come from the input. The whole probe
+// runs: the registry walk finds the monitor's framebuffer and proxy nodes, as
+// every backend presents them, and the channel talks DDC/CI byte by byte to a
+// simulated monitor on a virtual clock. No lab is built around the monitor:
+// its event thread, display list and gamma tables cost more than the probe
+// and carry none of the monitor's texts. Every line of the
 // report is valid UTF-8 without control characters (C0, DEL, C1) or
 // bidirectional controls, and the escaped texts read back to the monitor's
 // exact bytes; the capabilities the channel hands on, and their stored form,
@@ -7,7 +12,10 @@
 #include "FuzzSupport.h"
 #include "app/Probe.h"
 #include "ddc/MonitorCapabilities.h"
-#include "platform/sim/Lab.h"
+#include "platform/Platform.h"
+#include "platform/PrivateAPI.h"
+#include "platform/RegistryNodes.h"
+#include "platform/sim/SimMonitor.h"
 #include "runtime/PrintableText.h"
 #include "runtime/Utf8.h"
 
@@ -63,15 +71,76 @@ void checkEscaped(const std::string& text) {
     fuzz::check(unescaped(printed) == text, "the escaped text reads back to the exact bytes");
 }
 
+// The walk of a registry holding one external monitor.
+class OneMonitorRegistry final : public Registry {
+public:
+    explicit OneMonitorRegistry(RegistryNodes::MonitorAttributes monitor)
+        : framebuffer_(RegistryNodes::framebufferProperties(monitor)) {}
+
+    std::unique_ptr<RegistryIterator> createIterator() const override {
+        std::vector<std::unique_ptr<RegistryEntry>> nodes;
+        nodes.push_back(std::make_unique<fuzz::RegistryNode>(
+            std::string(RegistryNodes::framebufferName), framebuffer_));
+        nodes.push_back(std::make_unique<fuzz::RegistryNode>(
+            std::string(RegistryNodes::proxyName),
+            RegistryNodes::proxyProperties(RegistryNodes::externalLocation)));
+        return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
+    }
+
+private:
+    const PropertyDictionary framebuffer_;
+};
+
+// A service handle bound to the simulated monitor.
+class MonitorService final : public AVService {
+public:
+    explicit MonitorService(std::shared_ptr<sim::SimMonitor> monitor)
+        : monitor_(std::move(monitor)) {}
+    std::uint32_t writeI2C(std::uint32_t chip, std::uint32_t offset,
+                           std::span<const std::uint8_t> bytes) override {
+        return monitor_->write(chip, offset, bytes, false);
+    }
+    std::uint32_t readI2C(std::uint32_t chip, std::uint32_t offset,
+                          std::span<std::uint8_t> buffer) override {
+        return monitor_->read(chip, offset, buffer, false);
+    }
+
+private:
+    const std::shared_ptr<sim::SimMonitor> monitor_;
+};
+
+// Installs the monitor, whose spec names its EDID UUID, as the host's only
+// external display service.
+void install(const sim::MonitorSpec& spec, Clock& clock) {
+    const auto monitor = std::make_shared<sim::SimMonitor>(spec, clock);
+    PrivateAPI::Slots slots;
+    PrivateAPI::useServiceTransfers(slots);
+    slots.avCreate = [monitor](const RegistryEntry&) -> std::shared_ptr<AVService> {
+        return std::make_shared<MonitorService>(monitor);
+    };
+    PrivateAPI::install(std::move(slots));
+    Platform::install({std::make_shared<OneMonitorRegistry>(RegistryNodes::MonitorAttributes{
+                           *spec.edidUUID, spec.serial, spec.vendor, spec.product, spec.name}),
+                       nullptr, nullptr, nullptr});
+}
+
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::discardLog();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (fuzz::discardLog(), true);
-    static_cast<void>(quiet);
     FuzzedDataProvider input(data, size);
     sim::MonitorSpec monitor;
     monitor.vendor = 0x10AC;
     monitor.product = 0xA05A;
+    // The monitor answers every code the probe reads, so that its reads take
+    // one attempt each and the input's texts get the time.
+    for (const std::uint8_t code : Probe::probedCodes) {
+        monitor.vcp[code] = {.current = 30, .maximum = 100};
+    }
     monitor.name = input.ConsumeRandomLengthString(64);
     monitor.edidUUID = std::optional<std::string>(input.ConsumeRandomLengthString(64));
     const std::string capabilities = input.ConsumeRemainingBytesAsString();
@@ -81,12 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEscaped(capabilities);
 
     VirtualClock clock;
-    sim::LabSpec spec;
-    spec.monitors.push_back(monitor);
-    const auto lab = sim::Lab::create(std::move(spec), clock);
-    lab->install();
+    install(monitor, clock);
     std::ostringstream out;
     Probe::run(out, clock);
+    Platform::install({});
+    PrivateAPI::install({});
 
     std::string sent;
     for (const char c : capabilities) {

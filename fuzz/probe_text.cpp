@@ -19,7 +19,9 @@
 #include "runtime/PrintableText.h"
 #include "runtime/Utf8.h"
 
+#include <charconv>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <sstream>
 
 using namespace glowmere;
@@ -29,6 +31,7 @@ namespace {
 // The text an escaped one was made from.
 std::string unescaped(std::string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
             out += text[i];
@@ -43,12 +46,62 @@ std::string unescaped(std::string_view text) {
         const std::size_t digits = kind == 'x' ? 2 : 4;
         fuzz::check((kind == 'x' || kind == 'u') && i + digits < text.size(),
                     "escapes are \\\\, \\x or \\u");
-        const unsigned value =
-            static_cast<unsigned>(std::stoul(std::string(text.substr(i + 1, digits)), nullptr, 16));
+        const char* const first = text.data() + i + 1;
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(first, first + digits, value, 16);
+        fuzz::check(error == std::errc() && end == first + digits, "an escape has its hex digits");
         out += kind == 'x' ? std::string(1, static_cast<char>(value)) : encodeUtf8(value);
         i += digits;
     }
     return out;
+}
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;
+};
+
+// The code point of the UTF-8 sequence at text[at], read on the standard's
+// own terms (no overlong forms, no surrogates, nothing past U+10FFFF) rather
+// than by the decoder under test; absent where the bytes are no such
+// sequence.
+std::optional<CodePoint> codePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return CodePoint{lead, 1};
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > text.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return CodePoint{value, length};
 }
 
 bool isBidirectionalControl(char32_t c) {
@@ -57,11 +110,14 @@ bool isBidirectionalControl(char32_t c) {
 }
 
 void checkPrintable(std::string_view line) {
-    fuzz::check(decodeUtf8Lossy(line) == line, "printed text is valid UTF-8");
-    for (const char32_t c : codePoints(line)) {
+    for (std::size_t at = 0; at < line.size();) {
+        const auto point = codePointAt(line, at);
+        fuzz::check(point.has_value(), "printed text is valid UTF-8");
+        const char32_t c = point->value;
         fuzz::check(c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F),
                     "printed text holds no control character");
         fuzz::check(!isBidirectionalControl(c), "printed text holds no bidirectional control");
+        at += point->length;
     }
 }
 

@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto list = Store::decodeInputList(text);
     const auto set = Store::decodeInputSet(text);
     const auto aliases = Store::decodeInputAliases(text);
-    const auto capabilities = MonitorCapabilities::decode(text);
     checkRoundTrip(displays, Store::encodeDisabledDisplays, Store::decodeDisabledDisplays);
     checkRoundTrip(list, Store::encodeInputList, Store::decodeInputList);
     checkRoundTrip(set, Store::encodeInputSet, Store::decodeInputSet);
@@ -88,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "disabled displays read as decoded");
         },
         [&] {
-            fuzz::check(Store::capabilities(key) == capabilities, "capabilities read as decoded");
+            // The capabilities decoder has a target of its own; here it is
+            // only the reader's reference.
+            fuzz::check(Store::capabilities(key) == MonitorCapabilities::decode(text),
+                        "capabilities read as decoded");
         },
         [&] { fuzz::check(Store::customInputs(key) == list, "custom inputs read as decoded"); },
         [&] { fuzz::check(Store::hiddenInputs(key) == set, "hidden inputs read as decoded"); },

@@ -165,7 +165,7 @@ private:
     const std::shared_ptr<sim::SimMonitor> monitor_;
 };
 
-// Installs the monitor, whose spec names its EDID UUID, as the host's only
+// Installs the monitor, which has an EDID UUID of its own, as the host's only
 // external display service.
 void install(const sim::MonitorSpec& spec, Clock& clock) {
     const auto monitor = std::make_shared<sim::SimMonitor>(spec, clock);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 // What every fuzz target shares.
 namespace glowmere::fuzz {
@@ -32,6 +36,25 @@ inline void check(bool condition, const char* property) {
         std::abort();
     }
 }
+
+// A registry node with its name and properties.
+class RegistryNode final : public RegistryEntry {
+public:
+    RegistryNode(std::string name, PropertyDictionary properties)
+        : name_(std::move(name)), properties_(std::move(properties)) {}
+    std::string name() const override { return name_; }
+    std::optional<PropertyValue> property(std::string_view key) const override {
+        const auto found = properties_.find(key);
+        if (found == properties_.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+private:
+    std::string name_;
+    PropertyDictionary properties_;
+};
 
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

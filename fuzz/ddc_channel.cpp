@@ -11,6 +11,7 @@
 #include "platform/DDCWire.h"
 #include "platform/Platform.h"
 #include "platform/PrivateAPI.h"
+#include "platform/RegistryNodes.h"
 #include "runtime/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -104,29 +105,12 @@ private:
 class OneProxyRegistry final : public Registry {
 public:
     std::unique_ptr<RegistryIterator> createIterator() const override {
-        return std::make_unique<Walk>();
+        std::vector<std::unique_ptr<RegistryEntry>> nodes;
+        nodes.push_back(std::make_unique<fuzz::RegistryNode>(
+            std::string(RegistryNodes::proxyName),
+            RegistryNodes::proxyProperties(RegistryNodes::externalLocation)));
+        return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
     }
-
-private:
-    class Proxy final : public RegistryEntry {
-    public:
-        std::string name() const override { return "DCPAVServiceProxy"; }
-        std::optional<PropertyValue> property(std::string_view key) const override {
-            if (key == "Location") {
-                return PropertyValue{std::string("External")};
-            }
-            return std::nullopt;
-        }
-    };
-    class Walk final : public RegistryIterator {
-    public:
-        std::unique_ptr<RegistryEntry> next() override {
-            return std::exchange(done_, true) ? nullptr : std::make_unique<Proxy>();
-        }
-
-    private:
-        bool done_ = false;
-    };
 };
 
 } // namespace

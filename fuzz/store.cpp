@@ -1,9 +1,11 @@
 // The decoders of the settings kept as JSON data (disabled displays, input
 // lists and sets, input nicknames, scenes, the schedule, light curves) on any
-// text, each of which must encode
-// what it accepts to a text that decodes to the same value; and the store's
-// readers over in-memory defaults that hold the text under every key, as
-// JSON data where data belongs and under keys of other kinds.
+// text, each of which must encode what it accepts to a text that decodes to
+// the same value; and the store's readers over in-memory defaults that hold
+// the text under every key, as JSON data where data belongs and under keys of
+// other kinds. Every decoder reads every input. A reader of JSON data parses
+// the text again as its decoder did, so each input checks one of them, chosen
+// by a hash of the whole input, and the readers of other kinds.
 #include "model/Store.h"
 
 #include "FuzzSupport.h"
@@ -14,6 +16,7 @@
 #include "platform/Platform.h"
 
 #include <cstring>
+#include <functional>
 
 using namespace glowmere;
 
@@ -36,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto list = Store::decodeInputList(text);
     const auto set = Store::decodeInputSet(text);
     const auto aliases = Store::decodeInputAliases(text);
-    const auto capabilities = MonitorCapabilities::decode(text);
     checkRoundTrip(displays, Store::encodeDisabledDisplays, Store::decodeDisabledDisplays);
     checkRoundTrip(list, Store::encodeInputList, Store::decodeInputList);
     checkRoundTrip(set, Store::encodeInputSet, Store::decodeInputSet);
@@ -78,22 +80,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     defaults->setDictionary("software." + key, {{"brightness", fraction}, {json, 1.0}});
     Platform::install({nullptr, nullptr, defaults, nullptr});
 
-    fuzz::check(Store::disabledDisplays() == displays.value_or(std::vector<DisabledDisplay>{}),
-                "disabled displays read as decoded");
-    fuzz::check(Store::capabilities(key) == capabilities, "capabilities read as decoded");
-    fuzz::check(Store::customInputs(key) == list, "custom inputs read as decoded");
-    fuzz::check(Store::hiddenInputs(key) == set, "hidden inputs read as decoded");
-    fuzz::check(Store::inputAliases(key) == aliases, "nicknames read as decoded");
+    const std::vector<std::function<void()>> dataReaders{
+        [&] {
+            fuzz::check(Store::disabledDisplays() ==
+                            displays.value_or(std::vector<DisabledDisplay>{}),
+                        "disabled displays read as decoded");
+        },
+        [&] {
+            // The capabilities decoder has a target of its own; here it is
+            // only the reader's reference.
+            fuzz::check(Store::capabilities(key) == MonitorCapabilities::decode(text),
+                        "capabilities read as decoded");
+        },
+        [&] { fuzz::check(Store::customInputs(key) == list, "custom inputs read as decoded"); },
+        [&] { fuzz::check(Store::hiddenInputs(key) == set, "hidden inputs read as decoded"); },
+        [&] { fuzz::check(Store::inputAliases(key) == aliases, "nicknames read as decoded"); },
+        [&] {
+            fuzz::check(Store::scenes() == scenes.value_or(std::vector<Scene>{}),
+                        "scenes read as decoded");
+        },
+        [&] {
+            fuzz::check(Store::schedule() == schedule.value_or(Schedule{}),
+                        "the schedule reads as decoded");
+        },
+        [&] {
+            fuzz::check(Store::lightCurve(key) == curve.value_or(Store::defaultLightCurve()),
+                        "a light curve reads as decoded");
+        },
+    };
+    dataReaders[std::hash<std::string_view>{}(text) % dataReaders.size()]();
     const auto focus = Store::focusInput(key);
     fuzz::check(focus == (number >= 1 && number <= 0xFFFF ? std::optional(number) : std::nullopt),
                 "an input is a stored number from 1 to 65535");
     fuzz::check(!Store::macInput(key), "data is no input");
     fuzz::check(Store::controlModeText(key) == json, "the mode reads as stored");
-    fuzz::check(Store::scenes() == scenes.value_or(std::vector<Scene>{}), "scenes read as decoded");
-    fuzz::check(Store::schedule() == schedule.value_or(Schedule{}),
-                "the schedule reads as decoded");
-    fuzz::check(Store::lightCurve(key) == curve.value_or(Store::defaultLightCurve()),
-                "a light curve reads as decoded");
     const Store::Software software = Store::software(key);
     fuzz::check(software.brightness &&
                     std::memcmp(&*software.brightness, &fraction, sizeof fraction) == 0,

@@ -2,6 +2,7 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
 #include "app/ProgramBus.h"
+#include "app/ProgramOptions.h"
 #include "app/TerminalLog.h"
 #include "ctl/Ctl.h"
 #include "manager/DisplayManager.h"
@@ -15,27 +16,6 @@
 #include <string_view>
 
 namespace {
-
-bool hasArgument(int argc, char** argv, std::string_view wanted) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == wanted) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The file of "--record-lab FILE": absent without the argument, empty when
-// the file is missing (another option in its place counts as missing).
-std::optional<std::string> recordLabFile(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--record-lab") {
-            const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
-            return named ? std::string(argv[i + 1]) : std::string();
-        }
-    }
-    return std::nullopt;
-}
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
@@ -55,12 +35,11 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
         return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
     }
-    const auto labFile = recordLabFile(argc, argv);
-    if (labFile && labFile->empty()) {
-        std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
-                     "\"glowmere --record-lab monitors.json\"\n";
-        return 2;
+    const auto read = glowmere::readProgramOptions({argv + 1, argv + argc}, std::cout, std::cerr);
+    if (!read.options) {
+        return read.status;
     }
+    const auto& labFile = read.options->recordLab;
     glowmere::SystemClock clock;
     const auto platform = glowmere::PlatformSelection::install(
         [](const char* name) { return std::getenv(name); }, clock);
@@ -72,13 +51,13 @@ int main(int argc, char** argv) {
         const glowmere::TerminalLog terminal;
         return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
     }
-    if (hasArgument(argc, argv, "--probe")) {
+    if (read.options->probe) {
         const glowmere::TerminalLog terminal;
         glowmere::Probe::run(std::cout, clock);
         return 0;
     }
 
-    const bool background = hasArgument(argc, argv, "--background");
+    const bool background = read.options->background;
     if (background && !hasDisplay()) {
         // Started by D-Bus outside a desktop: it serves the bus, and a
         // popover asked for has nowhere to show.

@@ -55,7 +55,7 @@ bool DisplayObject::isSettling() const {
 }
 
 Task<> DisplayObject::settled() {
-    return DisplayCommands::untilLoaded(display_);
+    return DisplayCommands::untilLoaded(display_, DisplayCommands::propertyLoadLimit);
 }
 
 void DisplayObject::follow() {
@@ -129,6 +129,10 @@ FeatureMap DisplayAdaptor::features() const {
     return result;
 }
 
+bool DisplayAdaptor::needsMonitor(const QString& property) const {
+    return property == QLatin1String("CurrentInput") || property == QLatin1String("Features");
+}
+
 Outcome DisplayAdaptor::write(const QString& property, const QVariant& value) {
     if (property != QLatin1String("ControlMode")) {
         return BusAdaptor::write(property, value);
@@ -175,6 +179,13 @@ void DisplayAdaptor::SetPercent(uchar code, double percent, const QDBusMessage& 
     if (admit(message)) {
         object_.context().replyWhenDone(
             message, DisplayCommands::setPercent(object_.display(), code, percent));
+    }
+}
+
+void DisplayAdaptor::AdjustPercent(uchar code, double percent, const QDBusMessage& message) {
+    if (admit(message)) {
+        object_.context().replyWhenDone(
+            message, DisplayCommands::adjustPercent(object_.display(), code, percent));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "ctl/Ctl.h"
 
 #include "ctl/CtlCommands.h"
+#include "runtime/PrintableText.h"
 
 #include <QCoreApplication>
+#include <cctype>
 
 namespace glowmere::ctl {
 
@@ -21,16 +23,29 @@ void printUsage(std::ostream& stream) {
 } // namespace
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    // Options come before the subcommand's operands: the first operand or
+    // "--" ends them, so that a scene may be called "--help".
     std::vector<std::string> words;
     bool json = false;
+    bool options = true;
+    bool ended = false;
     for (const std::string& argument : arguments) {
-        if (argument == "--json") {
+        if (!ended && argument == "--") {
+            ended = true;
+            options = false;
+        } else if (options && argument == "--json") {
             json = true;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (options && (argument == "--help" || argument == "-h")) {
             printUsage(out);
             return Status::success;
+        } else if (options && argument.starts_with("-") && argument.size() > 1 &&
+                   !std::isdigit(static_cast<unsigned char>(argument[1]))) {
+            err << "glowmere ctl: unknown option \"" << printable(argument) << "\"\n";
+            printUsage(err);
+            return Status::usage;
         } else {
             words.push_back(argument);
+            options = options && words.size() == 1;
         }
     }
     if (words.empty()) {

@@ -47,11 +47,14 @@ ControlMode storedControlMode(const std::string& key) {
 
 std::shared_ptr<ExternalDisplay>
 ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
-                        std::optional<std::string> name, ModelContext context) {
+                        std::optional<std::string> name, ModelContext context,
+                        std::optional<std::string> key) {
     std::string resolvedName = displayName(id, std::move(name));
     auto worker = makeWorker(id, service, resolvedName, context);
     std::shared_ptr<ExternalDisplay> display(new ExternalDisplay(
-        id, Store::displayKey(id), std::move(resolvedName), std::move(worker), context));
+        id, key ? std::move(*key) : Store::displayKey(id), std::move(resolvedName),
+        Platform::displays()->connectorName(id).value_or(std::string()), std::move(worker),
+        context));
     Log::display().notice("Model for {} (id {}, key {}): DDC service {}, input profile {}",
                           display->name, id, display->key, display->worker ? "found" : "missing",
                           display->inputProfile ? "yes" : "none");
@@ -59,10 +62,11 @@ ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> ser
 }
 
 ExternalDisplay::ExternalDisplay(DisplayID displayID, std::string displayKey,
-                                 std::string displayName, std::shared_ptr<DDCWorker> ddcWorker,
-                                 ModelContext context)
+                                 std::string displayName, std::string displayConnector,
+                                 std::shared_ptr<DDCWorker> ddcWorker, ModelContext context)
     : id(displayID), key(std::move(displayKey)), name(std::move(displayName)),
-      worker(std::move(ddcWorker)), dimmer(displayID, key, context.baseTables),
+      connector(std::move(displayConnector)), worker(std::move(ddcWorker)),
+      dimmer(displayID, key, context.baseTables),
       inputProfile(MonitorProfiles::inputProfile(displayID)), loadState(LoadState::idle),
       controlMode(storedControlMode(key)),
       inputAliases(Store::inputAliases(key).value_or(std::map<std::uint16_t, std::string>{})),

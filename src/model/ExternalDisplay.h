@@ -33,16 +33,20 @@ public:
     using ControlMode = glowmere::ControlMode;
     using Features = std::map<std::uint8_t, std::shared_ptr<VCPFeature>>;
 
+    // Without a key given, the display's plain key (Store::displayKey).
     static std::shared_ptr<ExternalDisplay> create(DisplayID id,
                                                    std::optional<AVServiceLocator::Entry> service,
                                                    std::optional<std::string> name,
-                                                   ModelContext context);
+                                                   ModelContext context,
+                                                   std::optional<std::string> key = std::nullopt);
     ExternalDisplay(const ExternalDisplay&) = delete;
     ExternalDisplay& operator=(const ExternalDisplay&) = delete;
 
     const DisplayID id;
     const std::string key;
     const std::string name;
+    // The connector it was found on; empty when the host does not say.
+    const std::string connector;
     const std::shared_ptr<DDCWorker> worker;
     SoftwareDimmer dimmer;
     const std::optional<InputProfile> inputProfile;
@@ -82,7 +86,8 @@ public:
 
 private:
     ExternalDisplay(DisplayID displayID, std::string displayKey, std::string displayName,
-                    std::shared_ptr<DDCWorker> ddcWorker, ModelContext context);
+                    std::string displayConnector, std::shared_ptr<DDCWorker> ddcWorker,
+                    ModelContext context);
 
     void updateDimmer();
     std::vector<std::uint16_t> detectedInputs() const;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <cctype>
+#include <iostream>
 
 namespace glowmere::ctl {
 
@@ -17,6 +18,15 @@ void printUsage(std::ostream& stream) {
               "VCP code such as 0x62.\n\n";
     for (const Command& command : commands()) {
         stream << "  " << command.usage << '\n';
+    }
+}
+
+// Qt's own warnings (a reply's type it could not build, a bus it gave up
+// on) are not the command's to print: a script reads only the sentence of
+// a refusal on standard error. Qt's critical and fatal messages still show.
+void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "glowmere: " << message.toStdString() << '\n';
     }
 }
 
@@ -69,6 +79,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return Status::usage;
     }
 
+    qInstallMessageHandler(quietQtWarnings);
     int argumentCount = 1;
     char name[] = "glowmere";
     char* argv[] = {name, nullptr};

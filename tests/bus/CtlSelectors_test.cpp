@@ -146,5 +146,31 @@ TEST_F(CtlSelectorTest, OptionsComeBeforeTheOperands) {
     EXPECT_THAT(ctl("list").err, Not(HasSubstr("invalid type")));
 }
 
+// glowmere-ctl is the same command line over QtCore and QtDBus alone.
+TEST_F(CtlSelectorTest, TheLightCommandLineLoadsNoGuiLibrary) {
+    const auto loaded = scratch_.path() / "loaded.txt";
+    const std::string command = "env LD_DEBUG=files LD_DEBUG_OUTPUT=" + loaded.string() + " " +
+                                busEnvironment() + " " GLOWMERE_CTL_BINARY " get 3 brightness";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer{};
+    std::string out;
+    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        out.append(buffer.data(), count);
+    }
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(out, "3  Lab Three  brightness 20/100\n");
+    std::string libraries;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) {
+        if (entry.path().filename().string().starts_with("loaded.txt")) {
+            libraries += readFile(entry.path());
+        }
+    }
+    EXPECT_THAT(libraries, HasSubstr("libQt6DBus"));
+    EXPECT_THAT(libraries, Not(HasSubstr("libQt6Gui")));
+    EXPECT_THAT(libraries, Not(HasSubstr("libQt6Widgets")));
+    EXPECT_THAT(libraries, Not(HasSubstr("libGL")));
+}
+
 } // namespace
 } // namespace glowmere::testing

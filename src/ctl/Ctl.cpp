@@ -13,7 +13,9 @@ namespace {
 
 void printUsage(std::ostream& stream) {
     stream << "usage: glowmere ctl [--json] COMMAND [ARGUMENTS]\n\n"
-              "DISPLAY is an index from \"list\", \"all\", a display key or a part of a name;\n"
+              "DISPLAY is an index from \"list\", a display key, a name or a part of one\n"
+              "display's name, or \"all\" (every external display; the built-in one is\n"
+              "\"builtin\");\n"
               "FEATURE is a word such as brightness, contrast, volume or input-source, or a\n"
               "VCP code such as 0x62.\n\n";
     for (const Command& command : commands()) {

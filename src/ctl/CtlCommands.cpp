@@ -482,7 +482,10 @@ const std::vector<Command>& commands() {
          "get DISPLAY FEATURE           a feature's value (brightness, contrast, "
          "volume, 0x62, ...)",
          get},
-        {"set", 3, 3, "set DISPLAY FEATURE VALUE     VALUE: 40, +10, -10, 40% or 0x11", set},
+        {"set", 3, 3,
+         "set DISPLAY FEATURE VALUE     VALUE: 40, 40% or 0x11; +10 and -10 are percent of the "
+         "range",
+         set},
         {"input", 2, 2, "input DISPLAY INPUT           by nickname, name or code", input},
         {"output", 2, 2, "output DISPLAY on|off         the computer's output to the display",
          output},

@@ -2,6 +2,7 @@
 
 #include "bus/DisplayCommands.h"
 #include "bus/DisplayFeatures.h"
+#include "bus/DisplayOrder.h"
 #include "bus/protocol/BusNames.h"
 #include "ddc/MCCS.h"
 #include "model/ControlMode.h"
@@ -89,7 +90,7 @@ void DisplayObject::followFeatures() {
 DisplayAdaptor::DisplayAdaptor(DisplayObject* object) : BusAdaptor(object), object_(*object) {}
 
 QString DisplayAdaptor::key() const {
-    return text(object_.display()->key);
+    return text(busKey(*object_.display(), object_.manager()));
 }
 
 QString DisplayAdaptor::name() const {

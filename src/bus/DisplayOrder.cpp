@@ -1,5 +1,6 @@
 #include "bus/DisplayOrder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <tuple>
 
@@ -56,6 +57,21 @@ bool naturallyBefore(std::string_view first, std::string_view second) {
         second.remove_prefix(1);
     }
     return first.empty() && !second.empty();
+}
+
+std::string busKey(const ExternalDisplay& display, const DisplayManager& manager) {
+    const auto isTwin = [&display](const ExternalDisplay& other) {
+        return &other != &display && other.id != display.id && other.key == display.key;
+    };
+    bool twinned = std::any_of(manager.externals.get().begin(), manager.externals.get().end(),
+                               [&](const auto& other) { return isTwin(*other); });
+    for (const auto& [id, other] : manager.offline.get()) {
+        twinned = twinned || isTwin(*other);
+    }
+    if (!twinned || display.connector.empty()) {
+        return display.key;
+    }
+    return display.key + "-" + display.connector;
 }
 
 bool listedBefore(const ExternalDisplay& first, const ExternalDisplay& second) {

@@ -177,7 +177,7 @@ DisplayList RootAdaptor::ListDisplays(const QDBusMessage& message) {
     }
     for (const DisplayObject* object : object_.displays()) {
         result.push_back({QDBusObjectPath(object->path()),
-                          QString::fromStdString(object->display()->key),
+                          QString::fromStdString(busKey(*object->display(), *object_.manager())),
                           QString::fromStdString(object->display()->name)});
     }
     return result;

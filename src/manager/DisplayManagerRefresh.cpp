@@ -43,7 +43,7 @@ void DisplayManager::refresh() {
     }
     std::set<std::string> onlineKeys;
     for (const DisplayID id : online) {
-        onlineKeys.insert(Store::displayKey(id, online));
+        onlineKeys.insert(Store::displayKey(id));
     }
 
     // A remembered monitor that is online again, under its id or (with a
@@ -69,7 +69,7 @@ void DisplayManager::refresh() {
     // Models that still describe their id.
     std::map<DisplayID, std::shared_ptr<ExternalDisplay>> reusable;
     for (const auto& [id, model] : known.get()) {
-        if (!isOnline(id) || model->key == Store::displayKey(id, online)) {
+        if (!isOnline(id) || model->key == Store::displayKey(id)) {
             reusable.emplace(id, model);
         }
     }
@@ -114,7 +114,7 @@ void DisplayManager::refresh() {
             id,
             match == matches.end() ? std::nullopt
                                    : std::optional<AVServiceLocator::Entry>(match->second),
-            std::move(name), context_, Store::displayKey(id, online));
+            std::move(name), context_);
         track(model->worker);
         spawn(model->load(false));
         return model;

@@ -159,9 +159,13 @@ SceneBook::SaveResult SceneBook::save(const std::string& name, const Selection& 
             if (display->key != offer.key) {
                 continue;
             }
+            // Two monitors may share a key (one model without serial
+            // numbers) and not their features: the offer came from one of
+            // them, the other may lack what it offered.
             for (const SceneFeature feature : monitorFeatures) {
-                if (wanted(feature)) {
-                    vcpValue(values, feature) = display->feature(*vcpCode(feature))->current.get();
+                const auto found = display->feature(*vcpCode(feature));
+                if (wanted(feature) && found) {
+                    vcpValue(values, feature) = found->current.get();
                 }
             }
             if (wanted(SceneFeature::softwareBrightness)) {

@@ -47,14 +47,13 @@ ControlMode storedControlMode(const std::string& key) {
 
 std::shared_ptr<ExternalDisplay>
 ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
-                        std::optional<std::string> name, ModelContext context,
-                        std::optional<std::string> key) {
+                        std::optional<std::string> name, ModelContext context) {
     std::string resolvedName = displayName(id, std::move(name));
     auto worker = makeWorker(id, service, resolvedName, context);
-    std::shared_ptr<ExternalDisplay> display(new ExternalDisplay(
-        id, key ? std::move(*key) : Store::displayKey(id), std::move(resolvedName),
-        Platform::displays()->connectorName(id).value_or(std::string()), std::move(worker),
-        context));
+    std::shared_ptr<ExternalDisplay> display(
+        new ExternalDisplay(id, Store::displayKey(id), std::move(resolvedName),
+                            Platform::displays()->connectorName(id).value_or(std::string()),
+                            std::move(worker), context));
     Log::display().notice("Model for {} (id {}, key {}): DDC service {}, input profile {}",
                           display->name, id, display->key, display->worker ? "found" : "missing",
                           display->inputProfile ? "yes" : "none");

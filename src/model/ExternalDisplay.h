@@ -33,12 +33,10 @@ public:
     using ControlMode = glowmere::ControlMode;
     using Features = std::map<std::uint8_t, std::shared_ptr<VCPFeature>>;
 
-    // Without a key given, the display's plain key (Store::displayKey).
     static std::shared_ptr<ExternalDisplay> create(DisplayID id,
                                                    std::optional<AVServiceLocator::Entry> service,
                                                    std::optional<std::string> name,
-                                                   ModelContext context,
-                                                   std::optional<std::string> key = std::nullopt);
+                                                   ModelContext context);
     ExternalDisplay(const ExternalDisplay&) = delete;
     ExternalDisplay& operator=(const ExternalDisplay&) = delete;
 

@@ -80,22 +80,6 @@ std::string displayKey(DisplayID id) {
                        displays->serialNumber(id));
 }
 
-std::string displayKey(DisplayID id, const std::vector<DisplayID>& online) {
-    const std::string key = displayKey(id);
-    // A twin whose output is off (its key then ended with its connector)
-    // counts too, or the key would change with its output. A record with the
-    // plain key is this monitor itself, remembered under another id.
-    const auto off = disabledDisplays();
-    const bool twinned =
-        std::any_of(online.begin(), online.end(),
-                    [&](DisplayID other) { return other != id && displayKey(other) == key; }) ||
-        std::any_of(off.begin(), off.end(), [&](const DisabledDisplay& other) {
-            return other.id != id && other.key.starts_with(key + "-");
-        });
-    const auto connector = twinned ? Platform::displays()->connectorName(id) : std::nullopt;
-    return connector ? key + "-" + *connector : key;
-}
-
 std::vector<DisabledDisplay> disabledDisplays() {
     return load(disabledDisplaysKey, decodeDisabledDisplays)
         .value_or(std::vector<DisabledDisplay>{});

@@ -20,14 +20,8 @@
 namespace glowmere::Store {
 
 // Vendor, model and serial number of the display in decimal, joined by "-":
-// "16-2-0".
+// "16-2-0". Monitors of one model without serial numbers share their key.
 std::string displayKey(DisplayID id);
-// The key of an external display among those online (and those turned
-// off): where two have the same three numbers (monitors of one model
-// without serial numbers, a compositor's virtual heads) each one's key ends
-// with its connector, "16-2-0-DP-1"; a display without a twin keeps its
-// plain key.
-std::string displayKey(DisplayID id, const std::vector<DisplayID>& online);
 
 // "disabledDisplays"; empty when absent or not decodable.
 std::vector<DisabledDisplay> disabledDisplays();

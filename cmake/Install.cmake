@@ -14,7 +14,7 @@ endif()
 # Kept in the cache for scripts/package, which checks the package's files.
 set(GLOWMERE_APP_ID ${GLOWMERE_APP_ID} CACHE INTERNAL "The application identifier")
 
-install(TARGETS glowmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS glowmere glowmere-ctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GLOWMERE_ICON_SVG}
@@ -47,7 +47,11 @@ glowmere_compressed(${PROJECT_SOURCE_DIR}/data/glowmere.1 glowmere.1)
 glowmere_compressed(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog)
 add_custom_target(glowmere_compressed ALL DEPENDS ${GLOWMERE_COMPRESSED_FILES})
 
-install(FILES ${GLOWMERE_COMPRESSED_DIR}/glowmere.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# glowmere-ctl is described on the same page: its page is a link to it.
+file(MAKE_DIRECTORY ${GLOWMERE_COMPRESSED_DIR})
+file(CREATE_LINK glowmere.1.gz ${GLOWMERE_COMPRESSED_DIR}/glowmere-ctl.1.gz SYMBOLIC)
+install(FILES ${GLOWMERE_COMPRESSED_DIR}/glowmere.1.gz ${GLOWMERE_COMPRESSED_DIR}/glowmere-ctl.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The package's documentation: a native package's changelog is changelog.gz,
 # and the copyright file is in Debian's machine-readable format.
 set(GLOWMERE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/glowmere)

@@ -4,6 +4,7 @@
 #include "app/PlatformSelection.h"
 #include "app/Probe.h"
 #include "app/ProgramBus.h"
+#include "app/ProgramOptions.h"
 #include "app/TerminalLog.h"
 #include "ctl/Ctl.h"
 #include "manager/DisplayManager.h"
@@ -19,28 +20,6 @@
 #include <string_view>
 
 namespace {
-
-bool hasArgument(int argc, char** argv, std::string_view wanted) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == wanted) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The file of "OPTION FILE" ("--record-lab", "--report"): absent without the
-// option, empty when the file is missing (another option in its place counts
-// as missing).
-std::optional<std::string> optionFile(int argc, char** argv, std::string_view option) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == option) {
-            const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
-            return named ? std::string(argv[i + 1]) : std::string();
-        }
-    }
-    return std::nullopt;
-}
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
@@ -72,30 +51,22 @@ int main(int argc, char** argv) {
     // A quit signal from now on waits for the interface's loop, which ends
     // the run in order; the modes without a loop let it act at once.
     glowmere::ui::QuitSignals::hold();
-    bool runsALoop = argc < 2 || std::string_view(argv[1]) != "ctl";
-    for (const char* once : {"--probe", "--record-lab", "--report", "--diagnose"}) {
-        runsALoop = runsALoop && !hasArgument(argc, argv, once);
-    }
-    if (!runsALoop) {
-        glowmere::ui::QuitSignals::release();
-    }
     // The command line is a client of the running program: it opens no
     // monitor and installs no backend.
     if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
+        glowmere::ui::QuitSignals::release();
         return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
     }
-    const auto labFile = optionFile(argc, argv, "--record-lab");
-    if (labFile && labFile->empty()) {
-        std::cerr << "glowmere: --record-lab needs the lab file to write, e.g. "
-                     "\"glowmere --record-lab monitors.json\"\n";
-        return 2;
+    const auto read = glowmere::readProgramOptions({argv + 1, argv + argc}, std::cout, std::cerr);
+    if (!read.options) {
+        return read.status;
     }
-    const auto reportFile = optionFile(argc, argv, "--report");
-    if (reportFile && reportFile->empty()) {
-        std::cerr << "glowmere: --report needs the file to write, e.g. "
-                     "\"glowmere --report glowmere-report.json\"\n";
-        return 2;
+    if (read.options->probe || read.options->diagnose || read.options->recordLab ||
+        read.options->report) {
+        glowmere::ui::QuitSignals::release();
     }
+    const auto& labFile = read.options->recordLab;
+    const auto& reportFile = read.options->report;
     glowmere::SystemClock clock;
     const auto platform = glowmere::PlatformSelection::install(
         [](const char* name) { return std::getenv(name); }, clock);
@@ -113,16 +84,16 @@ int main(int argc, char** argv) {
         const glowmere::TerminalLog terminal;
         return glowmere::BugReport::write(*reportFile, std::cout, std::cerr, clock);
     }
-    if (hasArgument(argc, argv, "--diagnose")) {
-        return glowmere::Diagnose::run(std::cout, hasArgument(argc, argv, "--json"));
+    if (read.options->diagnose) {
+        return glowmere::Diagnose::run(std::cout, read.options->json);
     }
-    if (hasArgument(argc, argv, "--probe")) {
+    if (read.options->probe) {
         const glowmere::TerminalLog terminal;
         glowmere::Probe::run(std::cout, clock, &std::cerr);
         return 0;
     }
 
-    const bool background = hasArgument(argc, argv, "--background");
+    const bool background = read.options->background;
     if (background && !hasDisplay()) {
         // Started by D-Bus outside a desktop: it serves the bus, and a
         // popover asked for has nowhere to show.

@@ -23,6 +23,10 @@ QVariantMap BusAdaptor::properties() const {
     return result;
 }
 
+bool BusAdaptor::needsMonitor(const QString&) const {
+    return false;
+}
+
 Outcome BusAdaptor::readRefusal(const QString&) const {
     return std::nullopt;
 }

@@ -21,6 +21,10 @@ public:
     QString interfaceName() const;
     // Every property by name.
     QVariantMap properties() const;
+    // The property's value comes from the monitor: while the object is
+    // still settling, a read of it waits (a bounded time) for the values.
+    // Others answer at once.
+    virtual bool needsMonitor(const QString& property) const;
     // Why the property cannot be read now, if it cannot.
     virtual Outcome readRefusal(const QString& property) const;
     // Writes a property that the interface lets callers write.

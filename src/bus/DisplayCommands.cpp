@@ -53,9 +53,8 @@ Outcome inputCheck(const ExternalDisplay& display, std::optional<std::uint16_t> 
     return std::nullopt;
 }
 
-// How often and how long a call waits for a load still running.
+// How often a call looks whether a load still runs.
 constexpr Duration loadPoll = std::chrono::milliseconds(50);
-constexpr int loadPolls = 600;
 
 // The step of a relative change given in percent of the maximum; never 0
 // for a change that is not 0.
@@ -75,8 +74,9 @@ bool isLoading(const ExternalDisplay& display) {
            (state == ExternalDisplay::LoadState::idle && display.worker);
 }
 
-Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display) {
-    for (int poll = 0; poll < loadPolls && isLoading(*display); ++poll) {
+Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display, Duration limit) {
+    const auto polls = limit / loadPoll;
+    for (std::int64_t poll = 0; poll < polls && isLoading(*display); ++poll) {
         co_await sleepFor(display->loop(), loadPoll);
     }
 }
@@ -84,6 +84,23 @@ Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display) {
 Task<Outcome> adjust(std::shared_ptr<ExternalDisplay> display, std::uint8_t code, long delta) {
     co_await untilLoaded(display);
     const auto value = DisplayFeatures::adjusted(*display, code, delta);
+    if (const auto* refusal = std::get_if<Refusal>(&value)) {
+        co_return *refusal;
+    }
+    co_return DisplayFeatures::set(*display, code, std::get<std::uint16_t>(value));
+}
+
+Task<Outcome> adjustPercent(std::shared_ptr<ExternalDisplay> display, std::uint8_t code,
+                            double percent) {
+    if (!std::isfinite(percent)) {
+        co_return Refusal{Reason::InvalidArgument, "A change in percent is a finite number."};
+    }
+    co_await untilLoaded(display);
+    const auto views = DisplayFeatures::views(*display);
+    const auto view = views.find(code);
+    const std::uint16_t maximum = view == views.end() ? 0 : view->second.maximum;
+    const auto value = DisplayFeatures::adjusted(
+        *display, code, stepOf(std::clamp(percent, -100.0, 100.0), maximum));
     if (const auto* refusal = std::get_if<Refusal>(&value)) {
         co_return *refusal;
     }

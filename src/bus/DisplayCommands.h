@@ -4,6 +4,7 @@
 #include "manager/DisplayManager.h"
 #include "runtime/Task.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,8 +20,13 @@ namespace DisplayCommands {
 // A load of the display runs or is about to.
 bool isLoading(const ExternalDisplay& display);
 // Ends once the display's features have been read: at once unless a load
-// is still running, as just after the program started.
-Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display);
+// is still running, as just after the program started; at the latest after
+// the limit.
+inline constexpr Duration callLoadLimit = std::chrono::seconds(30);
+// What a read of a property that needs the monitor waits at most: less than
+// the 25 s a D-Bus client waits for an answer by default.
+inline constexpr Duration propertyLoadLimit = std::chrono::seconds(20);
+Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display, Duration limit = callLoadLimit);
 
 // Set, but for any code: the input source goes through selectInput.
 Task<Outcome> set(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
@@ -40,6 +46,11 @@ Task<Outcome> returnToComputer(DisplayManager& manager, std::shared_ptr<External
 Task<Outcome> adjust(std::shared_ptr<ExternalDisplay> display, std::uint8_t code, long delta);
 Task<Outcome> setPercent(std::shared_ptr<ExternalDisplay> display, std::uint8_t code,
                          double percent);
+// A relative change in percent of the feature's range: at least one step
+// for a change that is not 0, clamped to 0 to the maximum (a change beyond
+// 100 percent moves to the end of the range).
+Task<Outcome> adjustPercent(std::shared_ptr<ExternalDisplay> display, std::uint8_t code,
+                            double percent);
 // The relative change in percent of each display's maximum on every display
 // given whose output is on; refused when none of them has the feature.
 Task<Outcome> adjustAll(std::vector<std::shared_ptr<ExternalDisplay>> displays, std::uint8_t code,

@@ -2,6 +2,7 @@
 
 #include "bus/DisplayCommands.h"
 #include "bus/DisplayFeatures.h"
+#include "bus/DisplayOrder.h"
 #include "bus/protocol/BusNames.h"
 #include "ddc/MCCS.h"
 #include "model/ControlMode.h"
@@ -55,7 +56,7 @@ bool DisplayObject::isSettling() const {
 }
 
 Task<> DisplayObject::settled() {
-    return DisplayCommands::untilLoaded(display_);
+    return DisplayCommands::untilLoaded(display_, DisplayCommands::propertyLoadLimit);
 }
 
 void DisplayObject::follow() {
@@ -89,7 +90,7 @@ void DisplayObject::followFeatures() {
 DisplayAdaptor::DisplayAdaptor(DisplayObject* object) : BusAdaptor(object), object_(*object) {}
 
 QString DisplayAdaptor::key() const {
-    return text(object_.display()->key);
+    return text(busKey(*object_.display(), object_.manager()));
 }
 
 QString DisplayAdaptor::name() const {
@@ -127,6 +128,10 @@ FeatureMap DisplayAdaptor::features() const {
         result.insert(code, {text(view.name), view.current, view.maximum});
     }
     return result;
+}
+
+bool DisplayAdaptor::needsMonitor(const QString& property) const {
+    return property == QLatin1String("CurrentInput") || property == QLatin1String("Features");
 }
 
 Outcome DisplayAdaptor::write(const QString& property, const QVariant& value) {
@@ -175,6 +180,13 @@ void DisplayAdaptor::SetPercent(uchar code, double percent, const QDBusMessage& 
     if (admit(message)) {
         object_.context().replyWhenDone(
             message, DisplayCommands::setPercent(object_.display(), code, percent));
+    }
+}
+
+void DisplayAdaptor::AdjustPercent(uchar code, double percent, const QDBusMessage& message) {
+    if (admit(message)) {
+        object_.context().replyWhenDone(
+            message, DisplayCommands::adjustPercent(object_.display(), code, percent));
     }
 }
 

@@ -65,12 +65,14 @@ public:
     InputList inputs() const;
     FeatureMap features() const;
 
+    bool needsMonitor(const QString& property) const override;
     Outcome write(const QString& property, const QVariant& value) override;
 
 public Q_SLOTS:
     void Set(uchar code, quint16 value, const QDBusMessage& message);
     void Adjust(uchar code, int delta, const QDBusMessage& message);
     void SetPercent(uchar code, double percent, const QDBusMessage& message);
+    void AdjustPercent(uchar code, double percent, const QDBusMessage& message);
     void SelectInput(quint16 input, const QDBusMessage& message);
     void SetOutputEnabled(bool enabled, const QDBusMessage& message);
     void ReturnToComputer(const QDBusMessage& message);

@@ -3,7 +3,10 @@
 #include "bus/BusObject.h"
 
 #include <QDBusError>
+#include <QDBusMetaType>
+#include <QMetaProperty>
 #include <QPointer>
+#include <fmt/format.h>
 
 namespace glowmere::bus {
 
@@ -33,6 +36,18 @@ Task<> answerSettled(QPointer<BusObject> object, QDBusConnection connection, QDB
     }
 }
 
+// A value of another D-Bus type than the property's: a Boolean or a byte is
+// not a brightness, even where Qt would convert it.
+Outcome wrongType(const QString& property, QMetaType wanted, const QVariant& given) {
+    const auto signature = [](QMetaType type) {
+        const char* text = QDBusMetaType::typeToSignature(type);
+        return std::string(text != nullptr ? text : "?");
+    };
+    return Refusal{Reason::InvalidArgument,
+                   fmt::format("{} is of type {}, not {}.", property.toStdString(),
+                               signature(wanted), signature(given.metaType()))};
+}
+
 } // namespace
 
 PropertiesAdaptor::PropertiesAdaptor(BusObject* object)
@@ -59,7 +74,7 @@ QDBusVariant PropertiesAdaptor::Get(const QString& interface, const QString& pro
         context.replyWith(message, refusal);
         return {};
     }
-    if (object_.isSettling()) {
+    if (object_.isSettling() && adaptor->needsMonitor(property)) {
         message.setDelayedReply(true);
         spawn(answerSettled(&object_, context.connection(), message, interface, property));
         return {};
@@ -79,9 +94,15 @@ void PropertiesAdaptor::Set(const QString& interface, const QString& property,
                QStringLiteral("No interface %1 here.").arg(interface));
         return;
     }
-    if (adaptor->metaObject()->indexOfProperty(property.toLatin1().constData()) < 0) {
+    const int index = adaptor->metaObject()->indexOfProperty(property.toLatin1().constData());
+    if (index < 0) {
         refuse(context, message, QDBusError::UnknownProperty,
                QStringLiteral("No property %1 in %2.").arg(property, interface));
+        return;
+    }
+    const QMetaProperty declared = adaptor->metaObject()->property(index);
+    if (declared.isWritable() && value.variant().metaType() != declared.metaType()) {
+        context.replyWith(message, wrongType(property, declared.metaType(), value.variant()));
         return;
     }
     context.replyWith(message, adaptor->write(property, value.variant()));
@@ -92,12 +113,17 @@ QVariantMap PropertiesAdaptor::GetAll(const QString& interface, const QDBusMessa
         return {};
     }
     const BusAdaptor* adaptor = object_.adaptor(interface);
-    if (adaptor != nullptr && object_.isSettling()) {
+    if (adaptor == nullptr) {
+        refuse(object_.context(), message, QDBusError::UnknownInterface,
+               QStringLiteral("No interface %1 here.").arg(interface));
+        return {};
+    }
+    if (object_.isSettling()) {
         message.setDelayedReply(true);
         spawn(answerSettled(&object_, object_.context().connection(), message, interface, {}));
         return {};
     }
-    return adaptor != nullptr ? adaptor->properties() : QVariantMap();
+    return adaptor->properties();
 }
 
 } // namespace glowmere::bus

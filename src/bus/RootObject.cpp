@@ -3,12 +3,14 @@
 #include "bus/DisplayCommands.h"
 #include "bus/DisplayFeatures.h"
 #include "bus/DisplayObject.h"
+#include "bus/DisplayOrder.h"
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/FeatureWords.h"
 #include "manager/DisplayManager.h"
 #include "platform/Log.h"
 
 #include <QDBusMessage>
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -100,6 +102,9 @@ std::vector<DisplayObject*> RootObject::displays() const {
     for (const auto& [id, display] : manager_->offline.get()) {
         add(id);
     }
+    std::sort(result.begin(), result.end(), [](const DisplayObject* a, const DisplayObject* b) {
+        return listedBefore(*a->display(), *b->display());
+    });
     return result;
 }
 
@@ -172,7 +177,7 @@ DisplayList RootAdaptor::ListDisplays(const QDBusMessage& message) {
     }
     for (const DisplayObject* object : object_.displays()) {
         result.push_back({QDBusObjectPath(object->path()),
-                          QString::fromStdString(object->display()->key),
+                          QString::fromStdString(busKey(*object->display(), *object_.manager())),
                           QString::fromStdString(object->display()->name)});
     }
     return result;

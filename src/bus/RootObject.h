@@ -39,7 +39,8 @@ public:
 
     DisplayManager* manager() const { return manager_; }
     const Hooks& hooks() const { return hooks_; }
-    // The display objects in the manager's order: shown, then turned off.
+    // The display objects in the listed order (DisplayOrder.h), shown and
+    // turned off alike.
     std::vector<DisplayObject*> displays() const;
     ManagedObjects managedObjects() const;
 

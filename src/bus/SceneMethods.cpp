@@ -54,10 +54,13 @@ bool RootAdaptor::SaveScene(const QString& name, const QDBusMessage& message) {
         return false;
     case SceneBook::SaveResult::replaced:
         return true;
-    case SceneBook::SaveResult::invalidName:
-        object_.context().replyWith(message,
-                                    Refusal{Reason::InvalidArgument, "A scene needs a name."});
+    case SceneBook::SaveResult::invalidName: {
+        const auto problem = SceneBook::nameProblem(SceneBook::trimmedName(name.toStdString()));
+        object_.context().replyWith(
+            message,
+            Refusal{Reason::InvalidArgument, problem.value_or("That name cannot be a scene's.")});
         return false;
+    }
     case SceneBook::SaveResult::nothingSelected:
         object_.context().replyWith(
             message, Refusal{Reason::NotAvailable, "No display is connected to save a scene of."});

@@ -1,8 +1,11 @@
 #include "ctl/Ctl.h"
 
 #include "ctl/CtlCommands.h"
+#include "runtime/PrintableText.h"
 
 #include <QCoreApplication>
+#include <cctype>
+#include <iostream>
 
 namespace glowmere::ctl {
 
@@ -10,7 +13,9 @@ namespace {
 
 void printUsage(std::ostream& stream) {
     stream << "usage: glowmere ctl [--json] COMMAND [ARGUMENTS]\n\n"
-              "DISPLAY is an index from \"list\", \"all\", a display key or a part of a name;\n"
+              "DISPLAY is an index from \"list\", a display key, a name or a part of one\n"
+              "display's name, or \"all\" (every external display; the built-in one is\n"
+              "\"builtin\");\n"
               "FEATURE is a word such as brightness, contrast, volume or input-source, or a\n"
               "VCP code such as 0x62.\n\n";
     for (const Command& command : commands()) {
@@ -18,19 +23,41 @@ void printUsage(std::ostream& stream) {
     }
 }
 
+// Qt's own warnings (a reply's type it could not build, a bus it gave up
+// on) are not the command's to print: a script reads only the sentence of
+// a refusal on standard error. Qt's critical and fatal messages still show.
+void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "glowmere: " << message.toStdString() << '\n';
+    }
+}
+
 } // namespace
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    // Options come before the subcommand's operands: the first operand or
+    // "--" ends them, so that a scene may be called "--help".
     std::vector<std::string> words;
     bool json = false;
+    bool options = true;
+    bool ended = false;
     for (const std::string& argument : arguments) {
-        if (argument == "--json") {
+        if (!ended && argument == "--") {
+            ended = true;
+            options = false;
+        } else if (options && argument == "--json") {
             json = true;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (options && (argument == "--help" || argument == "-h")) {
             printUsage(out);
             return Status::success;
+        } else if (options && argument.starts_with("-") && argument.size() > 1 &&
+                   !std::isdigit(static_cast<unsigned char>(argument[1]))) {
+            err << "glowmere ctl: unknown option \"" << printable(argument) << "\"\n";
+            printUsage(err);
+            return Status::usage;
         } else {
             words.push_back(argument);
+            options = options && words.size() == 1;
         }
     }
     if (words.empty()) {
@@ -54,6 +81,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return Status::usage;
     }
 
+    qInstallMessageHandler(quietQtWarnings);
     int argumentCount = 1;
     char name[] = "glowmere";
     char* argv[] = {name, nullptr};

@@ -3,8 +3,10 @@
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/FeatureWords.h"
 #include "ctl/Ctl.h"
+#include "ctl/CtlSelection.h"
 #include "ctl/CtlValues.h"
 #include "ctl/CtlWatch.h"
+#include "runtime/PrintableText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,8 +23,10 @@ namespace {
 
 constexpr std::uint8_t brightnessCode = 0x10;
 
+// Text from the program (names the user or a monitor gave) as it may be
+// printed on a terminal.
 std::string text(const QString& value) {
-    return value.toStdString();
+    return printable(value.toStdString());
 }
 
 void printJson(Invocation& call, const QJsonValue& value) {
@@ -45,34 +49,19 @@ int usageError(Invocation& call, const std::string& sentence) {
 }
 
 // The displays a selector names, or the status to end with.
-std::variant<std::vector<Display>, int> selected(Invocation& call, std::string_view selectorText) {
+std::variant<Selection, int> selected(Invocation& call, std::string_view selectorText) {
     auto listed = call.bus.displays();
     if (auto* error = std::get_if<CallError>(&listed)) {
         return refusedWith(call, *error);
     }
-    auto& displays = std::get<std::vector<Display>>(listed);
-    const Selector selector = parseSelector(selectorText);
-    std::vector<Display> result;
-    for (const Display& display : displays) {
-        const bool match =
-            selector.kind == Selector::Kind::all ||
-            (selector.kind == Selector::Kind::index && display.index == selector.index) ||
-            (selector.kind == Selector::Kind::text &&
-             (display.key == QString::fromUtf8(selector.text.data(),
-                                               static_cast<qsizetype>(selector.text.size())) ||
-              display.name.contains(QString::fromUtf8(selector.text.data(),
-                                                      static_cast<qsizetype>(selector.text.size())),
-                                    Qt::CaseInsensitive)));
-        if (match) {
-            result.push_back(display);
+    auto selection = select(std::get<std::vector<Display>>(listed), selectorText);
+    if (auto* problem = std::get_if<SelectionProblem>(&selection)) {
+        if (problem->status == Status::usage) {
+            return usageError(call, problem->sentence);
         }
+        return refusedWith(call, {problem->errorName, QString::fromStdString(problem->sentence)});
     }
-    if (result.empty()) {
-        return refusedWith(call, {Names::errorPrefix + QStringLiteral("UnknownDisplay"),
-                                  QString::fromStdString(
-                                      fmt::format("No display matches \"{}\".", selectorText))});
-    }
-    return result;
+    return std::get<Selection>(std::move(selection));
 }
 
 std::optional<std::uint8_t> featureCode(std::string_view word) {
@@ -143,38 +132,92 @@ int list(Invocation& call) {
     return Status::success;
 }
 
-// Prints the feature of each display; missing features are refused.
-int report(Invocation& call, const std::vector<Display>& displays, std::uint8_t code,
-           const std::string& word) {
+// What one display of a selection came to: its row for --json, or why it
+// did not take the command.
+using Step = std::variant<QJsonObject, CallError>;
+using Action = std::function<Step(const Display&)>;
+
+// Runs the action on each display selected. A single display's refusal is
+// the command's. With "all" a display that refuses is skipped and the others
+// go on; the skipped ones are listed, and the command fails only when no
+// display took it. --json prints one entry per display with its outcome.
+int acted(Invocation& call, const Selection& selection, const Action& action) {
     QJsonArray rows;
-    for (const Display& display : displays) {
-        auto features = call.bus.features(display.path);
-        if (auto* error = std::get_if<CallError>(&features)) {
-            return refusedWith(call, *error);
+    std::vector<std::pair<Display, CallError>> skipped;
+    for (const Display& display : selection.displays) {
+        Step step = action(display);
+        if (auto* error = std::get_if<CallError>(&step)) {
+            if (!selection.all) {
+                return refusedWith(call, *error);
+            }
+            QJsonObject row = displayJson(display);
+            row.insert("outcome", "skipped");
+            row.insert("error", error->name);
+            row.insert("message", error->sentence);
+            rows.push_back(row);
+            skipped.emplace_back(display, *error);
+            continue;
         }
-        const auto& map = std::get<bus::FeatureMap>(features);
-        const auto feature = map.constFind(code);
-        if (feature == map.constEnd()) {
-            return refusedWith(call, {Names::errorPrefix + QStringLiteral("UnknownFeature"),
-                                      QString::fromStdString(fmt::format(
-                                          "{} has no feature {}.", text(display.name), word))});
+        QJsonObject row = std::get<QJsonObject>(step);
+        const QJsonObject identity = displayJson(display);
+        for (auto field = identity.begin(); field != identity.end(); ++field) {
+            row.insert(field.key(), field.value());
         }
-        QJsonObject row = displayJson(display);
-        row.insert("code", code);
-        row.insert("feature", QString::fromStdString(FeatureWords::word(text(feature->name))));
-        row.insert("current", feature->current);
-        row.insert("maximum", feature->maximum);
+        if (selection.all) {
+            row.insert("outcome", "done");
+        }
         rows.push_back(row);
-        if (!call.json) {
-            call.out << fmt::format("{}  {}  {} {}/{}\n", display.index, text(display.name),
-                                    FeatureWords::word(text(feature->name)), feature->current,
-                                    feature->maximum);
-        }
+    }
+    for (const auto& [display, error] : skipped) {
+        call.err << fmt::format("glowmere: skipped {} {}: {}\n", display.index, text(display.name),
+                                text(error.sentence));
+    }
+    const bool noneTook =
+        !selection.displays.empty() && skipped.size() == selection.displays.size();
+    if (noneTook) {
+        call.err << "glowmere: no display took it\n";
     }
     if (call.json) {
         printJson(call, rows);
     }
-    return Status::success;
+    return noneTook ? Status::refused : Status::success;
+}
+
+std::variant<bus::FeatureMap::const_iterator, CallError> featureOf(const bus::FeatureMap& map,
+                                                                   const Display& display,
+                                                                   std::uint8_t code,
+                                                                   const std::string& word) {
+    const auto feature = map.constFind(code);
+    if (feature == map.constEnd()) {
+        return CallError{Names::errorPrefix + QStringLiteral("UnknownFeature"),
+                         QStringLiteral("%1 has no feature %2.")
+                             .arg(display.name, QString::fromStdString(word))};
+    }
+    return feature;
+}
+
+// The feature's value on the display, as a row; printed unless --json.
+Step featureRow(Invocation& call, const Display& display, std::uint8_t code,
+                const std::string& word, bool print) {
+    auto features = call.bus.features(display.path);
+    if (auto* error = std::get_if<CallError>(&features)) {
+        return *error;
+    }
+    const auto& map = std::get<bus::FeatureMap>(features);
+    const auto found = featureOf(map, display, code, word);
+    if (const auto* error = std::get_if<CallError>(&found)) {
+        return *error;
+    }
+    const auto feature = std::get<bus::FeatureMap::const_iterator>(found);
+    const std::string name = FeatureWords::word(feature->name.toStdString());
+    if (print && !call.json) {
+        call.out << fmt::format("{}  {}  {} {}/{}\n", display.index, text(display.name), name,
+                                feature->current, feature->maximum);
+    }
+    return QJsonObject{{"code", code},
+                       {"feature", QString::fromStdString(name)},
+                       {"current", feature->current},
+                       {"maximum", feature->maximum}};
 }
 
 int get(Invocation& call) {
@@ -182,48 +225,53 @@ int get(Invocation& call) {
     if (!code) {
         return usageError(call, fmt::format("unknown feature \"{}\"", call.arguments[1]));
     }
-    auto displays = selected(call, call.arguments[0]);
-    if (const int* status = std::get_if<int>(&displays)) {
+    auto selection = selected(call, call.arguments[0]);
+    if (const int* status = std::get_if<int>(&selection)) {
         return *status;
     }
-    return report(call, std::get<std::vector<Display>>(displays), *code, call.arguments[1]);
+    return acted(call, std::get<Selection>(selection), [&](const Display& display) {
+        return featureRow(call, display, *code, call.arguments[1], true);
+    });
 }
 
-// The one call that sets the value on the display.
+std::optional<CallError> failed(const CtlBus::Reply& reply) {
+    if (const auto* error = std::get_if<CallError>(&reply)) {
+        return *error;
+    }
+    return std::nullopt;
+}
+
+// The one call that sets the value on the display. A relative change is in
+// percent of the display's range for every selector (the program rounds it
+// to at least one step and clamps it).
 std::optional<CallError> setOne(Invocation& call, const Display& display, std::uint8_t code,
                                 const Value& value) {
-    const auto failed = [](const CtlBus::Reply& reply) -> std::optional<CallError> {
-        if (const auto* error = std::get_if<CallError>(&reply)) {
-            return *error;
-        }
-        return std::nullopt;
-    };
-    if (value.kind == Value::Kind::absolute && value.percent) {
-        return failed(call.bus.callDisplay(
-            display.path, QStringLiteral("SetPercent"),
-            {QVariant::fromValue(static_cast<uchar>(code)), QVariant::fromValue(value.number)}));
+    const QVariant feature = QVariant::fromValue(static_cast<uchar>(code));
+    if (value.kind == Value::Kind::relative) {
+        return failed(call.bus.callDisplay(display.path, QStringLiteral("AdjustPercent"),
+                                           {feature, QVariant::fromValue(value.number)}));
     }
-    if (value.kind == Value::Kind::absolute) {
-        return failed(call.bus.callDisplay(
-            display.path, QStringLiteral("Set"),
-            {QVariant::fromValue(static_cast<uchar>(code)),
-             QVariant::fromValue(static_cast<quint16>(std::min(value.number, 65535.0)))}));
-    }
-    double delta = value.number;
     if (value.percent) {
-        auto features = call.bus.features(display.path);
-        if (auto* error = std::get_if<CallError>(&features)) {
-            return *error;
-        }
-        const auto& map = std::get<bus::FeatureMap>(features);
-        const auto feature = map.constFind(code);
-        const double maximum = feature == map.constEnd() ? 100 : feature->maximum;
-        delta = std::round(value.number / 100 * maximum);
+        return failed(call.bus.callDisplay(display.path, QStringLiteral("SetPercent"),
+                                           {feature, QVariant::fromValue(value.number)}));
     }
     return failed(call.bus.callDisplay(
-        display.path, QStringLiteral("Adjust"),
-        {QVariant::fromValue(static_cast<uchar>(code)),
-         QVariant::fromValue(static_cast<int>(std::clamp(delta, -65535.0, 65535.0)))}));
+        display.path, QStringLiteral("Set"),
+        {feature, QVariant::fromValue(static_cast<quint16>(std::min(value.number, 65535.0)))}));
+}
+
+// "all" acts on the displays whose output is on.
+std::optional<CallError> turnedOff(Invocation& call, const Display& display) {
+    auto on =
+        call.bus.property(display.path, Names::displayInterface, QStringLiteral("OutputEnabled"));
+    if (auto* error = std::get_if<CallError>(&on)) {
+        return *error;
+    }
+    if (!std::get<QVariant>(on).toBool()) {
+        return CallError{Names::errorPrefix + QStringLiteral("OutputOff"),
+                         QStringLiteral("output off")};
+    }
+    return std::nullopt;
 }
 
 int set(Invocation& call) {
@@ -232,36 +280,29 @@ int set(Invocation& call) {
         return usageError(call, fmt::format("unknown feature \"{}\"", call.arguments[1]));
     }
     const auto value = parseValue(call.arguments[2]);
-    if (!value || (!value->percent && value->number > 65535)) {
+    if (!value ||
+        (value->kind == Value::Kind::absolute && !value->percent && value->number > 65535)) {
         return usageError(call, fmt::format("\"{}\" is not a value: use 40, +10, -10, 40% or 0x11",
                                             call.arguments[2]));
     }
-    if (call.arguments[0] == "all" && value->kind == Value::Kind::relative) {
-        // One call for every display: what a hotkey sends.
-        const auto reply = call.bus.callRoot(
-            QStringLiteral("AdjustAll"),
-            {QString::fromStdString(fmt::format("0x{:02X}", *code)), QVariant(value->number)});
-        if (const auto* error = std::get_if<CallError>(&reply)) {
-            return refusedWith(call, *error);
-        }
-        if (call.json) {
-            printJson(call, QJsonArray());
-        }
-        return Status::success;
-    }
-    auto displays = selected(call, call.arguments[0]);
-    if (const int* status = std::get_if<int>(&displays)) {
+    auto selection = selected(call, call.arguments[0]);
+    if (const int* status = std::get_if<int>(&selection)) {
         return *status;
     }
-    for (const Display& display : std::get<std::vector<Display>>(displays)) {
-        if (auto error = setOne(call, display, *code, *value)) {
-            return refusedWith(call, *error);
+    const Selection& chosen = std::get<Selection>(selection);
+    return acted(call, chosen, [&](const Display& display) -> Step {
+        if (chosen.all) {
+            if (auto off = turnedOff(call, display)) {
+                return *off;
+            }
         }
-    }
-    if (call.json) {
-        return report(call, std::get<std::vector<Display>>(displays), *code, call.arguments[1]);
-    }
-    return Status::success;
+        if (auto error = setOne(call, display, *code, *value)) {
+            return *error;
+        }
+        // The value it has now, for the scripts that asked for it.
+        return call.json ? featureRow(call, display, *code, call.arguments[1], false)
+                         : Step(QJsonObject());
+    });
 }
 
 // The input of the display named by a nickname, a name or a code.
@@ -286,87 +327,63 @@ std::variant<quint16, CallError> inputFor(Invocation& call, const Display& displ
     if (const auto code = parseWholeNumber(wanted); code && *code <= 0xFFFF) {
         return static_cast<quint16>(*code);
     }
-    return CallError{
-        Names::errorPrefix + QStringLiteral("UnknownInput"),
-        QString::fromStdString(fmt::format("{} has no input \"{}\".", text(display.name), wanted))};
+    return CallError{Names::errorPrefix + QStringLiteral("UnknownInput"),
+                     QStringLiteral("%1 has no input \"%2\".").arg(display.name, name)};
 }
 
 int input(Invocation& call) {
-    auto displays = selected(call, call.arguments[0]);
-    if (const int* status = std::get_if<int>(&displays)) {
+    auto selection = selected(call, call.arguments[0]);
+    if (const int* status = std::get_if<int>(&selection)) {
         return *status;
     }
-    QJsonArray rows;
-    for (const Display& display : std::get<std::vector<Display>>(displays)) {
+    return acted(call, std::get<Selection>(selection), [&](const Display& display) -> Step {
         const auto code = inputFor(call, display, call.arguments[1]);
         if (const auto* error = std::get_if<CallError>(&code)) {
-            return refusedWith(call, *error);
+            return *error;
         }
-        const auto reply = call.bus.callDisplay(display.path, QStringLiteral("SelectInput"),
-                                                {QVariant::fromValue(std::get<quint16>(code))},
-                                                CtlBus::returnTimeoutMs);
-        if (const auto* error = std::get_if<CallError>(&reply)) {
-            return refusedWith(call, *error);
+        if (auto error = failed(call.bus.callDisplay(display.path, QStringLiteral("SelectInput"),
+                                                     {QVariant::fromValue(std::get<quint16>(code))},
+                                                     CtlBus::returnTimeoutMs))) {
+            return *error;
         }
-        QJsonObject row = displayJson(display);
-        row.insert("input", std::get<quint16>(code));
-        rows.push_back(row);
-    }
-    if (call.json) {
-        printJson(call, rows);
-    }
-    return Status::success;
+        return QJsonObject{{"input", std::get<quint16>(code)}};
+    });
 }
 
 int output(Invocation& call) {
     const std::string& state = call.arguments[1];
     if (state != "on" && state != "off") {
-        return usageError(call, fmt::format("output is \"on\" or \"off\", not \"{}\"", state));
+        return usageError(call,
+                          fmt::format("output is \"on\" or \"off\", not \"{}\"", printable(state)));
     }
-    auto displays = selected(call, call.arguments[0]);
-    if (const int* status = std::get_if<int>(&displays)) {
+    auto selection = selected(call, call.arguments[0]);
+    if (const int* status = std::get_if<int>(&selection)) {
         return *status;
     }
-    QJsonArray rows;
-    for (const Display& display : std::get<std::vector<Display>>(displays)) {
-        const auto reply = call.bus.callDisplay(display.path, QStringLiteral("SetOutputEnabled"),
-                                                {QVariant(state == "on")});
-        if (const auto* error = std::get_if<CallError>(&reply)) {
-            return refusedWith(call, *error);
+    return acted(call, std::get<Selection>(selection), [&](const Display& display) -> Step {
+        if (auto error = failed(call.bus.callDisplay(
+                display.path, QStringLiteral("SetOutputEnabled"), {QVariant(state == "on")}))) {
+            return *error;
         }
-        QJsonObject row = displayJson(display);
-        row.insert("outputEnabled", state == "on");
-        rows.push_back(row);
-    }
-    if (call.json) {
-        printJson(call, rows);
-    }
-    return Status::success;
+        return QJsonObject{{"outputEnabled", state == "on"}};
+    });
 }
 
 int returnToComputer(Invocation& call) {
-    auto displays = selected(call, call.arguments[0]);
-    if (const int* status = std::get_if<int>(&displays)) {
+    auto selection = selected(call, call.arguments[0]);
+    if (const int* status = std::get_if<int>(&selection)) {
         return *status;
     }
-    QJsonArray rows;
-    for (const Display& display : std::get<std::vector<Display>>(displays)) {
-        const auto reply = call.bus.callDisplay(display.path, QStringLiteral("ReturnToComputer"),
-                                                {}, CtlBus::returnTimeoutMs);
-        if (const auto* error = std::get_if<CallError>(&reply)) {
-            return refusedWith(call, *error);
+    return acted(call, std::get<Selection>(selection), [&](const Display& display) -> Step {
+        if (auto error = failed(call.bus.callDisplay(
+                display.path, QStringLiteral("ReturnToComputer"), {}, CtlBus::returnTimeoutMs))) {
+            return *error;
         }
-        QJsonObject row = displayJson(display);
-        row.insert("returned", true);
-        rows.push_back(row);
         if (!call.json) {
             call.out << fmt::format("{} is back on this computer's input\n", text(display.name));
         }
-    }
-    if (call.json) {
-        printJson(call, rows);
-    }
-    return Status::success;
+        return QJsonObject{{"returned", true}};
+    });
 }
 
 int builtin(Invocation& call) {
@@ -397,7 +414,8 @@ int builtin(Invocation& call) {
         brightness = wanted;
     }
     if (call.json) {
-        printJson(call, QJsonObject{{"brightness", brightness}});
+        // The panel's level is a float: four decimals are all it holds.
+        printJson(call, QJsonObject{{"brightness", std::round(brightness * 10000) / 10000}});
     } else {
         call.out << fmt::format("built-in brightness {}%\n", std::lround(brightness * 100));
     }
@@ -464,7 +482,10 @@ const std::vector<Command>& commands() {
          "get DISPLAY FEATURE           a feature's value (brightness, contrast, "
          "volume, 0x62, ...)",
          get},
-        {"set", 3, 3, "set DISPLAY FEATURE VALUE     VALUE: 40, +10, -10, 40% or 0x11", set},
+        {"set", 3, 3,
+         "set DISPLAY FEATURE VALUE     VALUE: 40, 40% or 0x11; +10 and -10 are percent of the "
+         "range",
+         set},
         {"input", 2, 2, "input DISPLAY INPUT           by nickname, name or code", input},
         {"output", 2, 2, "output DISPLAY on|off         the computer's output to the display",
          output},

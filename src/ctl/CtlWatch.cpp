@@ -3,6 +3,7 @@
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/FeatureWords.h"
 #include "ctl/Ctl.h"
+#include "runtime/PrintableText.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -98,8 +99,7 @@ void Watcher::print(const QString& path, const QString& property, const QJsonVal
             {"path", path}, {"display", nameOf(path)}, {"property", property}, {"value", value}};
         call_.out << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
     } else {
-        call_.out << fmt::format("{}: {} {}", nameOf(path).toStdString(), property.toStdString(),
-                                 shown);
+        call_.out << fmt::format("{}: {}", printable(nameOf(path).toStdString()), shown);
     }
     call_.out << std::endl;
 }
@@ -121,13 +121,17 @@ void Watcher::propertiesChanged(const QDBusMessage& message) {
                 }
                 const std::string word = bus::FeatureWords::word(feature->name.toStdString());
                 print(path, QString::fromStdString(word), feature->current,
-                      fmt::format("{}/{}", feature->current, feature->maximum));
+                      fmt::format("{} {}/{}", word, feature->current, feature->maximum));
             }
             features_[path] = now;
+        } else if (entry.key() == QLatin1String("OutputEnabled")) {
+            print(path, entry.key(), jsonOf(entry.value()),
+                  entry.value().toBool() ? "output on" : "output off");
         } else if (entry.key() == QLatin1String("Inputs")) {
-            print(path, entry.key(), QJsonValue(), "changed");
+            print(path, entry.key(), QJsonValue(), "inputs changed");
         } else {
-            print(path, entry.key(), jsonOf(entry.value()), shownOf(entry.value()));
+            print(path, entry.key(), jsonOf(entry.value()),
+                  entry.key().toStdString() + " " + printable(shownOf(entry.value())));
         }
     }
 }
@@ -139,8 +143,10 @@ void Watcher::interfacesAdded(const QDBusMessage& message) {
     }
     const QString path = qdbus_cast<QDBusObjectPath>(arguments.at(0)).path();
     const auto interfaces = qdbus_cast<bus::InterfaceProperties>(arguments.at(1));
-    remember(path, interfaces.value(Names::displayInterface));
-    print(path, QStringLiteral("connected"), true, "connected");
+    const QVariantMap properties = interfaces.value(Names::displayInterface);
+    remember(path, properties);
+    const bool on = properties.value(QStringLiteral("OutputEnabled"), true).toBool();
+    print(path, QStringLiteral("connected"), true, on ? "connected" : "output off");
 }
 
 void Watcher::interfacesRemoved(const QDBusMessage& message) {

@@ -4,8 +4,10 @@
 #include "model/SceneStore.h"
 #include "platform/Log.h"
 #include "runtime/Localization.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace glowmere {
 
@@ -74,6 +76,22 @@ std::string SceneBook::trimmedName(const std::string& name) {
     return name.substr(first, last - first + 1);
 }
 
+std::optional<std::string> SceneBook::nameProblem(const std::string& trimmed) {
+    if (trimmed.empty()) {
+        return "A scene needs a name.";
+    }
+    const auto characters = codePoints(trimmed);
+    if (characters.size() > maximumNameLength) {
+        return fmt::format("A scene's name has at most {} characters.", maximumNameLength);
+    }
+    const bool control = std::ranges::any_of(
+        characters, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD; });
+    if (control) {
+        return std::string("A scene's name cannot hold control characters.");
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> SceneBook::list() const {
     std::vector<std::string> names;
     for (const Scene& scene : scenes.get()) {
@@ -123,7 +141,7 @@ SceneBook::Selection SceneBook::everything() const {
 
 SceneBook::SaveResult SceneBook::save(const std::string& name, const Selection& selection) {
     const std::string sceneName = trimmedName(name);
-    if (sceneName.empty()) {
+    if (nameProblem(sceneName)) {
         return SaveResult::invalidName;
     }
     Scene scene{sceneName, {}};
@@ -141,9 +159,13 @@ SceneBook::SaveResult SceneBook::save(const std::string& name, const Selection& 
             if (display->key != offer.key) {
                 continue;
             }
+            // Two monitors may share a key (one model without serial
+            // numbers) and not their features: the offer came from one of
+            // them, the other may lack what it offered.
             for (const SceneFeature feature : monitorFeatures) {
-                if (wanted(feature)) {
-                    vcpValue(values, feature) = display->feature(*vcpCode(feature))->current.get();
+                const auto found = display->feature(*vcpCode(feature));
+                if (wanted(feature) && found) {
+                    vcpValue(values, feature) = found->current.get();
                 }
             }
             if (wanted(SceneFeature::softwareBrightness)) {
@@ -210,7 +232,7 @@ SceneBook::ApplyResult SceneBook::apply(const std::string& name) {
 
 SceneBook::EditResult SceneBook::rename(const std::string& name, const std::string& newName) {
     const std::string renamed = trimmedName(newName);
-    if (renamed.empty()) {
+    if (nameProblem(renamed)) {
         return EditResult::invalidName;
     }
     auto updated = scenes.get();

@@ -67,6 +67,10 @@ public:
 
     // The name as it is stored: without surrounding white space.
     static std::string trimmedName(const std::string& name);
+    // Why a (trimmed) name cannot be a scene's, as a sentence: empty, longer
+    // than maximumNameLength characters, or holding a control character.
+    static std::optional<std::string> nameProblem(const std::string& trimmed);
+    static constexpr std::size_t maximumNameLength = 200;
 
 private:
     void store(std::vector<Scene> updated);

@@ -57,8 +57,10 @@ ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> ser
     std::string resolvedName = displayName(id, std::move(name));
     std::string key = Store::displayKey(id);
     auto worker = makeWorker(id, key, service, resolvedName, context);
-    std::shared_ptr<ExternalDisplay> display(new ExternalDisplay(
-        id, std::move(key), std::move(resolvedName), std::move(worker), context));
+    std::shared_ptr<ExternalDisplay> display(
+        new ExternalDisplay(id, std::move(key), std::move(resolvedName),
+                            Platform::displays()->connectorName(id).value_or(std::string()),
+                            std::move(worker), context));
     Log::display().notice("Model for {} (id {}, key {}): DDC service {}, input profile {}",
                           display->name, id, display->key, display->worker ? "found" : "missing",
                           display->inputProfile ? "yes" : "none");
@@ -66,10 +68,11 @@ ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> ser
 }
 
 ExternalDisplay::ExternalDisplay(DisplayID displayID, std::string displayKey,
-                                 std::string displayName, std::shared_ptr<DDCWorker> ddcWorker,
-                                 ModelContext context)
+                                 std::string displayName, std::string displayConnector,
+                                 std::shared_ptr<DDCWorker> ddcWorker, ModelContext context)
     : id(displayID), key(std::move(displayKey)), name(std::move(displayName)),
-      worker(std::move(ddcWorker)), dimmer(displayID, key, context.baseTables),
+      connector(std::move(displayConnector)), worker(std::move(ddcWorker)),
+      dimmer(displayID, key, context.baseTables),
       inputProfile(MonitorProfiles::inputProfile(displayID)), loadState(LoadState::idle),
       controlMode(storedControlMode(key)),
       inputAliases(Store::inputAliases(key).value_or(std::map<std::uint16_t, std::string>{})),

@@ -43,6 +43,8 @@ public:
     const DisplayID id;
     const std::string key;
     const std::string name;
+    // The connector it was found on; empty when the host does not say.
+    const std::string connector;
     const std::shared_ptr<DDCWorker> worker;
     SoftwareDimmer dimmer;
     const std::optional<InputProfile> inputProfile;
@@ -82,7 +84,8 @@ public:
 
 private:
     ExternalDisplay(DisplayID displayID, std::string displayKey, std::string displayName,
-                    std::shared_ptr<DDCWorker> ddcWorker, ModelContext context);
+                    std::string displayConnector, std::shared_ptr<DDCWorker> ddcWorker,
+                    ModelContext context);
 
     void updateDimmer();
     std::vector<std::uint16_t> detectedInputs() const;

@@ -67,6 +67,9 @@ public:
 
     // A human-readable name of the display, when the host knows one.
     virtual std::optional<std::string> displayName(DisplayID id) const = 0;
+    // The name of the connector the display hangs on ("DP-1", "HDMI-A-2"),
+    // when the host knows it.
+    virtual std::optional<std::string> connectorName(DisplayID) const { return std::nullopt; }
 
     // Null when no transaction can be opened.
     virtual std::unique_ptr<DisplayConfiguration> beginConfiguration() = 0;

@@ -76,14 +76,33 @@ std::string busyLab() {
     return path;
 }
 
-TEST(Entry, TheProbeRunsWhereverItsArgumentStands) {
+TEST(Entry, OptionsAreExactAndAnythingElseIsAUsageError) {
     const std::string lab = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + emptyLab();
-    for (const char* arguments : {"--probe", "-v --probe", "--probe extra"}) {
-        SCOPED_TRACE(arguments);
-        const ProgramRun run = runGlowmere(lab, arguments);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.output, "External AV services: 0\n");
+    const struct {
+        const char* arguments;
+        int status;
+        const char* output;
+    } cases[] = {
+        {"--help", 0, "  --probe "},
+        {"-h --probe", 0, "usage: glowmere [OPTION]"},
+        {"--version", 0, "glowmere 0."},
+        // None of these starts the interface (or the probe).
+        {"-v --probe", 2, "glowmere: unknown option \"-v\""},
+        {"--probe extra", 2, "glowmere: unexpected \"extra\""},
+        {"--probe=1", 2, "unknown option \"--probe=1\""},
+        {"-platform minimal", 2, "unknown option \"-platform\""},
+        {"--record-lab", 2, "--record-lab needs the lab file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProgramRun run = runGlowmere(lab, c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.output));
+        if (c.status == 2) {
+            EXPECT_THAT(run.output, Not(HasSubstr("External AV services")));
+        }
     }
+    EXPECT_EQ(runGlowmere(lab, "--probe").output, "External AV services: 0\n");
 }
 
 TEST(Entry, ARecordedLabReplaysToTheSameProbeReport) {
@@ -149,15 +168,13 @@ TEST(Entry, TheDiagnosisExitsByWhetherDDCCanWorkAndTheReportReplaysToTheSameProb
     EXPECT_THAT(missing.output, HasSubstr("--report needs the file to write"));
 }
 
-TEST(Entry, WithoutTheExactProbeArgumentTheInterfaceRunsUntilASignalEndsIt) {
+TEST(Entry, WithoutTheProbeArgumentTheInterfaceRunsUntilASignalEndsIt) {
     const struct {
         std::vector<std::string> arguments;
         int signal;
     } cases[] = {
         {{}, SIGTERM},
-        {{"--probe=1"}, SIGINT},
-        // Qt would read these; the program passes it none of its arguments.
-        {{"-platform", "minimal", "--PROBE"}, SIGTERM},
+        {{}, SIGINT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.empty() ? "no arguments" : c.arguments.front());

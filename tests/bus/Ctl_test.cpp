@@ -1,17 +1,4 @@
-#include "support/PrivateBus.h"
-#include "bus/protocol/BusNames.h"
-
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
-#include <array>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <thread>
+#include "bus/CtlFixture.h"
 
 namespace glowmere::testing {
 namespace {
@@ -31,97 +18,9 @@ constexpr const char* labFile = R"lab({
   "builtIn": {"brightness": 0.5}
 })lab";
 
-struct CtlRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// glowmere ctl against the program on the lab, which the test's own bus
-// starts by activation the first time it is called.
-class CtlTest : public ::testing::Test {
+class CtlTest : public CtlFixture {
 protected:
-    void SetUp() override {
-        if (!PrivateBus::available()) {
-            GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup installs it)";
-        }
-        const auto lab = scratch_.write("lab.json", labFile);
-        const auto config = scratch_.path() / "config";
-        environment_ = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + lab.string() +
-                       " XDG_CONFIG_HOME=" + config.string() + " QT_QPA_PLATFORM=offscreen";
-        bus_ = std::make_unique<PrivateBus>(environment_);
-        ASSERT_FALSE(bus_->address().empty()) << "dbus-daemon did not start";
-        log_ = scratch_.path() / "program.log";
-        const auto starter =
-            scratch_.write("start-glowmere", "#!/bin/sh\nexec " GLOWMERE_BINARY " --background >>" +
-                                                 log_.string() + " 2>&1\n");
-        std::filesystem::permissions(starter, std::filesystem::perms::owner_all);
-        bus_->folder().write(
-            "services/io.github.glowmere.Glowmere.service",
-            "[D-BUS Service]\nName=io.github.glowmere.Glowmere\nExec=" + starter.string() + "\n");
-        connection_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
-            QString::fromStdString(bus_->address()), QStringLiteral("ctl-test")));
-    }
-
-    void TearDown() override {
-        // The program was started by the bus for this test: end it by its id.
-        if (connection_ && connection_->isConnected()) {
-            const QDBusReply<uint> pid = connection_->interface()->servicePid(bus::Names::service);
-            if (pid.isValid() && pid.value() > 0) {
-                ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
-                waitUntil([this] { return !isRunning(); });
-            }
-        }
-        connection_.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("ctl-test"));
-    }
-
-    bool isRunning() {
-        return connection_->interface()->isServiceRegistered(bus::Names::service).value();
-    }
-
-    template <typename Condition> static bool waitUntil(Condition condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
-    std::string busEnvironment() const {
-        return "DBUS_SESSION_BUS_ADDRESS=" + bus_->address() + " " + environment_;
-    }
-
-    CtlRun ctl(const std::string& arguments) { return program("ctl " + arguments); }
-    CtlRun program(const std::string& arguments) {
-        const auto errors = scratch_.path() / "ctl.err";
-        const std::string command = "env " + busEnvironment() + " " GLOWMERE_BINARY " " +
-                                    arguments + " 2>" + errors.string();
-        CtlRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        std::array<char, 4096> buffer{};
-        while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-            run.out.append(buffer.data(), count);
-        }
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = readFile(errors);
-        return run;
-    }
-
-    std::string programLog() const { return readFile(log_); }
-
-    ScratchFolder scratch_{"glowmere-ctl"};
-    std::string environment_;
-    std::unique_ptr<PrivateBus> bus_;
-    std::unique_ptr<QDBusConnection> connection_;
-    std::filesystem::path log_;
+    CtlTest() : CtlFixture(labFile) {}
 };
 
 TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
@@ -136,7 +35,8 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
         {"list", 0, "1  Lab One  4268-1-11  automatic  brightness 50/100  input DisplayPort 1", ""},
         {"get 2 brightness", 0, "2  Lab Two  brightness 20/50", ""},
         {"set 1 brightness 40", 0, "", ""},
-        {"get lab brightness", 0, "1  Lab One  brightness 40/100", ""},
+        {"get lab brightness", 1, "", "\"lab\" could mean more than one display: 1 Lab One"},
+        {"get \"lab one\" brightness", 0, "1  Lab One  brightness 40/100", ""},
         {"set \"Lab Two\" brightness 50%", 0, "", ""},
         {"get 2 brightness", 0, "brightness 25/50", ""},
         {"set all brightness +10", 0, "", ""},
@@ -156,9 +56,9 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
         {"input 1 Thunderbolt", 1, "", "Lab One has no input \"Thunderbolt\"."},
         {"output 1 sideways", 2, "", "output is \"on\" or \"off\""},
         {"output 1 off", 0, "", ""},
-        {"list", 0, "1  Lab Two", ""},
+        {"list", 0, "1  Lab One  4268-1-11  output off", ""},
         {"--json list", 0, "\"outputEnabled\":false", ""},
-        {"output 2 on", 0, "", ""},
+        {"output 1 on", 0, "", ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.arguments);

@@ -34,9 +34,26 @@ TEST_F(BusScenesTest, SaveListAndApplyOverTheBus) {
     ASSERT_EQ(errorName(saved), "ok");
     EXPECT_FALSE(saved.arguments().value(0).toBool());
     EXPECT_TRUE(callRoot("SaveScene", {QStringLiteral("Dim")}).arguments().value(0).toBool());
-    EXPECT_EQ(errorName(callRoot("SaveScene", {QStringLiteral("  ")})),
-              "io.github.glowmere.Error.InvalidArgument");
-    EXPECT_EQ(callRoot("ListScenes").arguments().value(0).toStringList(), QStringList{"Dim"});
+    // Names a terminal or a menu could not show as they are turned down,
+    // each with its sentence; 200 characters (not bytes) are fine.
+    const struct {
+        QString name;
+        const char* sentence;
+    } badNames[] = {
+        {QStringLiteral("  "), "A scene needs a name."},
+        {QString(201, QChar(u'é')), "A scene's name has at most 200 characters."},
+        {QStringLiteral("Dim\x1B[2J"), "A scene's name cannot hold control characters."},
+        {QStringLiteral("Two\nlines"), "A scene's name cannot hold control characters."},
+        {QStringLiteral("Odd\u0085"), "A scene's name cannot hold control characters."},
+    };
+    for (const auto& bad : badNames) {
+        const QDBusMessage refused = callRoot("SaveScene", {bad.name});
+        EXPECT_EQ(errorName(refused), "io.github.glowmere.Error.InvalidArgument");
+        EXPECT_EQ(refused.errorMessage().toStdString(), bad.sentence);
+    }
+    EXPECT_EQ(errorName(callRoot("SaveScene", {QString(200, QChar(u'é'))})), "ok");
+    EXPECT_EQ(callRoot("ListScenes").arguments().value(0).toStringList(),
+              (QStringList{"Dim", QString(200, QChar(u'é'))}));
 
     model->set(model->feature(0x10), 90);
     settle();

@@ -13,6 +13,9 @@ void registerTypes() {
     qDBusRegisterMetaType<InputList>();
     qDBusRegisterMetaType<InterfaceProperties>();
     qDBusRegisterMetaType<ManagedObjects>();
+    // The ObjectManager's InterfacesAdded names the type by its alias; the
+    // introspection leaves out a signal whose argument it cannot find.
+    qRegisterMetaType<InterfaceProperties>("glowmere::bus::InterfaceProperties");
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const DisplayEntry& entry) {

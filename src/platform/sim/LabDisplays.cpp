@@ -62,6 +62,26 @@ std::optional<std::string> LabDisplays::displayName(DisplayID id) const {
     return monitor == nullptr ? std::nullopt : monitor->device->spec().name;
 }
 
+std::optional<std::string> LabDisplays::connectorName(DisplayID id) const {
+    const auto lab = lab_.lock();
+    if (!lab) {
+        return std::nullopt;
+    }
+    if (lab->panel_ && lab->panel_->id == id) {
+        return "eDP-1";
+    }
+    const std::lock_guard lock(lab->mutex_);
+    const Lab::Monitor* monitor = lab->monitorWithLocked(id);
+    if (monitor == nullptr) {
+        return std::nullopt;
+    }
+    // Without a connector of its own a monitor hangs on the lab's n-th
+    // port, n its place in the lab.
+    const auto& spec = monitor->device->spec();
+    return spec.connector ? *spec.connector
+                          : "SIM-" + std::to_string(monitor - lab->monitors_.data() + 1);
+}
+
 std::unique_ptr<DisplayConfiguration> LabDisplays::beginConfiguration() {
     return std::make_unique<LabConfiguration>(lab_);
 }

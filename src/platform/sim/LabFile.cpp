@@ -348,9 +348,10 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
         return monitor;
     }
     reader.onlyKeys(value, where,
-                    {"name", "vendor", "product", "serial", "edidUUID", "ddc", "capabilities",
-                     "vcp", "faults", "displayID", "fragmentSize", "inputReadback", "gammaCapacity",
-                     "input", "refuseOutputOff", "refuseOutputOn", "connected", "connection"});
+                    {"name", "vendor", "product", "serial", "connector", "edidUUID", "ddc",
+                     "capabilities", "vcp", "faults", "displayID", "fragmentSize", "inputReadback",
+                     "gammaCapacity", "input", "refuseOutputOff", "refuseOutputOn", "connected",
+                     "connection"});
     if (value.contains("name")) {
         monitor.name = reader.text(value["name"], where + ".name");
     }
@@ -364,6 +365,9 @@ MonitorSpec readMonitor(Reader& reader, const json& value, const std::string& wh
     if (value.contains("serial")) {
         monitor.serial =
             reader.integer<std::uint32_t>(value["serial"], where + ".serial").value_or(0);
+    }
+    if (value.contains("connector")) {
+        monitor.connector = reader.text(value["connector"], where + ".connector");
     }
     if (value.contains("edidUUID")) {
         const json& uuid = value["edidUUID"];
@@ -626,6 +630,9 @@ json recordedMonitor(const MonitorSpec& monitor) {
     }
     entry["product"] = monitor.product;
     entry["serial"] = monitor.serial;
+    if (monitor.connector) {
+        entry["connector"] = *monitor.connector;
+    }
     if (monitor.edidUUID) {
         entry["edidUUID"] = *monitor.edidUUID ? json(**monitor.edidUUID) : json(nullptr);
     }

@@ -94,6 +94,8 @@ struct MonitorSpec {
     std::uint16_t vendor = 0;
     std::uint16_t product = 0;
     std::uint32_t serial = 0;
+    // The connector it hangs on; absent: the lab's port of its place.
+    std::optional<std::string> connector;
     // Absent: derived from vendor and product. Present but absent inside: the
     // framebuffer has no EDID UUID.
     std::optional<std::optional<std::string>> edidUUID;

@@ -70,6 +70,11 @@ std::optional<std::string> DrmDisplays::displayName(DisplayID id) const {
     return known->connector;
 }
 
+std::optional<std::string> DrmDisplays::connectorName(DisplayID id) const {
+    const auto known = facts(id);
+    return known ? std::optional<std::string>(known->connector) : std::nullopt;
+}
+
 std::int32_t DrmDisplays::writeGamma(DisplayID, const GammaTables&) {
     return -1;
 }

@@ -39,6 +39,7 @@ public:
     std::uint32_t modelNumber(DisplayID id) const override;
     std::uint32_t serialNumber(DisplayID id) const override;
     std::optional<std::string> displayName(DisplayID id) const override;
+    std::optional<std::string> connectorName(DisplayID id) const override;
     std::unique_ptr<DisplayConfiguration> beginConfiguration() override { return nullptr; }
     std::uint32_t gammaTableCapacity(DisplayID) const override { return 0; }
     std::optional<GammaTables> readGamma(DisplayID, std::uint32_t) const override {

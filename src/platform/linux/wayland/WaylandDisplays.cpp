@@ -163,6 +163,10 @@ std::optional<std::string> WaylandDisplays::displayName(DisplayID id) const {
     return known->description.empty() ? known->connector : known->description;
 }
 
+std::optional<std::string> WaylandDisplays::connectorName(DisplayID id) const {
+    return connectorOf(id);
+}
+
 std::optional<std::string> WaylandDisplays::connectorOf(DisplayID id) const {
     for (auto& [surveyed, facts] : survey()) {
         if (surveyed == id) {

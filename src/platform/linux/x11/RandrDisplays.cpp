@@ -2,10 +2,10 @@
 
 #include "platform/Edid.h"
 #include "platform/Log.h"
+#include "platform/linux/GammaRamp.h"
 #include "platform/linux/x11/RandrConfiguration.h"
 #include "platform/linux/x11/RandrConnection.h"
 #include "platform/linux/x11/RandrEvents.h"
-#include "platform/linux/GammaRamp.h"
 #include "platform/linux/x11/RandrServer.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
 #include "platform/linux/x11/X11Session.h"
@@ -160,6 +160,12 @@ std::optional<std::string> RandrDisplays::displayName(DisplayID id) const {
         return facts->edid->productName;
     }
     return std::move(facts->name);
+}
+
+std::optional<std::string> RandrDisplays::connectorName(DisplayID id) const {
+    const std::lock_guard lock(connection_->mutex);
+    auto facts = outputFacts(*connection_, id, false);
+    return facts ? std::optional<std::string>(std::move(facts->name)) : std::nullopt;
 }
 
 std::unique_ptr<DisplayConfiguration> RandrDisplays::beginConfiguration() {

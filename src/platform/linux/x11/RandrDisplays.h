@@ -51,6 +51,7 @@ public:
     std::uint32_t modelNumber(DisplayID id) const override;
     std::uint32_t serialNumber(DisplayID id) const override;
     std::optional<std::string> displayName(DisplayID id) const override;
+    std::optional<std::string> connectorName(DisplayID id) const override;
     std::unique_ptr<DisplayConfiguration> beginConfiguration() override;
     std::uint32_t gammaTableCapacity(DisplayID id) const override;
     std::optional<GammaTables> readGamma(DisplayID id, std::uint32_t capacity) const override;

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "bus/protocol/BusNames.h"
+#include "support/PrivateBus.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace glowmere::testing {
+
+struct CtlRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// glowmere ctl against the program on the lab, which the test's own bus
+// starts by activation the first time it is called.
+class CtlFixture : public ::testing::Test {
+protected:
+    explicit CtlFixture(std::string labText) : labText_(std::move(labText)) {}
+
+    void SetUp() override {
+        if (!PrivateBus::available()) {
+            GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup installs it)";
+        }
+        const auto lab = scratch_.write("lab.json", labText_);
+        const auto config = scratch_.path() / "config";
+        environment_ = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + lab.string() +
+                       " XDG_CONFIG_HOME=" + config.string() + " QT_QPA_PLATFORM=offscreen";
+        bus_ = std::make_unique<PrivateBus>(environment_);
+        ASSERT_FALSE(bus_->address().empty()) << "dbus-daemon did not start";
+        log_ = scratch_.path() / "program.log";
+        const auto starter =
+            scratch_.write("start-glowmere", "#!/bin/sh\nexec " GLOWMERE_BINARY " --background >>" +
+                                                 log_.string() + " 2>&1\n");
+        std::filesystem::permissions(starter, std::filesystem::perms::owner_all);
+        bus_->folder().write(
+            "services/io.github.glowmere.Glowmere.service",
+            "[D-BUS Service]\nName=io.github.glowmere.Glowmere\nExec=" + starter.string() + "\n");
+        connection_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
+            QString::fromStdString(bus_->address()), QStringLiteral("ctl-test")));
+    }
+
+    void TearDown() override {
+        // The program was started by the bus for this test: end it by its id.
+        if (connection_ && connection_->isConnected()) {
+            const QDBusReply<uint> pid = connection_->interface()->servicePid(bus::Names::service);
+            if (pid.isValid() && pid.value() > 0) {
+                ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
+                waitUntil([this] { return !isRunning(); });
+            }
+        }
+        connection_.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("ctl-test"));
+    }
+
+    bool isRunning() {
+        return connection_->interface()->isServiceRegistered(bus::Names::service).value();
+    }
+
+    template <typename Condition> static bool waitUntil(Condition condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    std::string busEnvironment() const {
+        return "DBUS_SESSION_BUS_ADDRESS=" + bus_->address() + " " + environment_;
+    }
+
+    CtlRun ctl(const std::string& arguments) { return program("ctl " + arguments); }
+    CtlRun program(const std::string& arguments) {
+        const auto errors = scratch_.path() / "ctl.err";
+        const std::string command = "env " + busEnvironment() + " " GLOWMERE_BINARY " " +
+                                    arguments + " 2>" + errors.string();
+        CtlRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return run;
+        }
+        std::array<char, 4096> buffer{};
+        while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+            run.out.append(buffer.data(), count);
+        }
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = readFile(errors);
+        return run;
+    }
+
+    std::string programLog() const { return readFile(log_); }
+
+    std::string labText_;
+    ScratchFolder scratch_{"glowmere-ctl"};
+    std::string environment_;
+    std::unique_ptr<PrivateBus> bus_;
+    std::unique_ptr<QDBusConnection> connection_;
+    std::filesystem::path log_;
+};
+
+} // namespace glowmere::testing

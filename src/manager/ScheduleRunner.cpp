@@ -73,7 +73,11 @@ std::optional<WallTime> ScheduleRunner::timeOn(const ScheduleEntry& entry,
     if (!place) {
         return std::nullopt;
     }
-    const auto day = SolarTimes::on(date, *place);
+    // The local day's sunrise and sunset are those of the solar day whose
+    // transit is nearest to local noon: near the date line the local day and
+    // the solar day of the same date differ.
+    const auto day =
+        SolarTimes::on(SolarTimes::solarDate(LocalTime::at(date, 12 * 60), *place), *place);
     const auto event = entry.kind == ScheduleEntry::Kind::sunrise ? day.sunrise : day.sunset;
     if (!event) {
         return std::nullopt;

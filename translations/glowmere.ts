@@ -650,6 +650,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/manager/AmbientLight.cpp" line="66"/>
+        <source>Not followed: the light sensor reports in %1, not in lux.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/manager/DisplayManagerOutputs.cpp" line="22"/>
         <source>This computer&apos;s only active display can&apos;t be turned off.</source>
         <translation type="unfinished"></translation>
@@ -683,17 +688,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="91"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="95"/>
         <source>Skipped: type in a latitude and longitude.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="94"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="98"/>
         <source>Skipped today: the sun does not rise at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="95"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="99"/>
         <source>Skipped today: the sun does not set at this place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -926,13 +931,13 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="148"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -956,14 +961,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="35"/>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="36"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="37"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="38"/>
         <source>Link brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="40"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="41"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="43"/>
         <source>Adjust brightness to ambient light</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1201,12 +1206,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="128"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="134"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="130"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,6 +4,7 @@
 #include "manager/DisplayManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "runtime/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,18 @@ AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop)
     : isOn(Store::followAmbientLight(), [](bool on) { Store::setFollowAmbientLight(on); }),
       manager_(manager), loop_(loop),
       watch_(manager, [this](const std::string& key) { brightnessChanged(key); }) {
+    if (const auto sensor = Platform::lightSensor()) {
+        sensorStatus = sensor->status();
+        const std::weak_ptr<bool> alive = alive_;
+        MainLoop& posting = loop_;
+        sensorWatch_ = sensor->watch([this, alive, &posting] {
+            posting.post([this, alive] {
+                if (const auto living = alive.lock(); living && *living) {
+                    sensorChanged();
+                }
+            });
+        });
+    }
     setting_ = isOn.subscribe([this](bool on) {
         if (on) {
             followed_.clear();
@@ -41,7 +54,29 @@ AmbientLight::~AmbientLight() {
 }
 
 bool AmbientLight::sensorAvailable() const {
-    return Platform::lightSensor() != nullptr;
+    return Platform::lightSensor() != nullptr && sensorStatus.get() != LightSensor::Status::absent;
+}
+
+std::string AmbientLight::sensorNote() const {
+    const auto sensor = Platform::lightSensor();
+    if (!sensor || sensorStatus.get() != LightSensor::Status::otherUnit) {
+        return {};
+    }
+    return Localization::localizedFormat(
+        "Not followed: the light sensor reports in %1, not in lux.", sensor->unit());
+}
+
+void AmbientLight::sensorChanged() {
+    const auto sensor = Platform::lightSensor();
+    if (!sensor) {
+        return;
+    }
+    sensorStatus = sensor->status();
+    if (sensorStatus.get() != LightSensor::Status::lux) {
+        // Levels of a sensor that went away say nothing about the room now.
+        samples_.clear();
+        lux = std::nullopt;
+    }
 }
 
 void AmbientLight::stop() {

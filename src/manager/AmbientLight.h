@@ -2,6 +2,7 @@
 
 #include "manager/BrightnessWatch.h"
 #include "model/BrightnessSettings.h"
+#include "platform/LightSensor.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
@@ -43,9 +44,16 @@ public:
     // The smoothed light level in lux while following; absent otherwise.
     Observable<std::optional<double>> lux;
 
-    // Whether the machine has a light sensor; without one the setting is not
-    // offered.
+    // What the machine's light sensor gives now, followed as it changes (a
+    // sensor service that restarts, a sensor plugged in later).
+    Observable<LightSensor::Status> sensorStatus;
+
+    // Whether the machine has a light sensor now; without one the setting is
+    // not offered.
     bool sensorAvailable() const;
+    // Why the sensor is not followed although the setting is on; empty when
+    // it is, for the settings.
+    std::string sensorNote() const;
     // Claims the sensor when the setting is on.
     void start();
     // Releases the sensor for good, at the end of the run.
@@ -69,6 +77,7 @@ private:
 
     void claim();
     void release();
+    void sensorChanged();
     void received(double lux);
     std::optional<double> smoothed();
     void follow();
@@ -90,6 +99,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Subscription claim_;
     Subscription setting_;
+    Subscription sensorWatch_;
     BrightnessWatch watch_;
 };
 

@@ -675,7 +675,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="110"/>
+        <location filename="../src/manager/SceneBook.cpp" line="111"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
         <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
@@ -683,7 +683,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="206"/>
+        <location filename="../src/manager/SceneBook.cpp" line="210"/>
         <source>Some displays of the scene are not connected: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1092,6 +1092,11 @@
     <message>
         <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="75"/>
         <source>Choose at least one value to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="79"/>
+        <source>There are as many scenes as can be kept; delete one to save another.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -180,6 +180,64 @@ std::string encodeScenes(const std::vector<Scene>& scenes) {
     return compact(list);
 }
 
+std::optional<std::size_t> countedElements(std::string_view text, std::size_t limit) {
+    // Counts the array's own elements (depth 1) and stops the parse once they
+    // pass the limit.
+    struct Counter : nlohmann::json_sax<Json> {
+        explicit Counter(std::size_t limit) : limit(limit) {}
+        bool element() {
+            if (depth == 1) {
+                ++count;
+            }
+            return count <= limit;
+        }
+        bool null() override { return element(); }
+        bool boolean(bool) override { return element(); }
+        bool number_integer(number_integer_t) override { return element(); }
+        bool number_unsigned(number_unsigned_t) override { return element(); }
+        bool number_float(number_float_t, const string_t&) override { return element(); }
+        bool string(string_t&) override { return element(); }
+        bool binary(binary_t&) override { return element(); }
+        bool start_object(std::size_t) override { return opened(false); }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return closed(); }
+        bool start_array(std::size_t) override { return opened(true); }
+        bool end_array() override { return closed(); }
+        bool parse_error(std::size_t, const std::string&,
+                         const nlohmann::detail::exception&) override {
+            failed = true;
+            return false;
+        }
+        bool opened(bool array) {
+            if (depth == 0) {
+                isArray = array;
+            } else if (!element()) {
+                return false;
+            }
+            ++depth;
+            return true;
+        }
+        bool closed() {
+            --depth;
+            return true;
+        }
+        const std::size_t limit;
+        std::size_t count = 0;
+        int depth = 0;
+        bool isArray = false;
+        bool failed = false;
+    } counter(limit);
+    Json::sax_parse(text, &counter, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/false);
+    if (counter.count > limit) {
+        return limit + 1;
+    }
+    if (counter.failed || !counter.isArray) {
+        return std::nullopt;
+    }
+    return counter.count;
+}
+
 std::optional<std::vector<Scene>> decodeScenes(std::string_view text) {
     const auto list = parsed(text);
     if (!list || !list->is_array()) {
@@ -189,7 +247,8 @@ std::optional<std::vector<Scene>> decodeScenes(std::string_view text) {
     std::set<std::string> names;
     for (const Json& element : *list) {
         auto decoded = scene(element);
-        if (!decoded || !names.insert(decoded->name).second) {
+        if (!decoded || decoded->displays.size() > mostSceneDisplays ||
+            !names.insert(decoded->name).second) {
             return std::nullopt;
         }
         scenes.push_back(std::move(*decoded));

@@ -61,6 +61,7 @@ class RootAdaptor : public BusAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.glowmere.Glowmere1")
     Q_PROPERTY(double BuiltInBrightness READ builtInBrightness WRITE setBuiltInBrightness)
+    Q_PROPERTY(double LinkedBrightness READ linkedBrightness WRITE setLinkedBrightness)
 
 public:
     explicit RootAdaptor(RootObject* object);
@@ -68,6 +69,10 @@ public:
     double builtInBrightness() const;
     // Only through Properties.Set, which checks the value.
     void setBuiltInBrightness(double) {}
+    // The shared slider: every display's position in its brightness range,
+    // averaged; set, every display follows through its own range.
+    double linkedBrightness() const;
+    void setLinkedBrightness(double) {}
 
     Outcome readRefusal(const QString& property) const override;
     Outcome write(const QString& property, const QVariant& value) override;
@@ -84,6 +89,7 @@ public Q_SLOTS:
 
 private:
     bool admit(const QDBusMessage& message);
+    Outcome writeLinked(const QVariant& value);
 
     RootObject& object_;
 };

@@ -226,7 +226,48 @@ std::optional<CallError> setOne(Invocation& call, const Display& display, std::u
          QVariant::fromValue(static_cast<int>(std::clamp(delta, -65535.0, 65535.0)))}));
 }
 
+// "set linked VALUE": the shared slider, every display through its own
+// brightness range.
+int setLinked(Invocation& call) {
+    const QString property = QStringLiteral("LinkedBrightness");
+    auto current = call.bus.property(Names::rootPath, Names::rootInterface, property);
+    if (auto* error = std::get_if<CallError>(&current)) {
+        return refusedWith(call, *error);
+    }
+    const double shared = std::get<QVariant>(current).toDouble();
+    const auto value = parseValue(call.arguments[1]);
+    const auto fraction = parseFraction(call.arguments[1]);
+    double wanted = 0;
+    if (value && value->percent) {
+        wanted = value->kind == Value::Kind::relative
+                     ? std::clamp(shared + value->number / 100, 0.0, 1.0)
+                     : value->number / 100;
+    } else if (fraction) {
+        wanted = *fraction;
+    } else {
+        return usageError(call,
+                          fmt::format("\"{}\" is not a linked brightness: use 40%, +10% or 0.4",
+                                      call.arguments[1]));
+    }
+    if (auto error = call.bus.setProperty(Names::rootPath, Names::rootInterface, property,
+                                          QVariant(wanted))) {
+        return refusedWith(call, *error);
+    }
+    if (call.json) {
+        printJson(call, QJsonObject{{"linked", wanted}});
+    } else {
+        call.out << fmt::format("linked brightness {}%\n", std::lround(wanted * 100));
+    }
+    return Status::success;
+}
+
 int set(Invocation& call) {
+    if (call.arguments.size() == 2) {
+        if (call.arguments[0] != "linked") {
+            return usageError(call, "set takes DISPLAY FEATURE VALUE, or linked VALUE");
+        }
+        return setLinked(call);
+    }
     const auto code = featureCode(call.arguments[1]);
     if (!code) {
         return usageError(call, fmt::format("unknown feature \"{}\"", call.arguments[1]));
@@ -464,7 +505,10 @@ const std::vector<Command>& commands() {
          "get DISPLAY FEATURE           a feature's value (brightness, contrast, "
          "volume, 0x62, ...)",
          get},
-        {"set", 3, 3, "set DISPLAY FEATURE VALUE     VALUE: 40, +10, -10, 40% or 0x11", set},
+        {"set", 2, 3,
+         "set DISPLAY FEATURE VALUE     VALUE: 40, +10, -10, 40% or 0x11\n  "
+         "set linked VALUE              the shared slider of every display: 40%, +10%, 0.4",
+         set},
         {"input", 2, 2, "input DISPLAY INPUT           by nickname, name or code", input},
         {"output", 2, 2, "output DISPLAY on|off         the computer's output to the display",
          output},

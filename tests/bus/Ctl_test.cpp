@@ -1,5 +1,5 @@
-#include "support/PrivateBus.h"
 #include "bus/protocol/BusNames.h"
+#include "support/PrivateBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -176,6 +176,40 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
     const CtlRun back = ctl("return \"lab two\"");
     EXPECT_EQ(back.status, 0) << back.err;
     EXPECT_THAT(back.out, HasSubstr("Lab Two is back on this computer's input"));
+}
+
+// The shared slider: each display through its own range (both 0 to 100
+// percent here), Lab Two's brightness maximum being 50.
+TEST_F(CtlTest, TheLinkedSliderSetsEveryDisplayThroughItsRange) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    ASSERT_TRUE(waitUntil([this] {
+        const std::string listed = ctl("list").out;
+        return listed.find("50/100") != std::string::npos &&
+               listed.find("20/50") != std::string::npos;
+    }));
+    const Case cases[] = {
+        {"set linked 40%", 0, "linked brightness 40%", ""},
+        {"get 1 brightness", 0, "brightness 40/100", ""},
+        {"get 2 brightness", 0, "brightness 20/50", ""},
+        {"set linked +10%", 0, "linked brightness 50%", ""},
+        {"get 2 brightness", 0, "brightness 25/50", ""},
+        {"--json set linked 0.3", 0, "{\"linked\":0.3}", ""},
+        {"set linked 1.5", 1, "", "outside the linked brightness's range of 0 to 1"},
+        {"set linked lots", 2, "", "is not a linked brightness"},
+        {"set 1 brightness", 2, "", "set takes DISPLAY FEATURE VALUE, or linked VALUE"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const CtlRun run = ctl(test.arguments);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(test.out));
+        EXPECT_THAT(run.err, HasSubstr(test.err));
+    }
 }
 
 TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {

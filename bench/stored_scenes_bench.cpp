@@ -80,6 +80,34 @@ void startWithHundredThousandScenes(benchmark::State& state) {
 }
 BENCHMARK(startWithHundredThousandScenes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The file alone, read into the store: the part of the start the scenes'
+// bound does not change (every member is kept byte for byte).
+void readFileWithHundredThousandScenes(benchmark::State& state) {
+    const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
+    const CrowdedFile crowded;
+    SystemClock clock;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::make_shared<FileDefaults>(crowded.file(), clock));
+    }
+    Log::setSink(previousSink);
+}
+BENCHMARK(readFileWithHundredThousandScenes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The scenes' share of the start now: counting stops past the bound.
+void readHundredThousandScenes(benchmark::State& state) {
+    const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
+    const CrowdedFile crowded;
+    SystemClock clock;
+    const auto defaults = std::make_shared<FileDefaults>(crowded.file(), clock);
+    Platform::install({nullptr, nullptr, defaults, nullptr});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Store::scenes());
+    }
+    Platform::install({});
+    Log::setSink(previousSink);
+}
+BENCHMARK(readHundredThousandScenes)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // For comparison, what reading the scenes cost before they were counted
 // first: the whole list decoded.
 void decodeHundredThousandScenes(benchmark::State& state) {

@@ -650,7 +650,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/AmbientLight.cpp" line="66"/>
+        <location filename="../src/manager/AmbientLight.cpp" line="78"/>
         <source>Not followed: the light sensor reports in %1, not in lux.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -675,6 +675,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/manager/Pause.cpp" line="71"/>
+        <source>Paused until resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/Pause.cpp" line="74"/>
+        <source>Paused until tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/Pause.cpp" line="76"/>
+        <source>Paused until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/manager/SceneBook.cpp" line="111"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
@@ -688,17 +703,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="95"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="108"/>
         <source>Skipped: type in a latitude and longitude.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="98"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="111"/>
         <source>Skipped today: the sun does not rise at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="99"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="112"/>
         <source>Skipped today: the sun does not set at this place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -944,8 +959,8 @@
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
         <location filename="../src/ui/popover/Popover.cpp" line="35"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="101"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="107"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="104"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="110"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1206,7 +1221,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="303"/>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="18"/>
+        <source>Resume Schedule and Ambient Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="29"/>
+        <source>Pause for an Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="30"/>
+        <source>Pause until Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="31"/>
+        <source>Pause until Resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="306"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>

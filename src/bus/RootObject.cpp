@@ -7,6 +7,7 @@
 #include "bus/protocol/FeatureWords.h"
 #include "manager/DisplayManager.h"
 #include "manager/LinkedBrightness.h"
+#include "manager/Pause.h"
 #include "platform/Log.h"
 
 #include <QDBusMessage>
@@ -35,6 +36,8 @@ void RootObject::attach(DisplayManager& manager, Hooks hooks) {
     subscriptions_.push_back(manager.offline.subscribe([this](const auto&) { syncDisplays(); }));
     subscriptions_.push_back(manager.linkedBrightness().average.subscribe(
         [this](const auto&) { propertiesMayHaveChanged(); }));
+    subscriptions_.push_back(
+        manager.pause().until.subscribe([this](const auto&) { propertiesMayHaveChanged(); }));
     subscriptions_.push_back(manager.builtIn.subscribe([this](const auto&) {
         followBuiltIn();
         propertiesMayHaveChanged();

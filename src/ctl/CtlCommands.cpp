@@ -493,6 +493,49 @@ int scene(Invocation& call) {
     return Status::success;
 }
 
+// "pause [1h|tomorrow|on|off]": the schedule and the light-following held
+// for an hour, until tomorrow, until resumed, or followed again; without an
+// argument, the pause in force.
+int pause(Invocation& call) {
+    QString paused;
+    if (call.arguments.empty()) {
+        auto current =
+            call.bus.property(Names::rootPath, Names::rootInterface, QStringLiteral("Paused"));
+        if (auto* error = std::get_if<CallError>(&current)) {
+            return refusedWith(call, *error);
+        }
+        paused = std::get<QVariant>(current).toString();
+    } else {
+        const std::string& wanted = call.arguments[0];
+        const char* length = wanted == "1h"         ? "hour"
+                             : wanted == "tomorrow" ? "tomorrow"
+                             : wanted == "on"       ? "resumed"
+                                                    : nullptr;
+        if (length == nullptr && wanted != "off") {
+            return usageError(
+                call, fmt::format("pause takes 1h, tomorrow, on or off, not \"{}\"", wanted));
+        }
+        const auto reply = length == nullptr ? call.bus.callRoot(QStringLiteral("ResumeFollowing"))
+                                             : call.bus.callRoot(QStringLiteral("PauseFollowing"),
+                                                                 {QString(length)});
+        if (const auto* error = std::get_if<CallError>(&reply)) {
+            return refusedWith(call, *error);
+        }
+        if (length != nullptr) {
+            paused = std::get<QList<QVariant>>(reply).value(0).toString();
+        }
+    }
+    if (call.json) {
+        printJson(call, QJsonObject{
+                            {"paused", paused.isEmpty() ? QJsonValue(false) : QJsonValue(paused)}});
+    } else {
+        call.out << (paused.isEmpty() ? std::string("schedule and ambient light followed")
+                                      : text(paused))
+                 << '\n';
+    }
+    return Status::success;
+}
+
 } // namespace
 
 const std::vector<Command>& commands() {
@@ -519,6 +562,10 @@ const std::vector<Command>& commands() {
         {"builtin", 0, 1, "builtin [VALUE]               the built-in display: 70%, +10%, 0.7",
          builtin},
         {"scene", 1, 2, "scene list|apply NAME|save NAME  the saved scenes", scene},
+        {"pause", 0, 1,
+         "pause [1h|tomorrow|on|off]    hold the schedule and the ambient light, or "
+         "follow them again",
+         pause},
         {"watch", 0, 0, "watch                         one line per change until Ctrl-C", watch},
     };
     return table;

@@ -2,6 +2,7 @@
 
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
+#include "manager/Pause.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "runtime/Localization.h"
@@ -23,10 +24,21 @@ constexpr Duration settleStep = std::chrono::seconds(1);
 
 } // namespace
 
-AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop)
+AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause)
     : isOn(Store::followAmbientLight(), [](bool on) { Store::setFollowAmbientLight(on); }),
-      manager_(manager), loop_(loop),
+      manager_(manager), loop_(loop), pause_(pause),
       watch_(manager, [this](const std::string& key) { brightnessChanged(key); }) {
+    paused_ = pause_.until.subscribe([this](const std::optional<WallTime>& until) {
+        if (until) {
+            return;
+        }
+        const std::weak_ptr<bool> alive = alive_;
+        loop_.post([this, alive] {
+            if (const auto living = alive.lock(); living && *living && claim_.active()) {
+                follow();
+            }
+        });
+    });
     if (const auto sensor = Platform::lightSensor()) {
         sensorStatus = sensor->status();
         const std::weak_ptr<bool> alive = alive_;
@@ -206,18 +218,21 @@ void AmbientLight::follow() {
             again = when;
         }
     };
-    for (const auto& display : manager_.externals.get()) {
-        const double target = percentFor(*level, curve(display->key));
-        later(followOne(display->key, target, [&display](double percent) {
-            return DisplayBrightness::setPercent(*display, percent);
-        }));
-    }
-    if (const auto& panel = manager_.builtIn.get()) {
-        const std::string key = Store::displayKey(panel->id);
-        later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
-            DisplayBrightness::setPercent(*panel, percent);
-            return true;
-        }));
+    // Paused, the level is still smoothed and shown; no display is written.
+    if (!pause_.holds()) {
+        for (const auto& display : manager_.externals.get()) {
+            const double target = percentFor(*level, curve(display->key));
+            later(followOne(display->key, target, [&display](double percent) {
+                return DisplayBrightness::setPercent(*display, percent);
+            }));
+        }
+        if (const auto& panel = manager_.builtIn.get()) {
+            const std::string key = Store::displayKey(panel->id);
+            later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
+                DisplayBrightness::setPercent(*panel, percent);
+                return true;
+            }));
+        }
     }
     // While the window still holds a change, the median moves with the time.
     const bool settling = samples_.size() > 1;

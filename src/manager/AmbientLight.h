@@ -16,6 +16,7 @@
 namespace glowmere {
 
 class DisplayManager;
+class Pause;
 
 // Brightness that follows the room's light. The sensor's light level is
 // smoothed by a moving median over 10 seconds (each level weighted by how
@@ -32,7 +33,9 @@ public:
     static constexpr Duration writeInterval = std::chrono::seconds(30);
     static constexpr double minimumStep = 5.0;
 
-    AmbientLight(DisplayManager& manager, MainLoop& loop);
+    // While the pause holds no display is written; when it ends, the level
+    // in force is followed again.
+    AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause);
     ~AmbientLight();
     AmbientLight(const AmbientLight&) = delete;
     AmbientLight& operator=(const AmbientLight&) = delete;
@@ -91,6 +94,7 @@ private:
 
     DisplayManager& manager_;
     MainLoop& loop_;
+    Pause& pause_;
     std::deque<std::pair<MonotonicTime, double>> samples_;
     std::map<std::string, Followed> followed_;
     bool writing_ = false;
@@ -100,6 +104,7 @@ private:
     Subscription claim_;
     Subscription setting_;
     Subscription sensorWatch_;
+    Subscription paused_;
     BrightnessWatch watch_;
 };
 

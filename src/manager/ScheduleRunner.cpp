@@ -1,6 +1,7 @@
 #include "manager/ScheduleRunner.h"
 
 #include "manager/LocalTime.h"
+#include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/SolarTimes.h"
 #include "model/SceneStore.h"
@@ -50,13 +51,25 @@ turns(const Schedule& schedule, std::chrono::year_month_day today, int first, in
 
 } // namespace
 
-ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock)
+ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause)
     : schedule(Store::schedule(), [](const Schedule& stored) { Store::setSchedule(stored); }),
-      scenes_(scenes), loop_(loop), clock_(clock) {
+      scenes_(scenes), loop_(loop), clock_(clock), pause_(pause) {
     scheduleChanged_ = schedule.subscribe([this](const Schedule&) {
         if (started_) {
             look(false);
         }
+    });
+    const std::weak_ptr<std::uint64_t> alive = generation_;
+    paused_ = pause_.until.subscribe([this, alive](const std::optional<WallTime>& until) {
+        if (until) {
+            return;
+        }
+        // Resumed: the scene in force now, once this turn of the loop ends.
+        loop_.post([this, alive] {
+            if (alive.lock() && started_) {
+                look(true);
+            }
+        });
     });
 }
 
@@ -158,6 +171,10 @@ void ScheduleRunner::look(bool force) {
     wallOffset_ = offset;
     if (timeChanged) {
         Log::display().notice("Schedule: the time changed, looking at the schedule again");
+    }
+    if (pause_.holds()) {
+        arm();
+        return;
     }
     const Schedule& current = schedule.get();
     const auto turn = inForce(current, now);

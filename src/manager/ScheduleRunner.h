@@ -13,6 +13,7 @@
 
 namespace glowmere {
 
+class Pause;
 class SceneBook;
 
 // Applies the scenes of the schedule at their times of day, sunrise or
@@ -32,7 +33,9 @@ public:
         bool operator==(const Occurrence&) const = default;
     };
 
-    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock);
+    // While the pause holds no scene is applied; when it ends, the scene in
+    // force is.
+    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause);
     ~ScheduleRunner();
     ScheduleRunner(const ScheduleRunner&) = delete;
     ScheduleRunner& operator=(const ScheduleRunner&) = delete;
@@ -72,6 +75,7 @@ private:
     SceneBook& scenes_;
     MainLoop& loop_;
     Clock& clock_;
+    Pause& pause_;
     bool started_ = false;
     std::optional<Occurrence> applied_;
     std::optional<MonotonicTime> appliedAt_;
@@ -80,6 +84,7 @@ private:
     std::optional<Duration> wallOffset_;
     std::shared_ptr<std::uint64_t> generation_ = std::make_shared<std::uint64_t>(0);
     Subscription scheduleChanged_;
+    Subscription paused_;
     Subscription wake_;
 };
 

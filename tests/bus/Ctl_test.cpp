@@ -212,6 +212,32 @@ TEST_F(CtlTest, TheLinkedSliderSetsEveryDisplayThroughItsRange) {
     }
 }
 
+TEST_F(CtlTest, ThePauseHoldsAndResumes) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"pause", 0, "schedule and ambient light followed", ""},
+        {"pause on", 0, "Paused until resumed", ""},
+        {"pause", 0, "Paused until resumed", ""},
+        {"pause tomorrow", 0, "Paused until tomorrow", ""},
+        {"pause 1h", 0, "Paused until ", ""},
+        {"--json pause off", 0, "{\"paused\":false}", ""},
+        {"pause", 0, "schedule and ambient light followed", ""},
+        {"pause sideways", 2, "", "pause takes 1h, tomorrow, on or off"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const CtlRun run = ctl(test.arguments);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(test.out));
+        EXPECT_THAT(run.err, HasSubstr(test.err));
+    }
+}
+
 TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {
     ASSERT_EQ(ctl("set 1 brightness 35").status, 0);
     const CtlRun saved = ctl("scene save \"Quiet evening\"");

@@ -1,5 +1,6 @@
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
+#include "manager/Pause.h"
 #include "platform/sim/SimLightSensor.h"
 #include "support/ManagerFixture.h"
 
@@ -184,6 +185,21 @@ TEST(AmbientLightWithoutSensor, IsNotOffered) {
         }
     } test;
     test.TestBody();
+}
+
+TEST_F(AmbientLightTest, APauseHoldsTheWritesAndTheLevelIsFollowedWhenItEnds) {
+    ambient().isOn = true;
+    light(300);
+    wait(30s);
+    ASSERT_EQ(brightness(), 30);
+    manager->pause().start(Pause::Length::untilResumed);
+    light(800);
+    wait(2min);
+    EXPECT_EQ(brightness(), 30);
+    EXPECT_EQ(ambient().lux.get(), 800) << "the level is still shown";
+    manager->pause().resume();
+    loop.runUntilIdle();
+    EXPECT_EQ(brightness(), 80);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "manager/DisplayManager.h"
 #include "manager/LocalTime.h"
+#include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "manager/SolarTimes.h"
@@ -257,6 +258,37 @@ TEST_F(ScheduleTest, AtMidsummerInTheArcticTheSunsetEntryIsSkipped) {
     EXPECT_EQ(brightness(), 80);
     EXPECT_EQ(applications("Night"), 0);
     EXPECT_EQ(applications("Day"), 3);
+}
+
+// An hour's pause over the evening's entry: the scene comes when the hour
+// ends, not at its time; a pause until tomorrow ends at local midnight; one
+// until resumed holds until resume().
+TEST_F(ScheduleTest, APauseHoldsTheScenesAndTheOneInForceComesWhenItEnds) {
+    startAt(utc(2026y / January / 10, 20), dayAndNight());
+    ASSERT_EQ(brightness(), 80);
+    Pause& pause = manager->pause();
+
+    runUntil(utc(2026y / January / 10, 20, 30));
+    pause.start(Pause::Length::hour);
+    EXPECT_EQ(pause.describe(), "Paused until 22:30");
+    runUntil(utc(2026y / January / 10, 21, 29));
+    EXPECT_EQ(brightness(), 80) << "22:00 came during the pause";
+    runUntil(utc(2026y / January / 10, 21, 31));
+    EXPECT_EQ(brightness(), 20);
+    EXPECT_FALSE(pause.until.get());
+
+    pause.start(Pause::Length::untilTomorrow);
+    EXPECT_EQ(pause.describe(), "Paused until tomorrow");
+    EXPECT_EQ(pause.until.get(), utc(2026y / January / 10, 23));
+
+    pause.start(Pause::Length::untilResumed);
+    runUntil(utc(2026y / January / 12, 8));
+    EXPECT_EQ(brightness(), 20) << "two mornings passed during the pause";
+    EXPECT_EQ(pause.describe(), "Paused until resumed");
+    pause.resume();
+    loop.runFor(seconds(1));
+    EXPECT_EQ(brightness(), 80);
+    EXPECT_EQ(applications("Day"), 2);
 }
 
 } // namespace

@@ -703,18 +703,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="108"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="114"/>
         <source>Skipped: type in a latitude and longitude.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="111"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="118"/>
         <source>Skipped today: the sun does not rise at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="112"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="120"/>
         <source>Skipped today: the sun does not set at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="122"/>
+        <source>Skipped today: the sun does not pass %1° at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -922,6 +927,16 @@
     <message>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="69"/>
         <source>At sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="71"/>
+        <source>When the sun rises to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="73"/>
+        <source>When the sun sets to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1135,67 +1150,72 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="55"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="59"/>
         <source>Schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="58"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
         <source>Type the latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="61"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
         <source>Add Schedule Entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="66"/>
         <source>Save a scene first to put it on the schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
         <source>e.g. 52.52</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="67"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="71"/>
         <source>e.g. 13.40</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="68"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="72"/>
         <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
         <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="77"/>
         <source>Sunrise and sunset are worked out on this computer for the place; nothing is looked up online.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="190"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="199"/>
+        <source>The sun&apos;s height above the horizon; below it, negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="208"/>
         <source> min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="192"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="210"/>
         <source>Minutes after (or, negative, before) the sun</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="210"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="228"/>
         <source>Remove this entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="235"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="254"/>
         <source>Skipped: the scene no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -10,6 +10,7 @@
 #include "runtime/Localization.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace glowmere {
 
@@ -89,9 +90,14 @@ std::optional<WallTime> ScheduleRunner::timeOn(const ScheduleEntry& entry,
     // The local day's sunrise and sunset are those of the solar day whose
     // transit is nearest to local noon: near the date line the local day and
     // the solar day of the same date differ.
+    const bool atElevation =
+        entry.kind == ScheduleEntry::Kind::rising || entry.kind == ScheduleEntry::Kind::setting;
     const auto day =
-        SolarTimes::on(SolarTimes::solarDate(LocalTime::at(date, 12 * 60), *place), *place);
-    const auto event = entry.kind == ScheduleEntry::Kind::sunrise ? day.sunrise : day.sunset;
+        SolarTimes::crossing(SolarTimes::solarDate(LocalTime::at(date, 12 * 60), *place), *place,
+                             atElevation ? entry.degrees : SolarTimes::horizon);
+    const bool morning =
+        entry.kind == ScheduleEntry::Kind::sunrise || entry.kind == ScheduleEntry::Kind::rising;
+    const auto event = morning ? day.sunrise : day.sunset;
     if (!event) {
         return std::nullopt;
     }
@@ -107,9 +113,16 @@ std::string ScheduleRunner::skipReason(const ScheduleEntry& entry,
     if (!place) {
         return Localization::localized("Skipped: type in a latitude and longitude.");
     }
-    return entry.kind == ScheduleEntry::Kind::sunrise
-               ? Localization::localized("Skipped today: the sun does not rise at this place.")
-               : Localization::localized("Skipped today: the sun does not set at this place.");
+    switch (entry.kind) {
+    case ScheduleEntry::Kind::sunrise:
+        return Localization::localized("Skipped today: the sun does not rise at this place.");
+    case ScheduleEntry::Kind::sunset:
+        return Localization::localized("Skipped today: the sun does not set at this place.");
+    default:
+        return Localization::localizedFormat("Skipped today: the sun does not pass %1° at this "
+                                             "place.",
+                                             fmt::format("{:g}", entry.degrees));
+    }
 }
 
 std::optional<ScheduleRunner::Occurrence> ScheduleRunner::inForce(const Schedule& schedule,

@@ -91,13 +91,18 @@ const char* kindName(ScheduleEntry::Kind kind) {
         return "sunrise";
     case ScheduleEntry::Kind::sunset:
         return "sunset";
+    case ScheduleEntry::Kind::rising:
+        return "rising";
+    case ScheduleEntry::Kind::setting:
+        return "setting";
     }
     return "time";
 }
 
 std::optional<ScheduleEntry::Kind> kindNamed(const std::string& name) {
     for (const auto kind :
-         {ScheduleEntry::Kind::time, ScheduleEntry::Kind::sunrise, ScheduleEntry::Kind::sunset}) {
+         {ScheduleEntry::Kind::time, ScheduleEntry::Kind::sunrise, ScheduleEntry::Kind::sunset,
+          ScheduleEntry::Kind::rising, ScheduleEntry::Kind::setting}) {
         if (name == kindName(kind)) {
             return kind;
         }
@@ -138,6 +143,14 @@ std::optional<ScheduleEntry> scheduleEntry(const Json& json) {
     }
     entry.minutes = *minutes;
     entry.scene = std::move(*scene);
+    if (entry.kind == ScheduleEntry::Kind::rising || entry.kind == ScheduleEntry::Kind::setting) {
+        const auto degrees = json.find("degrees");
+        const auto value = degrees == json.end() ? std::nullopt : finiteNumber(*degrees);
+        if (!value || std::abs(*value) > 90) {
+            return std::nullopt;
+        }
+        entry.degrees = *value;
+    }
     return entry;
 }
 
@@ -268,6 +281,10 @@ std::string encodeSchedule(const Schedule& schedule) {
         item["scene"] = entry.scene;
         item["at"] = kindName(entry.kind);
         item["minutes"] = entry.minutes;
+        if (entry.kind == ScheduleEntry::Kind::rising ||
+            entry.kind == ScheduleEntry::Kind::setting) {
+            item["degrees"] = entry.degrees;
+        }
         entries.push_back(std::move(item));
     }
     object["entries"] = std::move(entries);

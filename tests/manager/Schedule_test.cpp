@@ -260,6 +260,29 @@ TEST_F(ScheduleTest, AtMidsummerInTheArcticTheSunsetEntryIsSkipped) {
     EXPECT_EQ(applications("Day"), 3);
 }
 
+// Berlin on 15 January: the sun 10 degrees high at 09:51:41 local time and
+// civil dusk (-6 degrees) at 17:01:46, by the independent almanac.
+TEST_F(ScheduleTest, ElevationEntriesComeWhenTheSunPassesTheirHeight) {
+    const Schedule schedule{GeoLocation{52.52, 13.405},
+                            {{ScheduleEntry::Kind::rising, 0, "Day", 10},
+                             {ScheduleEntry::Kind::setting, 0, "Night", -6}}};
+    startAt(utc(2026y / January / 15, 5), schedule);
+    EXPECT_EQ(brightness(), 20) << "last night's dusk is in force";
+    runUntil(utc(2026y / January / 15, 8, 51));
+    EXPECT_EQ(brightness(), 20);
+    runUntil(utc(2026y / January / 15, 8, 53));
+    EXPECT_EQ(brightness(), 80);
+    runUntil(utc(2026y / January / 15, 16, 1));
+    EXPECT_EQ(brightness(), 80);
+    runUntil(utc(2026y / January / 15, 16, 3));
+    EXPECT_EQ(brightness(), 20);
+
+    // In Tromsø's polar night the sun never climbs to 10 degrees.
+    EXPECT_EQ(ScheduleRunner::skipReason(schedule.entries[0], GeoLocation{69.65, 18.96},
+                                         2026y / December / 21),
+              "Skipped today: the sun does not pass 10° at this place.");
+}
+
 // An hour's pause over the evening's entry: the scene comes when the hour
 // ends, not at its time; a pause until tomorrow ends at local midnight; one
 // until resumed holds until resume().

@@ -58,9 +58,14 @@ TEST(ScheduleEncoding, RoundTripsAndRefusesOutOfRangeEntries) {
     Schedule schedule{GeoLocation{69.65, 18.96},
                       {{ScheduleEntry::Kind::time, 480, "Day"},
                        {ScheduleEntry::Kind::sunset, -30, "Evening"},
-                       {ScheduleEntry::Kind::sunrise, 15, "Morning"}}};
+                       {ScheduleEntry::Kind::sunrise, 15, "Morning"},
+                       {ScheduleEntry::Kind::setting, 0, "Dusk", -6},
+                       {ScheduleEntry::Kind::rising, -10, "High", 10.5}}};
     const std::string encoded = Store::encodeSchedule(schedule);
     EXPECT_EQ(Store::decodeSchedule(encoded), schedule);
+    EXPECT_NE(encoded.find(R"({"scene":"Dusk","at":"setting","minutes":0,"degrees":-6.0})"),
+              std::string::npos)
+        << encoded;
     EXPECT_EQ(Store::decodeSchedule(R"({"entries":[]})"), Schedule{});
 
     const char* damaged[] = {
@@ -71,6 +76,9 @@ TEST(ScheduleEncoding, RoundTripsAndRefusesOutOfRangeEntries) {
         R"({"location":{"latitude":91,"longitude":0},"entries":[]})",
         R"({"location":{"latitude":10},"entries":[]})",
         R"({"entries":{}})",
+        R"({"entries":[{"scene":"A","at":"setting","minutes":0}]})",
+        R"({"entries":[{"scene":"A","at":"rising","minutes":0,"degrees":91}]})",
+        R"({"entries":[{"scene":"A","at":"rising","minutes":0,"degrees":"low"}]})",
     };
     for (const char* text : damaged) {
         EXPECT_EQ(Store::decodeSchedule(text), std::nullopt) << text;

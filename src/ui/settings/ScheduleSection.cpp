@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace glowmere::ui {
 
@@ -26,7 +27,10 @@ namespace Texts = logic::SceneTexts;
 namespace {
 
 constexpr ScheduleEntry::Kind kinds[] = {ScheduleEntry::Kind::time, ScheduleEntry::Kind::sunrise,
-                                         ScheduleEntry::Kind::sunset};
+                                         ScheduleEntry::Kind::sunset, ScheduleEntry::Kind::rising,
+                                         ScheduleEntry::Kind::setting};
+// A new elevation entry starts at civil dusk and dawn.
+constexpr double civilTwilight = -6;
 
 QLabel* note(const QString& text, bool error) {
     auto* label = new QLabel(text);
@@ -184,6 +188,20 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
             });
         });
     } else {
+        if (entry.kind == ScheduleEntry::Kind::rising ||
+            entry.kind == ScheduleEntry::Kind::setting) {
+            auto* degrees = new QSpinBox;
+            degrees->setObjectName("degrees");
+            degrees->setRange(-18, 60);
+            degrees->setSuffix(QStringLiteral("°"));
+            degrees->setValue(static_cast<int>(std::lround(entry.degrees)));
+            degrees->setToolTip(
+                translated("The sun's height above the horizon; below it, negative"));
+            line->addWidget(degrees);
+            connect(degrees, &QSpinBox::valueChanged, this, [change](int value) {
+                change([&](ScheduleEntry& edited) { edited.degrees = value; });
+            });
+        }
         auto* offset = new QSpinBox;
         offset->setObjectName("offset");
         offset->setRange(-24 * 60, 24 * 60);
@@ -214,6 +232,7 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
         change([&](ScheduleEntry& edited) {
             edited.kind = kinds[chosen];
             edited.minutes = edited.kind == ScheduleEntry::Kind::time ? 8 * 60 : 0;
+            edited.degrees = civilTwilight;
         });
         sync();
     });

@@ -232,7 +232,9 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
         change([&](ScheduleEntry& edited) {
             edited.kind = kinds[chosen];
             edited.minutes = edited.kind == ScheduleEntry::Kind::time ? 8 * 60 : 0;
-            edited.degrees = civilTwilight;
+            const bool atElevation = edited.kind == ScheduleEntry::Kind::rising ||
+                                     edited.kind == ScheduleEntry::Kind::setting;
+            edited.degrees = atElevation ? civilTwilight : 0;
         });
         sync();
     });

@@ -675,17 +675,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/Pause.cpp" line="71"/>
+        <location filename="../src/manager/Pause.cpp" line="61"/>
         <source>Paused until resumed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/Pause.cpp" line="74"/>
+        <location filename="../src/manager/Pause.cpp" line="64"/>
         <source>Paused until tomorrow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/Pause.cpp" line="76"/>
+        <location filename="../src/manager/Pause.cpp" line="66"/>
         <source>Paused until %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -720,6 +720,16 @@
     <message>
         <location filename="../src/manager/ScheduleRunner.cpp" line="122"/>
         <source>Skipped today: the sun does not pass %1° at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SunReport.cpp" line="46"/>
+        <source>The sun does not rise at this place that day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SunReport.cpp" line="49"/>
+        <source>The sun does not set at this place that day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1215,7 +1225,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="254"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="256"/>
         <source>Skipped: the scene no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>

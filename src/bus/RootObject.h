@@ -93,6 +93,8 @@ public Q_SLOTS:
     // The pause of the schedule and the light (PauseMethods.cpp).
     QString PauseFollowing(const QString& length, const QDBusMessage& message);
     void ResumeFollowing(const QDBusMessage& message);
+    // The day's sunrise, sunset and schedule times (SunMethods.cpp).
+    QStringList SunTimes(const QString& date, const QString& at, const QDBusMessage& message);
 
 private:
     bool admit(const QDBusMessage& message);

@@ -536,6 +536,33 @@ int pause(Invocation& call) {
     return Status::success;
 }
 
+// "sun [--date YYYY-MM-DD] [--at LAT,LON]": the day's sunrise and sunset and
+// when the schedule's entries come, in the local zone.
+int sun(Invocation& call) {
+    QString date;
+    QString at;
+    for (std::size_t index = 0; index < call.arguments.size(); index += 2) {
+        const std::string& option = call.arguments[index];
+        if ((option != "--date" && option != "--at") || index + 1 >= call.arguments.size()) {
+            return usageError(call, "sun takes --date YYYY-MM-DD and --at LAT,LON");
+        }
+        (option == "--date" ? date : at) = QString::fromStdString(call.arguments[index + 1]);
+    }
+    const auto reply = call.bus.callRoot(QStringLiteral("SunTimes"), {date, at});
+    if (const auto* error = std::get_if<CallError>(&reply)) {
+        return refusedWith(call, *error);
+    }
+    const QStringList lines = std::get<QList<QVariant>>(reply).value(0).toStringList();
+    if (call.json) {
+        printJson(call, QJsonArray::fromStringList(lines));
+    } else {
+        for (const QString& line : lines) {
+            call.out << text(line) << '\n';
+        }
+    }
+    return Status::success;
+}
+
 } // namespace
 
 const std::vector<Command>& commands() {
@@ -566,6 +593,8 @@ const std::vector<Command>& commands() {
          "pause [1h|tomorrow|on|off]    hold the schedule and the ambient light, or "
          "follow them again",
          pause},
+        {"sun", 0, 4,
+         "sun [--date YYYY-MM-DD] [--at LAT,LON]  sunrise, sunset and the schedule's times", sun},
         {"watch", 0, 0, "watch                         one line per change until Ctrl-C", watch},
     };
     return table;

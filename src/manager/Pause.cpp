@@ -4,9 +4,6 @@
 #include "platform/Log.h"
 #include "runtime/Localization.h"
 
-#include <ctime>
-#include <fmt/format.h>
-
 namespace glowmere {
 
 namespace {
@@ -15,13 +12,6 @@ constexpr Duration hour = std::chrono::hours(1);
 // A timer is armed for at most this long; the pause's end is looked at again
 // then (the wall clock may have moved meanwhile).
 constexpr Duration longestTimer = std::chrono::minutes(10);
-
-std::string localClockTime(WallTime time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
-    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
-}
 
 } // namespace
 
@@ -73,7 +63,7 @@ std::string Pause::describe() const {
     if (length_ == Length::untilTomorrow) {
         return Localization::localized("Paused until tomorrow");
     }
-    return Localization::localizedFormat("Paused until %1", localClockTime(*end));
+    return Localization::localizedFormat("Paused until %1", LocalTime::clockText(*end));
 }
 
 void Pause::endAt(WallTime end) {

@@ -238,6 +238,34 @@ TEST_F(CtlTest, ThePauseHoldsAndResumes) {
     }
 }
 
+TEST_F(CtlTest, TheSunCommandShowsTheDayOrSaysWhyNot) {
+    const CtlRun berlin = ctl("sun --date 2026-01-15 --at 52.52,13.405");
+    EXPECT_EQ(berlin.status, 0) << berlin.err;
+    EXPECT_THAT(berlin.out, ::testing::ContainsRegex("^sunrise [0-9][0-9]:[0-9][0-9]\nsunset "));
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"sun --date 2026-12-21 --at 69.65,18.96", 0,
+         "The sun does not rise at this place that day.\nThe sun does not set", ""},
+        {"--json sun --date 2026-06-21 --at 69.65,18.96", 0, "[\"The sun does not rise", ""},
+        {"sun", 1, "", "The schedule has no place yet"},
+        {"sun --date 2026-13-01 --at 1,1", 1, "", "is not a date: use YYYY-MM-DD."},
+        {"sun --at 95,1", 1, "", "is not a place"},
+        {"sun --when now", 2, "", "sun takes --date YYYY-MM-DD and --at LAT,LON"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const CtlRun run = ctl(test.arguments);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(test.out));
+        EXPECT_THAT(run.err, HasSubstr(test.err));
+    }
+}
+
 TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {
     ASSERT_EQ(ctl("set 1 brightness 35").status, 0);
     const CtlRun saved = ctl("scene save \"Quiet evening\"");

@@ -4,6 +4,7 @@
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "manager/SolarTimes.h"
+#include "manager/SunReport.h"
 #include "model/SceneStore.h"
 #include "support/ManagerFixture.h"
 
@@ -126,6 +127,42 @@ TEST(LocalTime, DaylightSavingDaysKeepEveryEntryOnce) {
     const auto second = ScheduleRunner::next(schedule, first->at);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->date, 2026y / October / 26);
+}
+
+TEST(SunReport, TheDaysSunAndEveryEntryInLocalTime) {
+    const TimeZone zone(berlin);
+    const Schedule schedule{std::nullopt,
+                            {{ScheduleEntry::Kind::time, 7 * 60, "Day"},
+                             {ScheduleEntry::Kind::sunset, -30, "Evening"},
+                             {ScheduleEntry::Kind::setting, 0, "Dusk", -6}}};
+    // Berlin on 15 January, by the independent almanac: sunrise 08:09:52,
+    // sunset 16:22:05, civil dusk 17:01:46.
+    EXPECT_THAT(SunReport::lines(schedule, 2026y / January / 15, {52.52, 13.405}),
+                ::testing::ElementsAre("sunrise 08:09", "sunset 16:22", "\"Day\" 07:00",
+                                       "\"Evening\" 15:52", "\"Dusk\" 17:01"));
+    // Tromsø's polar night still has civil dusk, at 13:53:11 by the almanac.
+    EXPECT_THAT(SunReport::lines(schedule, 2026y / December / 21, {69.65, 18.96}),
+                ::testing::ElementsAre("The sun does not rise at this place that day.",
+                                       "The sun does not set at this place that day.",
+                                       "\"Day\" 07:00",
+                                       "\"Evening\" Skipped today: the sun does not set at this "
+                                       "place.",
+                                       "\"Dusk\" 13:53"));
+
+    struct Place {
+        const char* text;
+        std::optional<GeoLocation> place;
+    };
+    for (const Place& c :
+         {Place{"52.52,13.405", GeoLocation{52.52, 13.405}},
+          Place{"-33.87,151.21", GeoLocation{-33.87, 151.21}}, Place{"91,0", std::nullopt},
+          Place{"52.5", std::nullopt}, Place{"x,1", std::nullopt}}) {
+        EXPECT_EQ(SunReport::parsePlace(c.text), c.place) << c.text;
+    }
+    EXPECT_EQ(SunReport::parseDate("2026-02-28"), 2026y / February / 28);
+    for (const char* bad : {"2026-02-30", "2026-2-3", "26-02-28", "2026-02-28x"}) {
+        EXPECT_EQ(SunReport::parseDate(bad), std::nullopt) << bad;
+    }
 }
 
 // Two scenes, "Day" (brightness 80) and "Night" (brightness 20), on a lab

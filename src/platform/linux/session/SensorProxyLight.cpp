@@ -347,9 +347,12 @@ Subscription SensorProxyLight::watch(std::function<void()> changed) {
     const std::lock_guard lock(mutex_);
     const std::uint64_t id = nextWatcher_++;
     watchers_.emplace(id, std::make_shared<const std::function<void()>>(std::move(changed)));
-    return Subscription([this, id] {
-        const std::lock_guard lock(mutex_);
-        watchers_.erase(id);
+    // A watch may outlive the sensor.
+    return Subscription([self = weak_from_this(), id] {
+        if (const auto sensor = self.lock()) {
+            const std::lock_guard lock(sensor->mutex_);
+            sensor->watchers_.erase(id);
+        }
     });
 }
 

@@ -21,7 +21,8 @@ namespace glowmere::linux_backend {
 // HasAmbientLight and LightLevelUnit, on a connection and thread of its own;
 // each claim has a connection and thread of its own too, and claims again
 // when the proxy returns.
-class SensorProxyLight final : public LightSensor {
+class SensorProxyLight final : public LightSensor,
+                               public std::enable_shared_from_this<SensorProxyLight> {
 public:
     // Opens a new connection, null (with the reason) when there is none.
     using Connect = std::function<Bus(std::string& reason)>;

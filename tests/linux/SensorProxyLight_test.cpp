@@ -167,9 +167,11 @@ protected:
         });
     }
 
-    // Runs the loop until the condition holds, letting the bus thread post.
+    // Runs the loop until the condition holds, letting the bus thread post;
+    // gives up after about five seconds (a proxy's start and a claim take
+    // milliseconds, longer on a loaded machine).
     template <typename Condition> bool eventually(Condition condition) {
-        for (int round = 0; round < 500; ++round) {
+        for (int round = 0; round < 2500; ++round) {
             loop.runUntilIdle();
             if (condition()) {
                 return true;

@@ -1013,28 +1013,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="44"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="45"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="46"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="47"/>
         <source>Brightness range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="56"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="57"/>
         <source>lux:percent, such as 0:10, 200:45, 1000:100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="58"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="59"/>
         <source>Ambient light to brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="60"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="61"/>
         <source>Type pairs of lux and percent in ascending lux, such as 0:10, 200:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="74"/>
+        <source>Use the Current Light for This Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="77"/>
+        <source>Keeps this display&apos;s brightness now as its level at the room&apos;s light now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -114,6 +114,43 @@ void AmbientLight::setCurve(const std::string& key, const Store::LightCurve& cur
     follow();
 }
 
+Store::LightCurve AmbientLight::withPoint(Store::LightCurve curve, Store::LightPoint point) {
+    point.lux = std::round(point.lux);
+    point.percent = std::clamp(std::round(point.percent), 0.0, 100.0);
+    const auto at = std::ranges::lower_bound(curve, point.lux, {}, &Store::LightPoint::lux);
+    if (at != curve.end() && at->lux == point.lux) {
+        *at = point;
+    } else {
+        curve.insert(at, point);
+    }
+    return curve;
+}
+
+bool AmbientLight::useCurrentLight(const std::string& key) {
+    const auto level = lux.get();
+    if (!level) {
+        return false;
+    }
+    std::optional<double> percent;
+    for (const auto& display : manager_.externals.get()) {
+        if (display->key == key) {
+            percent = DisplayBrightness::percent(*display);
+        }
+    }
+    if (const auto& panel = manager_.builtIn.get(); panel && Store::displayKey(panel->id) == key) {
+        percent = DisplayBrightness::percent(*panel);
+    }
+    if (!percent) {
+        return false;
+    }
+    Log::ui().notice("Ambient light: {:.0f} percent at {:.0f} lux for {}", *percent, *level, key);
+    Store::setLightCurve(withPoint(curve(key), {*level, *percent}), key);
+    Followed& state = followed_[key];
+    state.suspended = false;
+    state.applied = std::round(*percent);
+    return true;
+}
+
 bool AmbientLight::isSuspended(const std::string& key) const {
     const auto found = followed_.find(key);
     return found != followed_.end() && found->second.suspended;

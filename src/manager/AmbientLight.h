@@ -64,6 +64,16 @@ public:
 
     Store::LightCurve curve(const std::string& key) const;
     void setCurve(const std::string& key, const Store::LightCurve& curve);
+    // "Use the current light for this level": the display's brightness now
+    // becomes the curve's point at the smoothed light level now (replacing a
+    // point at that level), and the display is followed again from there.
+    // False while no level is known (not following) or the display shows no
+    // brightness.
+    bool useCurrentLight(const std::string& key);
+    // The curve with the point added, kept in ascending lux; a point at the
+    // same whole lux is replaced.
+    static Store::LightCurve withPoint(Store::LightCurve curve, Store::LightPoint point);
+
     // Whether a manual change suspended following for the display.
     bool isSuspended(const std::string& key) const;
 

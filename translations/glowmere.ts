@@ -703,22 +703,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="114"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="130"/>
         <source>Skipped: type in a latitude and longitude.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="118"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="134"/>
         <source>Skipped today: the sun does not rise at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="120"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="136"/>
         <source>Skipped today: the sun does not set at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="122"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="138"/>
         <source>Skipped today: the sun does not pass %1° at this place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1210,32 +1210,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="77"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="78"/>
+        <source>%1, from this computer&apos;s time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="86"/>
         <source>Sunrise and sunset are worked out on this computer for the place; nothing is looked up online.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="199"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="211"/>
         <source>The sun&apos;s height above the horizon; below it, negative</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="208"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="220"/>
         <source> min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="210"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="222"/>
         <source>Minutes after (or, negative, before) the sun</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="228"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="240"/>
         <source>Remove this entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="256"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="269"/>
         <source>Skipped: the scene no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>

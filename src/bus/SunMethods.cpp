@@ -27,7 +27,7 @@ QStringList RootAdaptor::SunTimes(const QString& date, const QString& at,
                     fmt::format("\"{}\" is not a date: use YYYY-MM-DD.", date.toStdString())});
         return {};
     }
-    const Schedule& schedule = manager.schedules().schedule.get();
+    const Schedule schedule = manager.schedules().inEffect();
     auto place = SunReport::parsePlace(at.toStdString());
     if (at.isEmpty()) {
         place = schedule.location;

@@ -7,6 +7,7 @@
 #include "model/SceneStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ZonePlaces.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>
@@ -55,6 +56,13 @@ turns(const Schedule& schedule, std::chrono::year_month_day today, int first, in
 ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause)
     : schedule(Store::schedule(), [](const Schedule& stored) { Store::setSchedule(stored); }),
       scenes_(scenes), loop_(loop), clock_(clock), pause_(pause) {
+    if (const auto zone = ZonePlaces::systemZone()) {
+        if (const auto place = ZonePlaces::forZone(*zone)) {
+            zonePlace_ = std::pair{place->city, GeoLocation{place->latitude, place->longitude}};
+            Log::display().info("Schedule: the place is {} ({}), from the time zone", place->city,
+                                place->zone);
+        }
+    }
     scheduleChanged_ = schedule.subscribe([this](const Schedule&) {
         if (started_) {
             look(false);
@@ -72,6 +80,14 @@ ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, 
             }
         });
     });
+}
+
+Schedule ScheduleRunner::inEffect() const {
+    Schedule running = schedule.get();
+    if (!running.location && zonePlace_) {
+        running.location = zonePlace_->second;
+    }
+    return running;
 }
 
 ScheduleRunner::~ScheduleRunner() {
@@ -189,7 +205,7 @@ void ScheduleRunner::look(bool force) {
         arm();
         return;
     }
-    const Schedule& current = schedule.get();
+    const Schedule current = inEffect();
     const auto turn = inForce(current, now);
     const bool appliedJustNow = applied_ && turn && *applied_ == *turn && appliedAt_ &&
                                 clock_.monotonicNow() - *appliedAt_ < reapplyGuard;
@@ -210,7 +226,7 @@ void ScheduleRunner::arm() {
         return;
     }
     Duration delay = lookInterval;
-    if (const auto upcoming = next(schedule.get(), clock_.wallNow())) {
+    if (const auto upcoming = next(inEffect(), clock_.wallNow())) {
         delay =
             std::clamp<Duration>(upcoming->at - clock_.wallNow(), Duration::zero(), lookInterval);
     }

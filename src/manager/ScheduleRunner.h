@@ -44,6 +44,15 @@ public:
     // at once.
     Observable<Schedule> schedule;
 
+    // The schedule as it runs: until the user types in a place, the city of
+    // this computer's time zone stands in for it (from the tz database's own
+    // table, offline).
+    Schedule inEffect() const;
+    // That city and its zone, "Berlin" of "Europe/Berlin"; absent without one.
+    const std::optional<std::pair<std::string, GeoLocation>>& zonePlace() const {
+        return zonePlace_;
+    }
+
     // Applies what is in force now and starts looking at the clock.
     void start();
     // The computer woke: the scene in force is applied again once the
@@ -77,6 +86,7 @@ private:
     Clock& clock_;
     Pause& pause_;
     bool started_ = false;
+    std::optional<std::pair<std::string, GeoLocation>> zonePlace_;
     std::optional<Occurrence> applied_;
     std::optional<MonotonicTime> appliedAt_;
     // The difference of the wall time and the monotonic time at the last

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace glowmere {
@@ -318,6 +319,35 @@ TEST_F(ScheduleTest, ElevationEntriesComeWhenTheSunPassesTheirHeight) {
     EXPECT_EQ(ScheduleRunner::skipReason(schedule.entries[0], GeoLocation{69.65, 18.96},
                                          2026y / December / 21),
               "Skipped today: the sun does not pass 10° at this place.");
+}
+
+// Without a typed-in place, the city of the computer's zone stands in; a
+// place typed in wins.
+TEST_F(ScheduleTest, UntilAPlaceIsTypedInTheTimeZonesCityStandsIn) {
+    if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) {
+        GTEST_SKIP() << "the tz database is not installed";
+    }
+    const TimeZone named(":Europe/Berlin");
+    const Schedule sunset{
+        std::nullopt,
+        {{ScheduleEntry::Kind::time, 7 * 60, "Day"}, {ScheduleEntry::Kind::sunset, 0, "Night"}}};
+    startAt(utc(2026y / January / 15, 12), sunset);
+    const auto& zone = manager->schedules().zonePlace();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->first, "Berlin");
+    const auto place = manager->schedules().inEffect().location;
+    ASSERT_TRUE(place);
+    EXPECT_NEAR(place->latitude, 52.5, 0.01);
+    // Berlin's sunset that day is at 16:22 local time.
+    runUntil(utc(2026y / January / 15, 15, 20));
+    EXPECT_EQ(brightness(), 80);
+    runUntil(utc(2026y / January / 15, 15, 25));
+    EXPECT_EQ(brightness(), 20);
+
+    Schedule typed = sunset;
+    typed.location = GeoLocation{-33.87, 151.21};
+    manager->schedules().schedule = typed;
+    EXPECT_EQ(manager->schedules().inEffect().location, typed.location);
 }
 
 // An hour's pause over the evening's entry: the scene comes when the hour

@@ -74,6 +74,15 @@ ScheduleSection::ScheduleSection(DisplayManager& manager, QWidget* parent)
     placeError_->setObjectName("placeError");
     placeError_->hide();
     rows().addWidget(placeError_);
+    if (const auto& zone = runner_.zonePlace()) {
+        zoneNote_ = note(translated("%1, from this computer's time zone")
+                             .arg(QString::fromStdString(zone->first)),
+                         false);
+        zoneNote_->setObjectName("zonePlace");
+        rows().addWidget(zoneNote_);
+        latitude_->setPlaceholderText(QString::number(zone->second.latitude, 'f', 2));
+        longitude_->setPlaceholderText(QString::number(zone->second.longitude, 'f', 2));
+    }
     rows().addWidget(note(translated("Sunrise and sunset are worked out on this computer for "
                                      "the place; nothing is looked up online."),
                           false));
@@ -136,6 +145,9 @@ void ScheduleSection::store(Schedule updated) {
 
 void ScheduleSection::sync() {
     shown_ = runner_.schedule.get();
+    if (zoneNote_ != nullptr) {
+        zoneNote_->setVisible(!shown_.location);
+    }
     if (!latitude_->hasFocus() && !longitude_->hasFocus()) {
         latitude_->setText(degreesText(shown_.location, true));
         longitude_->setText(degreesText(shown_.location, false));
@@ -251,7 +263,8 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
     });
 
     const auto today = LocalTime::dateOf(clock_.wallNow());
-    const std::string reason = ScheduleRunner::skipReason(entry, shown_.location, today);
+    const std::string reason =
+        ScheduleRunner::skipReason(entry, runner_.inEffect().location, today);
     if (!scenes_.find(entry.scene)) {
         column->addWidget(note(translated("Skipped: the scene no longer exists."), false));
     } else if (!reason.empty()) {

@@ -7,6 +7,8 @@
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/FeatureWords.h"
 #include "manager/DisplayManager.h"
+#include "manager/LinkedBrightness.h"
+#include "manager/Pause.h"
 #include "platform/Log.h"
 
 #include <QDBusMessage>
@@ -34,6 +36,10 @@ void RootObject::attach(DisplayManager& manager, Hooks hooks) {
     hooks_ = std::move(hooks);
     subscriptions_.push_back(manager.externals.subscribe([this](const auto&) { syncDisplays(); }));
     subscriptions_.push_back(manager.offline.subscribe([this](const auto&) { syncDisplays(); }));
+    subscriptions_.push_back(manager.linkedBrightness().average.subscribe(
+        [this](const auto&) { propertiesMayHaveChanged(); }));
+    subscriptions_.push_back(
+        manager.pause().until.subscribe([this](const auto&) { propertiesMayHaveChanged(); }));
     subscriptions_.push_back(manager.builtIn.subscribe([this](const auto&) {
         followBuiltIn();
         propertiesMayHaveChanged();
@@ -126,8 +132,20 @@ double RootAdaptor::builtInBrightness() const {
     return manager->builtIn.get()->brightness.get();
 }
 
+double RootAdaptor::linkedBrightness() const {
+    DisplayManager* manager = object_.manager();
+    if (manager == nullptr) {
+        return 0;
+    }
+    return manager->linkedBrightness().average.get().value_or(0);
+}
+
 Outcome RootAdaptor::readRefusal(const QString& property) const {
-    const DisplayManager* manager = object_.manager();
+    DisplayManager* manager = object_.manager();
+    if (property == QLatin1String("LinkedBrightness") &&
+        (manager == nullptr || !manager->linkedBrightness().average.get())) {
+        return Refusal{Reason::NotAvailable, "No display shows a brightness to link."};
+    }
     if (property == QLatin1String("BuiltInBrightness") &&
         (manager == nullptr || !manager->builtIn.get())) {
         return Refusal{Reason::NotAvailable, "This computer has no built-in display to control."};
@@ -136,6 +154,9 @@ Outcome RootAdaptor::readRefusal(const QString& property) const {
 }
 
 Outcome RootAdaptor::write(const QString& property, const QVariant& value) {
+    if (property == QLatin1String("LinkedBrightness")) {
+        return writeLinked(value);
+    }
     if (property != QLatin1String("BuiltInBrightness")) {
         return BusAdaptor::write(property, value);
     }
@@ -155,6 +176,35 @@ Outcome RootAdaptor::write(const QString& property, const QVariant& value) {
     if (!object_.manager()->builtIn.get()->setPanelBrightness(static_cast<float>(brightness))) {
         return Refusal{Reason::NotAvailable, "The built-in display's brightness can't be set."};
     }
+    return std::nullopt;
+}
+
+Outcome RootAdaptor::writeLinked(const QVariant& value) {
+    if (auto refusal = readRefusal(QStringLiteral("LinkedBrightness"))) {
+        return refusal;
+    }
+    bool isNumber = false;
+    const double shared = value.toDouble(&isNumber);
+    if (!isNumber || value.typeId() == QMetaType::QString) {
+        return Refusal{Reason::InvalidArgument, "The linked brightness is a number from 0 to 1."};
+    }
+    if (!(shared >= 0 && shared <= 1)) {
+        return Refusal{
+            Reason::OutOfRange,
+            fmt::format("{} is outside the linked brightness's range of 0 to 1.", shared)};
+    }
+    // A monitor still reading its features would silently keep its value.
+    for (const auto& display : object_.manager()->externals.get()) {
+        using LoadState = ExternalDisplay::LoadState;
+        if (display->loadState.get() == LoadState::idle ||
+            display->loadState.get() == LoadState::loading) {
+            return Refusal{Reason::Busy, fmt::format("{} is still reading its settings; try again "
+                                                     "in a moment.",
+                                                     display->name)};
+        }
+    }
+    Log::ui().info("Linked brightness set to {:.2f} over the bus", shared);
+    object_.manager()->linkedBrightness().setAll(shared);
     return std::nullopt;
 }
 

@@ -62,6 +62,8 @@ class RootAdaptor : public BusAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.glowmere.Glowmere1")
     Q_PROPERTY(double BuiltInBrightness READ builtInBrightness WRITE setBuiltInBrightness)
+    Q_PROPERTY(double LinkedBrightness READ linkedBrightness WRITE setLinkedBrightness)
+    Q_PROPERTY(QString Paused READ paused)
 
 public:
     explicit RootAdaptor(RootObject* object);
@@ -69,6 +71,13 @@ public:
     double builtInBrightness() const;
     // Only through Properties.Set, which checks the value.
     void setBuiltInBrightness(double) {}
+    // The shared slider: every display's position in its brightness range,
+    // averaged; set, every display follows through its own range.
+    double linkedBrightness() const;
+    void setLinkedBrightness(double) {}
+    // The pause of the schedule and the light ("Paused until 14:30"), empty
+    // while they are followed (PauseMethods.cpp).
+    QString paused() const;
 
     Outcome readRefusal(const QString& property) const override;
     Outcome write(const QString& property, const QVariant& value) override;
@@ -82,9 +91,15 @@ public Q_SLOTS:
     QStringList ListScenes(const QDBusMessage& message);
     QStringList ApplyScene(const QString& name, const QDBusMessage& message);
     bool SaveScene(const QString& name, const QDBusMessage& message);
+    // The pause of the schedule and the light (PauseMethods.cpp).
+    QString PauseFollowing(const QString& length, const QDBusMessage& message);
+    void ResumeFollowing(const QDBusMessage& message);
+    // The day's sunrise, sunset and schedule times (SunMethods.cpp).
+    QStringList SunTimes(const QString& date, const QString& at, const QDBusMessage& message);
 
 private:
     bool admit(const QDBusMessage& message);
+    Outcome writeLinked(const QVariant& value);
 
     RootObject& object_;
 };

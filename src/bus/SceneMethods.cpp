@@ -65,6 +65,11 @@ bool RootAdaptor::SaveScene(const QString& name, const QDBusMessage& message) {
         object_.context().replyWith(
             message, Refusal{Reason::NotAvailable, "No display is connected to save a scene of."});
         return false;
+    case SceneBook::SaveResult::full:
+        object_.context().replyWith(
+            message, Refusal{Reason::Refused, "There are as many scenes as can be kept; delete "
+                                              "one to save another."});
+        return false;
     }
     return false;
 }

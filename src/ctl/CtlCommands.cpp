@@ -274,7 +274,48 @@ std::optional<CallError> turnedOff(Invocation& call, const Display& display) {
     return std::nullopt;
 }
 
+// "set linked VALUE": the shared slider, every display through its own
+// brightness range.
+int setLinked(Invocation& call) {
+    const QString property = QStringLiteral("LinkedBrightness");
+    auto current = call.bus.property(Names::rootPath, Names::rootInterface, property);
+    if (auto* error = std::get_if<CallError>(&current)) {
+        return refusedWith(call, *error);
+    }
+    const double shared = std::get<QVariant>(current).toDouble();
+    const auto value = parseValue(call.arguments[1]);
+    const auto fraction = parseFraction(call.arguments[1]);
+    double wanted = 0;
+    if (value && value->percent) {
+        wanted = value->kind == Value::Kind::relative
+                     ? std::clamp(shared + value->number / 100, 0.0, 1.0)
+                     : value->number / 100;
+    } else if (fraction) {
+        wanted = *fraction;
+    } else {
+        return usageError(call,
+                          fmt::format("\"{}\" is not a linked brightness: use 40%, +10% or 0.4",
+                                      call.arguments[1]));
+    }
+    if (auto error = call.bus.setProperty(Names::rootPath, Names::rootInterface, property,
+                                          QVariant(wanted))) {
+        return refusedWith(call, *error);
+    }
+    if (call.json) {
+        printJson(call, QJsonObject{{"linked", wanted}});
+    } else {
+        call.out << fmt::format("linked brightness {}%\n", std::lround(wanted * 100));
+    }
+    return Status::success;
+}
+
 int set(Invocation& call) {
+    if (call.arguments.size() == 2) {
+        if (call.arguments[0] != "linked") {
+            return usageError(call, "set takes DISPLAY FEATURE VALUE, or linked VALUE");
+        }
+        return setLinked(call);
+    }
     const auto code = featureCode(call.arguments[1]);
     if (!code) {
         return usageError(call, fmt::format("unknown feature \"{}\"", call.arguments[1]));
@@ -470,6 +511,76 @@ int scene(Invocation& call) {
     return Status::success;
 }
 
+// "pause [1h|tomorrow|on|off]": the schedule and the light-following held
+// for an hour, until tomorrow, until resumed, or followed again; without an
+// argument, the pause in force.
+int pause(Invocation& call) {
+    QString paused;
+    if (call.arguments.empty()) {
+        auto current =
+            call.bus.property(Names::rootPath, Names::rootInterface, QStringLiteral("Paused"));
+        if (auto* error = std::get_if<CallError>(&current)) {
+            return refusedWith(call, *error);
+        }
+        paused = std::get<QVariant>(current).toString();
+    } else {
+        const std::string& wanted = call.arguments[0];
+        const char* length = wanted == "1h"         ? "hour"
+                             : wanted == "tomorrow" ? "tomorrow"
+                             : wanted == "on"       ? "resumed"
+                                                    : nullptr;
+        if (length == nullptr && wanted != "off") {
+            return usageError(
+                call, fmt::format("pause takes 1h, tomorrow, on or off, not \"{}\"", wanted));
+        }
+        const auto reply = length == nullptr ? call.bus.callRoot(QStringLiteral("ResumeFollowing"))
+                                             : call.bus.callRoot(QStringLiteral("PauseFollowing"),
+                                                                 {QString(length)});
+        if (const auto* error = std::get_if<CallError>(&reply)) {
+            return refusedWith(call, *error);
+        }
+        if (length != nullptr) {
+            paused = std::get<QList<QVariant>>(reply).value(0).toString();
+        }
+    }
+    if (call.json) {
+        printJson(call, QJsonObject{
+                            {"paused", paused.isEmpty() ? QJsonValue(false) : QJsonValue(paused)}});
+    } else {
+        call.out << (paused.isEmpty() ? std::string("schedule and ambient light followed")
+                                      : text(paused))
+                 << '\n';
+    }
+    return Status::success;
+}
+
+// "sun [--date YYYY-MM-DD] [--at LAT,LON]": the day's sunrise and sunset and
+// when the schedule's entries come, in the local zone.
+int sun(Invocation& call) {
+    QString date;
+    QString at;
+    for (std::size_t index = 0; index < call.arguments.size(); index += 2) {
+        const std::string& option = call.arguments[index];
+        if ((option != "--date" && option != "--at") || index + 1 >= call.arguments.size()) {
+            return usageError(call, "sun takes --date YYYY-MM-DD and --at LAT,LON");
+        }
+        (option == "--date" ? date : at) = QString::fromStdString(call.arguments[index + 1]);
+    }
+    const auto reply = call.bus.callRoot(QStringLiteral("SunTimes"), {date, at});
+    if (const auto* error = std::get_if<CallError>(&reply)) {
+        return refusedWith(call, *error);
+    }
+    const QStringList lines = std::get<QList<QVariant>>(reply).value(0).toStringList();
+    if (call.json) {
+        printJson(call, QJsonArray::fromStringList(lines));
+    } else {
+        for (const QString& line : lines) {
+            call.out << text(line) << '\n';
+        }
+    }
+    return Status::success;
+}
+
 } // namespace
 
 const std::vector<Command>& commands() {
@@ -482,9 +593,10 @@ const std::vector<Command>& commands() {
          "get DISPLAY FEATURE           a feature's value (brightness, contrast, "
          "volume, 0x62, ...)",
          get},
-        {"set", 3, 3,
+        {"set", 2, 3,
          "set DISPLAY FEATURE VALUE     VALUE: 40, 40% or 0x11; +10 and -10 are percent of the "
-         "range",
+         "range\n  "
+         "set linked VALUE              the shared slider of every display: 40%, +10%, 0.4",
          set},
         {"input", 2, 2, "input DISPLAY INPUT           by nickname, name or code", input},
         {"output", 2, 2, "output DISPLAY on|off         the computer's output to the display",
@@ -496,6 +608,12 @@ const std::vector<Command>& commands() {
         {"builtin", 0, 1, "builtin [VALUE]               the built-in display: 70%, +10%, 0.7",
          builtin},
         {"scene", 1, 2, "scene list|apply NAME|save NAME  the saved scenes", scene},
+        {"pause", 0, 1,
+         "pause [1h|tomorrow|on|off]    hold the schedule and the ambient light, or "
+         "follow them again",
+         pause},
+        {"sun", 0, 4,
+         "sun [--date YYYY-MM-DD] [--at LAT,LON]  sunrise, sunset and the schedule's times", sun},
         {"watch", 0, 0, "watch                         one line per change until Ctrl-C", watch},
     };
     return table;

@@ -2,8 +2,10 @@
 
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
+#include "manager/Pause.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "runtime/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +24,33 @@ constexpr Duration settleStep = std::chrono::seconds(1);
 
 } // namespace
 
-AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop)
+AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause)
     : isOn(Store::followAmbientLight(), [](bool on) { Store::setFollowAmbientLight(on); }),
-      manager_(manager), loop_(loop),
+      manager_(manager), loop_(loop), pause_(pause),
       watch_(manager, [this](const std::string& key) { brightnessChanged(key); }) {
+    paused_ = pause_.until.subscribe([this](const std::optional<WallTime>& until) {
+        if (until) {
+            return;
+        }
+        const std::weak_ptr<bool> alive = alive_;
+        loop_.post([this, alive] {
+            if (const auto living = alive.lock(); living && *living && claim_.active()) {
+                follow();
+            }
+        });
+    });
+    if (const auto sensor = Platform::lightSensor()) {
+        sensorStatus = sensor->status();
+        const std::weak_ptr<bool> alive = alive_;
+        MainLoop& posting = loop_;
+        sensorWatch_ = sensor->watch([this, alive, &posting] {
+            posting.post([this, alive] {
+                if (const auto living = alive.lock(); living && *living) {
+                    sensorChanged();
+                }
+            });
+        });
+    }
     setting_ = isOn.subscribe([this](bool on) {
         if (on) {
             followed_.clear();
@@ -41,7 +66,29 @@ AmbientLight::~AmbientLight() {
 }
 
 bool AmbientLight::sensorAvailable() const {
-    return Platform::lightSensor() != nullptr;
+    return Platform::lightSensor() != nullptr && sensorStatus.get() != LightSensor::Status::absent;
+}
+
+std::string AmbientLight::sensorNote() const {
+    const auto sensor = Platform::lightSensor();
+    if (!sensor || sensorStatus.get() != LightSensor::Status::otherUnit) {
+        return {};
+    }
+    return Localization::localizedFormat(
+        "Not followed: the light sensor reports in %1, not in lux.", sensor->unit());
+}
+
+void AmbientLight::sensorChanged() {
+    const auto sensor = Platform::lightSensor();
+    if (!sensor) {
+        return;
+    }
+    sensorStatus = sensor->status();
+    if (sensorStatus.get() != LightSensor::Status::lux) {
+        // Levels of a sensor that went away say nothing about the room now.
+        samples_.clear();
+        lux = std::nullopt;
+    }
 }
 
 void AmbientLight::stop() {
@@ -65,6 +112,43 @@ void AmbientLight::setCurve(const std::string& key, const Store::LightCurve& cur
         found->second.applied.reset();
     }
     follow();
+}
+
+Store::LightCurve AmbientLight::withPoint(Store::LightCurve curve, Store::LightPoint point) {
+    point.lux = std::round(point.lux);
+    point.percent = std::clamp(std::round(point.percent), 0.0, 100.0);
+    const auto at = std::ranges::lower_bound(curve, point.lux, {}, &Store::LightPoint::lux);
+    if (at != curve.end() && at->lux == point.lux) {
+        *at = point;
+    } else {
+        curve.insert(at, point);
+    }
+    return curve;
+}
+
+bool AmbientLight::useCurrentLight(const std::string& key) {
+    const auto level = lux.get();
+    if (!level) {
+        return false;
+    }
+    std::optional<double> percent;
+    for (const auto& display : manager_.externals.get()) {
+        if (display->key == key) {
+            percent = DisplayBrightness::percent(*display);
+        }
+    }
+    if (const auto& panel = manager_.builtIn.get(); panel && Store::displayKey(panel->id) == key) {
+        percent = DisplayBrightness::percent(*panel);
+    }
+    if (!percent) {
+        return false;
+    }
+    Log::ui().notice("Ambient light: {:.0f} percent at {:.0f} lux for {}", *percent, *level, key);
+    Store::setLightCurve(withPoint(curve(key), {*level, *percent}), key);
+    Followed& state = followed_[key];
+    state.suspended = false;
+    state.applied = std::round(*percent);
+    return true;
 }
 
 bool AmbientLight::isSuspended(const std::string& key) const {
@@ -171,18 +255,21 @@ void AmbientLight::follow() {
             again = when;
         }
     };
-    for (const auto& display : manager_.externals.get()) {
-        const double target = percentFor(*level, curve(display->key));
-        later(followOne(display->key, target, [&display](double percent) {
-            return DisplayBrightness::setPercent(*display, percent);
-        }));
-    }
-    if (const auto& panel = manager_.builtIn.get()) {
-        const std::string key = Store::displayKey(panel->id);
-        later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
-            DisplayBrightness::setPercent(*panel, percent);
-            return true;
-        }));
+    // Paused, the level is still smoothed and shown; no display is written.
+    if (!pause_.holds()) {
+        for (const auto& display : manager_.externals.get()) {
+            const double target = percentFor(*level, curve(display->key));
+            later(followOne(display->key, target, [&display](double percent) {
+                return DisplayBrightness::setPercent(*display, percent);
+            }));
+        }
+        if (const auto& panel = manager_.builtIn.get()) {
+            const std::string key = Store::displayKey(panel->id);
+            later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
+                DisplayBrightness::setPercent(*panel, percent);
+                return true;
+            }));
+        }
     }
     // While the window still holds a change, the median moves with the time.
     const bool settling = samples_.size() > 1;

@@ -2,6 +2,7 @@
 
 #include "manager/BrightnessWatch.h"
 #include "model/BrightnessSettings.h"
+#include "platform/LightSensor.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
@@ -15,6 +16,7 @@
 namespace glowmere {
 
 class DisplayManager;
+class Pause;
 
 // Brightness that follows the room's light. The sensor's light level is
 // smoothed by a moving median over 10 seconds (each level weighted by how
@@ -31,7 +33,9 @@ public:
     static constexpr Duration writeInterval = std::chrono::seconds(30);
     static constexpr double minimumStep = 5.0;
 
-    AmbientLight(DisplayManager& manager, MainLoop& loop);
+    // While the pause holds no display is written; when it ends, the level
+    // in force is followed again.
+    AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause);
     ~AmbientLight();
     AmbientLight(const AmbientLight&) = delete;
     AmbientLight& operator=(const AmbientLight&) = delete;
@@ -43,9 +47,16 @@ public:
     // The smoothed light level in lux while following; absent otherwise.
     Observable<std::optional<double>> lux;
 
-    // Whether the machine has a light sensor; without one the setting is not
-    // offered.
+    // What the machine's light sensor gives now, followed as it changes (a
+    // sensor service that restarts, a sensor plugged in later).
+    Observable<LightSensor::Status> sensorStatus;
+
+    // Whether the machine has a light sensor now; without one the setting is
+    // not offered.
     bool sensorAvailable() const;
+    // Why the sensor is not followed although the setting is on; empty when
+    // it is, for the settings.
+    std::string sensorNote() const;
     // Claims the sensor when the setting is on.
     void start();
     // Releases the sensor for good, at the end of the run.
@@ -53,6 +64,16 @@ public:
 
     Store::LightCurve curve(const std::string& key) const;
     void setCurve(const std::string& key, const Store::LightCurve& curve);
+    // "Use the current light for this level": the display's brightness now
+    // becomes the curve's point at the smoothed light level now (replacing a
+    // point at that level), and the display is followed again from there.
+    // False while no level is known (not following) or the display shows no
+    // brightness.
+    bool useCurrentLight(const std::string& key);
+    // The curve with the point added, kept in ascending lux; a point at the
+    // same whole lux is replaced.
+    static Store::LightCurve withPoint(Store::LightCurve curve, Store::LightPoint point);
+
     // Whether a manual change suspended following for the display.
     bool isSuspended(const std::string& key) const;
 
@@ -69,6 +90,7 @@ private:
 
     void claim();
     void release();
+    void sensorChanged();
     void received(double lux);
     std::optional<double> smoothed();
     void follow();
@@ -82,6 +104,7 @@ private:
 
     DisplayManager& manager_;
     MainLoop& loop_;
+    Pause& pause_;
     std::deque<std::pair<MonotonicTime, double>> samples_;
     std::map<std::string, Followed> followed_;
     bool writing_ = false;
@@ -90,6 +113,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Subscription claim_;
     Subscription setting_;
+    Subscription sensorWatch_;
+    Subscription paused_;
     BrightnessWatch watch_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "manager/AmbientLight.h"
 #include "manager/LinkedBrightness.h"
+#include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "model/Store.h"
@@ -74,8 +75,9 @@ void DisplayManager::start() {
     refresh();
     linkedBrightness_ = std::make_unique<LinkedBrightness>(*this);
     scenes_ = std::make_unique<SceneBook>(*this);
-    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock);
-    ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop);
+    pause_ = std::make_unique<Pause>(context_.loop, context_.clock);
+    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock, *pause_);
+    ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop, *pause_);
     schedules_->start();
     ambientLight_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();

@@ -17,6 +17,7 @@
 namespace glowmere {
 
 class AmbientLight;
+class Pause;
 class LinkedBrightness;
 class SceneBook;
 class ScheduleRunner;
@@ -81,6 +82,8 @@ public:
     SceneBook& scenes() { return *scenes_; }
     ScheduleRunner& schedules() { return *schedules_; }
     AmbientLight& ambientLight() { return *ambientLight_; }
+    // Holds the schedule and the light-following for a while.
+    Pause& pause() { return *pause_; }
 
     const ModelContext& context() const { return context_; }
 
@@ -105,6 +108,7 @@ private:
     // by a task.
     std::vector<std::weak_ptr<DDCWorker>> workers_;
     std::unique_ptr<LinkedBrightness> linkedBrightness_;
+    std::unique_ptr<Pause> pause_;
     std::unique_ptr<SceneBook> scenes_;
     std::unique_ptr<ScheduleRunner> schedules_;
     std::unique_ptr<AmbientLight> ambientLight_;

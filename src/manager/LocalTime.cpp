@@ -1,6 +1,7 @@
 #include "manager/LocalTime.h"
 
 #include <ctime>
+#include <fmt/format.h>
 
 namespace glowmere::LocalTime {
 
@@ -25,6 +26,14 @@ WallTime at(std::chrono::year_month_day date, int minuteOfDay) {
     const std::time_t seconds = std::mktime(&local);
     return std::chrono::time_point_cast<WallTime::duration>(
         std::chrono::system_clock::from_time_t(seconds));
+}
+
+std::string clockText(WallTime time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
 }
 
 } // namespace glowmere::LocalTime

@@ -1,6 +1,7 @@
 #include "manager/SceneBook.h"
 
 #include "manager/DisplayManager.h"
+#include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
 #include "platform/Log.h"
 #include "runtime/Localization.h"
@@ -189,6 +190,9 @@ SceneBook::SaveResult SceneBook::save(const std::string& name, const Selection& 
     auto updated = scenes.get();
     const auto existing = std::ranges::find(updated, sceneName, &Scene::name);
     const bool replacing = existing != updated.end();
+    if (!replacing && updated.size() >= Store::mostScenes) {
+        return SaveResult::full;
+    }
     if (replacing) {
         *existing = std::move(scene);
     } else {

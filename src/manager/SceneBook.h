@@ -31,7 +31,9 @@ public:
         std::vector<SceneFeature> features;
     };
 
-    enum class SaveResult { saved, replaced, invalidName, nothingSelected };
+    // full: the book holds the most scenes it stores (Store::mostScenes) and
+    // the name is a new one.
+    enum class SaveResult { saved, replaced, invalidName, nothingSelected, full };
     enum class EditResult { done, noSuchScene, invalidName, nameTaken };
 
     struct ApplyResult {

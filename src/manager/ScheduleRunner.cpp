@@ -1,14 +1,17 @@
 #include "manager/ScheduleRunner.h"
 
 #include "manager/LocalTime.h"
+#include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/SolarTimes.h"
 #include "model/SceneStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ZonePlaces.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace glowmere {
 
@@ -50,14 +53,41 @@ turns(const Schedule& schedule, std::chrono::year_month_day today, int first, in
 
 } // namespace
 
-ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock)
+ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause)
     : schedule(Store::schedule(), [](const Schedule& stored) { Store::setSchedule(stored); }),
-      scenes_(scenes), loop_(loop), clock_(clock) {
+      scenes_(scenes), loop_(loop), clock_(clock), pause_(pause) {
+    if (const auto zone = ZonePlaces::systemZone()) {
+        if (const auto place = ZonePlaces::forZone(*zone)) {
+            zonePlace_ = std::pair{place->city, GeoLocation{place->latitude, place->longitude}};
+            Log::display().info("Schedule: the place is {} ({}), from the time zone", place->city,
+                                place->zone);
+        }
+    }
     scheduleChanged_ = schedule.subscribe([this](const Schedule&) {
         if (started_) {
             look(false);
         }
     });
+    const std::weak_ptr<std::uint64_t> alive = generation_;
+    paused_ = pause_.until.subscribe([this, alive](const std::optional<WallTime>& until) {
+        if (until) {
+            return;
+        }
+        // Resumed: the scene in force now, once this turn of the loop ends.
+        loop_.post([this, alive] {
+            if (alive.lock() && started_) {
+                look(true);
+            }
+        });
+    });
+}
+
+Schedule ScheduleRunner::inEffect() const {
+    Schedule running = schedule.get();
+    if (!running.location && zonePlace_) {
+        running.location = zonePlace_->second;
+    }
+    return running;
 }
 
 ScheduleRunner::~ScheduleRunner() {
@@ -73,8 +103,17 @@ std::optional<WallTime> ScheduleRunner::timeOn(const ScheduleEntry& entry,
     if (!place) {
         return std::nullopt;
     }
-    const auto day = SolarTimes::on(date, *place);
-    const auto event = entry.kind == ScheduleEntry::Kind::sunrise ? day.sunrise : day.sunset;
+    // The local day's sunrise and sunset are those of the solar day whose
+    // transit is nearest to local noon: near the date line the local day and
+    // the solar day of the same date differ.
+    const bool atElevation =
+        entry.kind == ScheduleEntry::Kind::rising || entry.kind == ScheduleEntry::Kind::setting;
+    const auto day =
+        SolarTimes::crossing(SolarTimes::solarDate(LocalTime::at(date, 12 * 60), *place), *place,
+                             atElevation ? entry.degrees : SolarTimes::horizon);
+    const bool morning =
+        entry.kind == ScheduleEntry::Kind::sunrise || entry.kind == ScheduleEntry::Kind::rising;
+    const auto event = morning ? day.sunrise : day.sunset;
     if (!event) {
         return std::nullopt;
     }
@@ -90,9 +129,16 @@ std::string ScheduleRunner::skipReason(const ScheduleEntry& entry,
     if (!place) {
         return Localization::localized("Skipped: type in a latitude and longitude.");
     }
-    return entry.kind == ScheduleEntry::Kind::sunrise
-               ? Localization::localized("Skipped today: the sun does not rise at this place.")
-               : Localization::localized("Skipped today: the sun does not set at this place.");
+    switch (entry.kind) {
+    case ScheduleEntry::Kind::sunrise:
+        return Localization::localized("Skipped today: the sun does not rise at this place.");
+    case ScheduleEntry::Kind::sunset:
+        return Localization::localized("Skipped today: the sun does not set at this place.");
+    default:
+        return Localization::localizedFormat("Skipped today: the sun does not pass %1° at this "
+                                             "place.",
+                                             fmt::format("{:g}", entry.degrees));
+    }
 }
 
 std::optional<ScheduleRunner::Occurrence> ScheduleRunner::inForce(const Schedule& schedule,
@@ -155,7 +201,11 @@ void ScheduleRunner::look(bool force) {
     if (timeChanged) {
         Log::display().notice("Schedule: the time changed, looking at the schedule again");
     }
-    const Schedule& current = schedule.get();
+    if (pause_.holds()) {
+        arm();
+        return;
+    }
+    const Schedule current = inEffect();
     const auto turn = inForce(current, now);
     const bool appliedJustNow = applied_ && turn && *applied_ == *turn && appliedAt_ &&
                                 clock_.monotonicNow() - *appliedAt_ < reapplyGuard;
@@ -176,7 +226,7 @@ void ScheduleRunner::arm() {
         return;
     }
     Duration delay = lookInterval;
-    if (const auto upcoming = next(schedule.get(), clock_.wallNow())) {
+    if (const auto upcoming = next(inEffect(), clock_.wallNow())) {
         delay =
             std::clamp<Duration>(upcoming->at - clock_.wallNow(), Duration::zero(), lookInterval);
     }

@@ -13,6 +13,7 @@
 
 namespace glowmere {
 
+class Pause;
 class SceneBook;
 
 // Applies the scenes of the schedule at their times of day, sunrise or
@@ -32,7 +33,9 @@ public:
         bool operator==(const Occurrence&) const = default;
     };
 
-    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock);
+    // While the pause holds no scene is applied; when it ends, the scene in
+    // force is.
+    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause);
     ~ScheduleRunner();
     ScheduleRunner(const ScheduleRunner&) = delete;
     ScheduleRunner& operator=(const ScheduleRunner&) = delete;
@@ -40,6 +43,15 @@ public:
     // The schedule, stored on every assignment; a new schedule is looked at
     // at once.
     Observable<Schedule> schedule;
+
+    // The schedule as it runs: until the user types in a place, the city of
+    // this computer's time zone stands in for it (from the tz database's own
+    // table, offline).
+    Schedule inEffect() const;
+    // That city and its zone, "Berlin" of "Europe/Berlin"; absent without one.
+    const std::optional<std::pair<std::string, GeoLocation>>& zonePlace() const {
+        return zonePlace_;
+    }
 
     // Applies what is in force now and starts looking at the clock.
     void start();
@@ -72,7 +84,9 @@ private:
     SceneBook& scenes_;
     MainLoop& loop_;
     Clock& clock_;
+    Pause& pause_;
     bool started_ = false;
+    std::optional<std::pair<std::string, GeoLocation>> zonePlace_;
     std::optional<Occurrence> applied_;
     std::optional<MonotonicTime> appliedAt_;
     // The difference of the wall time and the monotonic time at the last
@@ -80,6 +94,7 @@ private:
     std::optional<Duration> wallOffset_;
     std::shared_ptr<std::uint64_t> generation_ = std::make_shared<std::uint64_t>(0);
     Subscription scheduleChanged_;
+    Subscription paused_;
     Subscription wake_;
 };
 

@@ -91,13 +91,18 @@ const char* kindName(ScheduleEntry::Kind kind) {
         return "sunrise";
     case ScheduleEntry::Kind::sunset:
         return "sunset";
+    case ScheduleEntry::Kind::rising:
+        return "rising";
+    case ScheduleEntry::Kind::setting:
+        return "setting";
     }
     return "time";
 }
 
 std::optional<ScheduleEntry::Kind> kindNamed(const std::string& name) {
     for (const auto kind :
-         {ScheduleEntry::Kind::time, ScheduleEntry::Kind::sunrise, ScheduleEntry::Kind::sunset}) {
+         {ScheduleEntry::Kind::time, ScheduleEntry::Kind::sunrise, ScheduleEntry::Kind::sunset,
+          ScheduleEntry::Kind::rising, ScheduleEntry::Kind::setting}) {
         if (name == kindName(kind)) {
             return kind;
         }
@@ -138,6 +143,14 @@ std::optional<ScheduleEntry> scheduleEntry(const Json& json) {
     }
     entry.minutes = *minutes;
     entry.scene = std::move(*scene);
+    if (entry.kind == ScheduleEntry::Kind::rising || entry.kind == ScheduleEntry::Kind::setting) {
+        const auto degrees = json.find("degrees");
+        const auto value = degrees == json.end() ? std::nullopt : finiteNumber(*degrees);
+        if (!value || std::abs(*value) > 90) {
+            return std::nullopt;
+        }
+        entry.degrees = *value;
+    }
     return entry;
 }
 
@@ -180,6 +193,64 @@ std::string encodeScenes(const std::vector<Scene>& scenes) {
     return compact(list);
 }
 
+std::optional<std::size_t> countedElements(std::string_view text, std::size_t limit) {
+    // Counts the array's own elements (depth 1) and stops the parse once they
+    // pass the limit.
+    struct Counter : nlohmann::json_sax<Json> {
+        explicit Counter(std::size_t limit) : limit(limit) {}
+        bool element() {
+            if (depth == 1) {
+                ++count;
+            }
+            return count <= limit;
+        }
+        bool null() override { return element(); }
+        bool boolean(bool) override { return element(); }
+        bool number_integer(number_integer_t) override { return element(); }
+        bool number_unsigned(number_unsigned_t) override { return element(); }
+        bool number_float(number_float_t, const string_t&) override { return element(); }
+        bool string(string_t&) override { return element(); }
+        bool binary(binary_t&) override { return element(); }
+        bool start_object(std::size_t) override { return opened(false); }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return closed(); }
+        bool start_array(std::size_t) override { return opened(true); }
+        bool end_array() override { return closed(); }
+        bool parse_error(std::size_t, const std::string&,
+                         const nlohmann::detail::exception&) override {
+            failed = true;
+            return false;
+        }
+        bool opened(bool array) {
+            if (depth == 0) {
+                isArray = array;
+            } else if (!element()) {
+                return false;
+            }
+            ++depth;
+            return true;
+        }
+        bool closed() {
+            --depth;
+            return true;
+        }
+        const std::size_t limit;
+        std::size_t count = 0;
+        int depth = 0;
+        bool isArray = false;
+        bool failed = false;
+    } counter(limit);
+    Json::sax_parse(text, &counter, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/false);
+    if (counter.count > limit) {
+        return limit + 1;
+    }
+    if (counter.failed || !counter.isArray) {
+        return std::nullopt;
+    }
+    return counter.count;
+}
+
 std::optional<std::vector<Scene>> decodeScenes(std::string_view text) {
     const auto list = parsed(text);
     if (!list || !list->is_array()) {
@@ -189,7 +260,8 @@ std::optional<std::vector<Scene>> decodeScenes(std::string_view text) {
     std::set<std::string> names;
     for (const Json& element : *list) {
         auto decoded = scene(element);
-        if (!decoded || !names.insert(decoded->name).second) {
+        if (!decoded || decoded->displays.size() > mostSceneDisplays ||
+            !names.insert(decoded->name).second) {
             return std::nullopt;
         }
         scenes.push_back(std::move(*decoded));
@@ -209,6 +281,10 @@ std::string encodeSchedule(const Schedule& schedule) {
         item["scene"] = entry.scene;
         item["at"] = kindName(entry.kind);
         item["minutes"] = entry.minutes;
+        if (entry.kind == ScheduleEntry::Kind::rising ||
+            entry.kind == ScheduleEntry::Kind::setting) {
+            item["degrees"] = entry.degrees;
+        }
         entries.push_back(std::move(item));
     }
     object["entries"] = std::move(entries);

@@ -29,7 +29,20 @@ auto decodedOrLogged(const char* key, Decode decode) -> decltype(decode(std::str
 } // namespace
 
 std::vector<Scene> scenes() {
-    return decodedOrLogged(scenesKey, decodeScenes).value_or(std::vector<Scene>{});
+    // Counted before it is decoded: a list far over the bound does not hold
+    // up the start.
+    return decodedOrLogged(scenesKey,
+                           [](std::string_view data) -> std::optional<std::vector<Scene>> {
+                               if (const auto count = countedElements(data, mostScenes);
+                                   count && *count > mostScenes) {
+                                   Log::display().error(
+                                       "Settings: the stored \"{}\" lists more than {} scenes",
+                                       scenesKey, mostScenes);
+                                   return std::nullopt;
+                               }
+                               return decodeScenes(data);
+                           })
+        .value_or(std::vector<Scene>{});
 }
 
 void setScenes(const std::vector<Scene>& scenes) {

@@ -6,16 +6,20 @@
 
 namespace glowmere {
 
-// One entry of the schedule: a scene applied every day at a time of day, or
-// at sunrise or sunset moved by an offset.
+// One entry of the schedule: a scene applied every day at a time of day, at
+// sunrise or sunset, or when the sun rises or sets through an elevation
+// (civil dusk at -6 degrees, "the sun 10 degrees high"), moved by an offset.
 struct ScheduleEntry {
-    enum class Kind { time, sunrise, sunset };
+    enum class Kind { time, sunrise, sunset, rising, setting };
 
     Kind kind = Kind::time;
     // For a time of day, the minutes after local midnight (0 to 1439); for
-    // sunrise and sunset, the offset in minutes (negative: before).
+    // the sun's events, the offset in minutes (negative: before).
     int minutes = 0;
     std::string scene;
+    // For rising and setting, the elevation of the sun's centre in degrees
+    // (-90 to 90, negative below the horizon).
+    double degrees = 0;
 
     bool operator==(const ScheduleEntry&) const = default;
 };

@@ -78,6 +78,94 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
     EXPECT_THAT(back.out, HasSubstr("Lab Two is back on this computer's input"));
 }
 
+// The shared slider: each display through its own range (both 0 to 100
+// percent here), Lab Two's brightness maximum being 50.
+TEST_F(CtlTest, TheLinkedSliderSetsEveryDisplayThroughItsRange) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    ASSERT_TRUE(waitUntil([this] {
+        const std::string listed = ctl("list").out;
+        return listed.find("50/100") != std::string::npos &&
+               listed.find("20/50") != std::string::npos;
+    }));
+    const Case cases[] = {
+        {"set linked 40%", 0, "linked brightness 40%", ""},
+        {"get 1 brightness", 0, "brightness 40/100", ""},
+        {"get 2 brightness", 0, "brightness 20/50", ""},
+        {"set linked +10%", 0, "linked brightness 50%", ""},
+        {"get 2 brightness", 0, "brightness 25/50", ""},
+        {"--json set linked 0.3", 0, "{\"linked\":0.3}", ""},
+        {"set linked 1.5", 1, "", "outside the linked brightness's range of 0 to 1"},
+        {"set linked lots", 2, "", "is not a linked brightness"},
+        {"set 1 brightness", 2, "", "set takes DISPLAY FEATURE VALUE, or linked VALUE"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const CtlRun run = ctl(test.arguments);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(test.out));
+        EXPECT_THAT(run.err, HasSubstr(test.err));
+    }
+}
+
+TEST_F(CtlTest, ThePauseHoldsAndResumes) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"pause", 0, "schedule and ambient light followed", ""},
+        {"pause on", 0, "Paused until resumed", ""},
+        {"pause", 0, "Paused until resumed", ""},
+        {"pause tomorrow", 0, "Paused until tomorrow", ""},
+        {"pause 1h", 0, "Paused until ", ""},
+        {"--json pause off", 0, "{\"paused\":false}", ""},
+        {"pause", 0, "schedule and ambient light followed", ""},
+        {"pause sideways", 2, "", "pause takes 1h, tomorrow, on or off"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const CtlRun run = ctl(test.arguments);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(test.out));
+        EXPECT_THAT(run.err, HasSubstr(test.err));
+    }
+}
+
+TEST_F(CtlTest, TheSunCommandShowsTheDayOrSaysWhyNot) {
+    const CtlRun berlin = ctl("sun --date 2026-01-15 --at 52.52,13.405");
+    EXPECT_EQ(berlin.status, 0) << berlin.err;
+    EXPECT_THAT(berlin.out, ::testing::ContainsRegex("^sunrise [0-9][0-9]:[0-9][0-9]\nsunset "));
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"sun --date 2026-12-21 --at 69.65,18.96", 0,
+         "The sun does not rise at this place that day.\nThe sun does not set", ""},
+        {"--json sun --date 2026-06-21 --at 69.65,18.96", 0, "[\"The sun does not rise", ""},
+        {"sun", 1, "", "The schedule has no place yet"},
+        {"sun --date 2026-13-01 --at 1,1", 1, "", "is not a date: use YYYY-MM-DD."},
+        {"sun --at 95,1", 1, "", "is not a place"},
+        {"sun --when now", 2, "", "sun takes --date YYYY-MM-DD and --at LAT,LON"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const CtlRun run = ctl(test.arguments);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(test.out));
+        EXPECT_THAT(run.err, HasSubstr(test.err));
+    }
+}
+
 TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {
     ASSERT_EQ(ctl("set 1 brightness 35").status, 0);
     const CtlRun saved = ctl("scene save \"Quiet evening\"");

@@ -1,8 +1,8 @@
-#include "support/PrivateBus.h"
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "support/ManagerFixture.h"
+#include "support/PrivateBus.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -24,8 +24,9 @@ using namespace std::chrono_literals;
 // PropertiesChanged signal.
 class FakeSensorProxy {
 public:
-    explicit FakeSensorProxy(const std::string& address, bool hasLight = true)
-        : hasLight_(hasLight) {
+    explicit FakeSensorProxy(const std::string& address, bool hasLight = true,
+                             std::string unit = "lux", double level = 120)
+        : hasLight_(hasLight), unit_(std::move(unit)), level_(level) {
         std::string reason;
         bus_ = SensorProxyLight::connectTo(address, reason);
         EXPECT_TRUE(bus_) << reason;
@@ -111,9 +112,10 @@ private:
         return sd_bus_message_append(reply, "b",
                                      static_cast<FakeSensorProxy*>(self)->hasLight_ ? 1 : 0);
     }
-    static int unit(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*,
-                    sd_bus_error*) {
-        return sd_bus_message_append(reply, "s", "lux");
+    static int unit(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
+                    void* self, sd_bus_error*) {
+        return sd_bus_message_append(reply, "s",
+                                     static_cast<FakeSensorProxy*>(self)->unit_.c_str());
     }
     static int level(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
                      void* self, sd_bus_error*) {
@@ -135,12 +137,13 @@ private:
     }
 
     const bool hasLight_;
+    const std::string unit_;
     Bus bus_;
     BusSlot object_;
     int wake_ = -1;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
-    double level_ = 120;
+    double level_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<double> queued_;
@@ -164,9 +167,11 @@ protected:
         });
     }
 
-    // Runs the loop until the condition holds, letting the bus thread post.
+    // Runs the loop until the condition holds, letting the bus thread post;
+    // gives up after about five seconds (a proxy's start and a claim take
+    // milliseconds, longer on a loaded machine).
     template <typename Condition> bool eventually(Condition condition) {
-        for (int round = 0; round < 500; ++round) {
+        for (int round = 0; round < 2500; ++round) {
             loop.runUntilIdle();
             if (condition()) {
                 return true;
@@ -179,10 +184,98 @@ protected:
     glowmere::testing::PrivateBus bus;
 };
 
-TEST_F(SensorProxyLightTest, NoProxyOrNoLightSensorMeansNoSensor) {
-    EXPECT_EQ(sensorOnTheBus(), nullptr);
-    const FakeSensorProxy proxy(bus.address(), /*hasLight=*/false);
-    EXPECT_EQ(sensorOnTheBus(), nullptr);
+TEST_F(SensorProxyLightTest, TheStatusFollowsTheProxyAsItComesAndGoes) {
+    const auto sensor = sensorOnTheBus();
+    ASSERT_NE(sensor, nullptr) << "a bus without the proxy still gives a sensor to watch";
+    EXPECT_EQ(sensor->status(), LightSensor::Status::absent);
+    std::atomic<int> changes{0};
+    const Subscription watch = sensor->watch([&] { ++changes; });
+    struct Step {
+        bool hasLight;
+        const char* unit;
+        LightSensor::Status status;
+    };
+    const Step steps[] = {
+        {false, "lux", LightSensor::Status::absent},
+        {true, "lux", LightSensor::Status::lux},
+        {true, "vendor", LightSensor::Status::otherUnit},
+    };
+    for (const Step& step : steps) {
+        const FakeSensorProxy proxy(bus.address(), step.hasLight, step.unit);
+        EXPECT_TRUE(eventually([&] { return sensor->status() == step.status; })) << step.unit;
+        if (step.status == LightSensor::Status::otherUnit) {
+            EXPECT_EQ(sensor->unit(), "vendor");
+        }
+    }
+    // The last proxy left.
+    EXPECT_TRUE(eventually([&] { return sensor->status() == LightSensor::Status::absent; }));
+    EXPECT_GE(changes, 4);
+}
+
+// iio-sensor-proxy restarts (an update, a crash) or starts after the program:
+// the claim is made again on the proxy that comes, and its levels follow.
+TEST_F(SensorProxyLightTest, AClaimIsMadeAgainWhenTheProxyComesBack) {
+    const auto sensor = sensorOnTheBus();
+    ASSERT_NE(sensor, nullptr);
+    std::mutex mutex;
+    std::vector<double> levels;
+    Subscription claim = sensor->claim([&](double lux) {
+        const std::lock_guard lock(mutex);
+        levels.push_back(lux);
+    });
+    ASSERT_TRUE(claim.active()) << "a claim waits for a proxy that is not there yet";
+    const auto count = [&] {
+        const std::lock_guard lock(mutex);
+        return levels.size();
+    };
+    {
+        FakeSensorProxy late(bus.address(), true, "lux", 50);
+        ASSERT_TRUE(eventually([&] { return count() == 1; }));
+        EXPECT_EQ(late.claims(), 1);
+        late.play(60);
+        ASSERT_TRUE(eventually([&] { return count() == 2; }));
+    }
+    {
+        FakeSensorProxy restarted(bus.address(), true, "lux", 400);
+        ASSERT_TRUE(eventually([&] { return count() == 3; }));
+        EXPECT_EQ(restarted.claims(), 1);
+        restarted.play(410);
+        ASSERT_TRUE(eventually([&] { return count() == 4; }));
+        claim.reset();
+        EXPECT_TRUE(restarted.waitForReleases(1));
+    }
+    {
+        // A sensor in its own scale is not claimed and gives no levels.
+        FakeSensorProxy vendor(bus.address(), true, "vendor", 7);
+        claim = sensor->claim([&](double lux) {
+            const std::lock_guard lock(mutex);
+            levels.push_back(lux);
+        });
+        vendor.play(8);
+        EXPECT_TRUE(eventually([&] { return sensor->status() == LightSensor::Status::otherUnit; }));
+        loop.runUntilIdle();
+        EXPECT_EQ(vendor.claims(), 0);
+    }
+    const std::lock_guard lock(mutex);
+    EXPECT_THAT(levels, ::testing::ElementsAre(50, 60, 400, 410));
+}
+
+TEST_F(SensorProxyLightTest, ASensorNotInLuxIsShownButNotFollowed) {
+    const FakeSensorProxy proxy(bus.address(), true, "vendor");
+    useDisplays({glowmere::testing::basicMonitor()}, false);
+    const auto sensor = sensorOnTheBus();
+    ASSERT_TRUE(eventually([&] { return sensor->status() == LightSensor::Status::otherUnit; }));
+    lab->useLightSensor(sensor);
+    lab->install();
+    startManager();
+    AmbientLight& ambient = manager->ambientLight();
+    EXPECT_TRUE(ambient.sensorAvailable());
+    EXPECT_EQ(ambient.sensorNote(),
+              "Not followed: the light sensor reports in vendor, not in lux.");
+    ambient.isOn = true;
+    loop.runFor(30s);
+    EXPECT_FALSE(ambient.lux.get());
+    EXPECT_EQ(proxy.claims(), 0);
 }
 
 TEST_F(SensorProxyLightTest, AClaimReadsTheLevelAndEachChangeUntilReleased) {

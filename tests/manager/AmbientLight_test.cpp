@@ -1,5 +1,6 @@
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
+#include "manager/Pause.h"
 #include "platform/sim/SimLightSensor.h"
 #include "support/ManagerFixture.h"
 
@@ -184,6 +185,57 @@ TEST(AmbientLightWithoutSensor, IsNotOffered) {
         }
     } test;
     test.TestBody();
+}
+
+TEST_F(AmbientLightTest, APauseHoldsTheWritesAndTheLevelIsFollowedWhenItEnds) {
+    ambient().isOn = true;
+    light(300);
+    wait(30s);
+    ASSERT_EQ(brightness(), 30);
+    manager->pause().start(Pause::Length::untilResumed);
+    light(800);
+    wait(2min);
+    EXPECT_EQ(brightness(), 30);
+    EXPECT_EQ(ambient().lux.get(), 800) << "the level is still shown";
+    manager->pause().resume();
+    loop.runUntilIdle();
+    EXPECT_EQ(brightness(), 80);
+}
+
+TEST_F(AmbientLightTest, TheCurrentLightBecomesTheCurvesPointForTheLevelSetByHand) {
+    const std::string key = shown(0)->key;
+    EXPECT_FALSE(ambient().useCurrentLight(key)) << "no level is known before following";
+    ambient().isOn = true;
+    light(300);
+    wait(30s);
+    ASSERT_EQ(brightness(), 30);
+    shown(0)->set(shown(0)->feature(0x10), 50);
+    loop.runUntilIdle();
+    ASSERT_TRUE(ambient().isSuspended(key));
+
+    EXPECT_TRUE(ambient().useCurrentLight(key));
+    EXPECT_EQ(ambient().curve(key), (Store::LightCurve{{0, 0}, {300, 50}, {1000, 100}}));
+    EXPECT_FALSE(ambient().isSuspended(key));
+    light(800);
+    wait(40s);
+    EXPECT_EQ(brightness(), 86) << "800 lux lies between the new point and 1000:100";
+}
+
+TEST(AmbientLightCurve, APointIsInsertedInOrderOrReplacesOneAtTheSameLux) {
+    const Store::LightCurve curve{{0, 10}, {200, 45}, {1000, 85}};
+    struct Case {
+        Store::LightPoint point;
+        Store::LightCurve expected;
+    };
+    const Case cases[] = {
+        {{200.4, 60}, {{0, 10}, {200, 60}, {1000, 85}}},
+        {{50, 20.6}, {{0, 10}, {50, 21}, {200, 45}, {1000, 85}}},
+        {{5000, 100}, {{0, 10}, {200, 45}, {1000, 85}, {5000, 100}}},
+        {{0, 0}, {{0, 0}, {200, 45}, {1000, 85}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AmbientLight::withPoint(curve, c.point), c.expected) << c.point.lux;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "manager/DisplayManager.h"
 #include "manager/SceneBook.h"
+#include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
 #include "support/ManagerFixture.h"
 
@@ -144,6 +145,18 @@ TEST_F(ScenesTest, RenamingAndDeletingAreStoredAtOnce) {
     const auto stored = Store::scenes();
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored[0].name, "Morning");
+}
+
+TEST_F(ScenesTest, AFullBookReplacesButDoesNotGrow) {
+    ASSERT_EQ(scenes().save("Scene 0", scenes().everything()), SceneBook::SaveResult::saved);
+    std::vector<Scene> full(Store::mostScenes, scenes().scenes.get()[0]);
+    for (std::size_t index = 0; index < full.size(); ++index) {
+        full[index].name = "Scene " + std::to_string(index);
+    }
+    scenes().scenes = full;
+    EXPECT_EQ(scenes().save("One more", scenes().everything()), SceneBook::SaveResult::full);
+    EXPECT_EQ(scenes().save("Scene 7", scenes().everything()), SceneBook::SaveResult::replaced);
+    EXPECT_EQ(Store::scenes().size(), Store::mostScenes);
 }
 
 // A scene applied while the monitors are still loading (at the start) takes

@@ -1,13 +1,16 @@
 #include "manager/DisplayManager.h"
 #include "manager/LocalTime.h"
+#include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "manager/SolarTimes.h"
+#include "manager/SunReport.h"
 #include "model/SceneStore.h"
 #include "support/ManagerFixture.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace glowmere {
@@ -125,6 +128,42 @@ TEST(LocalTime, DaylightSavingDaysKeepEveryEntryOnce) {
     const auto second = ScheduleRunner::next(schedule, first->at);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->date, 2026y / October / 26);
+}
+
+TEST(SunReport, TheDaysSunAndEveryEntryInLocalTime) {
+    const TimeZone zone(berlin);
+    const Schedule schedule{std::nullopt,
+                            {{ScheduleEntry::Kind::time, 7 * 60, "Day"},
+                             {ScheduleEntry::Kind::sunset, -30, "Evening"},
+                             {ScheduleEntry::Kind::setting, 0, "Dusk", -6}}};
+    // Berlin on 15 January, by the independent almanac: sunrise 08:09:52,
+    // sunset 16:22:05, civil dusk 17:01:46.
+    EXPECT_THAT(SunReport::lines(schedule, 2026y / January / 15, {52.52, 13.405}),
+                ::testing::ElementsAre("sunrise 08:09", "sunset 16:22", "\"Day\" 07:00",
+                                       "\"Evening\" 15:52", "\"Dusk\" 17:01"));
+    // Tromsø's polar night still has civil dusk, at 13:53:11 by the almanac.
+    EXPECT_THAT(SunReport::lines(schedule, 2026y / December / 21, {69.65, 18.96}),
+                ::testing::ElementsAre("The sun does not rise at this place that day.",
+                                       "The sun does not set at this place that day.",
+                                       "\"Day\" 07:00",
+                                       "\"Evening\" Skipped today: the sun does not set at this "
+                                       "place.",
+                                       "\"Dusk\" 13:53"));
+
+    struct Place {
+        const char* text;
+        std::optional<GeoLocation> place;
+    };
+    for (const Place& c :
+         {Place{"52.52,13.405", GeoLocation{52.52, 13.405}},
+          Place{"-33.87,151.21", GeoLocation{-33.87, 151.21}}, Place{"91,0", std::nullopt},
+          Place{"52.5", std::nullopt}, Place{"x,1", std::nullopt}}) {
+        EXPECT_EQ(SunReport::parsePlace(c.text), c.place) << c.text;
+    }
+    EXPECT_EQ(SunReport::parseDate("2026-02-28"), 2026y / February / 28);
+    for (const char* bad : {"2026-02-30", "2026-2-3", "26-02-28", "2026-02-28x"}) {
+        EXPECT_EQ(SunReport::parseDate(bad), std::nullopt) << bad;
+    }
 }
 
 // Two scenes, "Day" (brightness 80) and "Night" (brightness 20), on a lab
@@ -257,6 +296,89 @@ TEST_F(ScheduleTest, AtMidsummerInTheArcticTheSunsetEntryIsSkipped) {
     EXPECT_EQ(brightness(), 80);
     EXPECT_EQ(applications("Night"), 0);
     EXPECT_EQ(applications("Day"), 3);
+}
+
+// Berlin on 15 January: the sun 10 degrees high at 09:51:41 local time and
+// civil dusk (-6 degrees) at 17:01:46, by the independent almanac.
+TEST_F(ScheduleTest, ElevationEntriesComeWhenTheSunPassesTheirHeight) {
+    const Schedule schedule{GeoLocation{52.52, 13.405},
+                            {{ScheduleEntry::Kind::rising, 0, "Day", 10},
+                             {ScheduleEntry::Kind::setting, 0, "Night", -6}}};
+    startAt(utc(2026y / January / 15, 5), schedule);
+    EXPECT_EQ(brightness(), 20) << "last night's dusk is in force";
+    runUntil(utc(2026y / January / 15, 8, 51));
+    EXPECT_EQ(brightness(), 20);
+    runUntil(utc(2026y / January / 15, 8, 53));
+    EXPECT_EQ(brightness(), 80);
+    runUntil(utc(2026y / January / 15, 16, 1));
+    EXPECT_EQ(brightness(), 80);
+    runUntil(utc(2026y / January / 15, 16, 3));
+    EXPECT_EQ(brightness(), 20);
+
+    // In Tromsø's polar night the sun never climbs to 10 degrees.
+    EXPECT_EQ(ScheduleRunner::skipReason(schedule.entries[0], GeoLocation{69.65, 18.96},
+                                         2026y / December / 21),
+              "Skipped today: the sun does not pass 10° at this place.");
+}
+
+// Without a typed-in place, the city of the computer's zone stands in; a
+// place typed in wins.
+TEST_F(ScheduleTest, UntilAPlaceIsTypedInTheTimeZonesCityStandsIn) {
+    if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) {
+        GTEST_SKIP() << "the tz database is not installed";
+    }
+    const TimeZone named(":Europe/Berlin");
+    const Schedule sunset{
+        std::nullopt,
+        {{ScheduleEntry::Kind::time, 7 * 60, "Day"}, {ScheduleEntry::Kind::sunset, 0, "Night"}}};
+    startAt(utc(2026y / January / 15, 12), sunset);
+    const auto& zone = manager->schedules().zonePlace();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->first, "Berlin");
+    const auto place = manager->schedules().inEffect().location;
+    ASSERT_TRUE(place);
+    EXPECT_NEAR(place->latitude, 52.5, 0.01);
+    // Berlin's sunset that day is at 16:22 local time.
+    runUntil(utc(2026y / January / 15, 15, 20));
+    EXPECT_EQ(brightness(), 80);
+    runUntil(utc(2026y / January / 15, 15, 25));
+    EXPECT_EQ(brightness(), 20);
+
+    Schedule typed = sunset;
+    typed.location = GeoLocation{-33.87, 151.21};
+    manager->schedules().schedule = typed;
+    EXPECT_EQ(manager->schedules().inEffect().location, typed.location);
+}
+
+// An hour's pause over the evening's entry: the scene comes when the hour
+// ends, not at its time; a pause until tomorrow ends at local midnight; one
+// until resumed holds until resume().
+TEST_F(ScheduleTest, APauseHoldsTheScenesAndTheOneInForceComesWhenItEnds) {
+    startAt(utc(2026y / January / 10, 20), dayAndNight());
+    ASSERT_EQ(brightness(), 80);
+    Pause& pause = manager->pause();
+
+    runUntil(utc(2026y / January / 10, 20, 30));
+    pause.start(Pause::Length::hour);
+    EXPECT_EQ(pause.describe(), "Paused until 22:30");
+    runUntil(utc(2026y / January / 10, 21, 29));
+    EXPECT_EQ(brightness(), 80) << "22:00 came during the pause";
+    runUntil(utc(2026y / January / 10, 21, 31));
+    EXPECT_EQ(brightness(), 20);
+    EXPECT_FALSE(pause.until.get());
+
+    pause.start(Pause::Length::untilTomorrow);
+    EXPECT_EQ(pause.describe(), "Paused until tomorrow");
+    EXPECT_EQ(pause.until.get(), utc(2026y / January / 10, 23));
+
+    pause.start(Pause::Length::untilResumed);
+    runUntil(utc(2026y / January / 12, 8));
+    EXPECT_EQ(brightness(), 20) << "two mornings passed during the pause";
+    EXPECT_EQ(pause.describe(), "Paused until resumed");
+    pause.resume();
+    loop.runFor(seconds(1));
+    EXPECT_EQ(brightness(), 80);
+    EXPECT_EQ(applications("Day"), 2);
 }
 
 } // namespace

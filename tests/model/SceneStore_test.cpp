@@ -58,9 +58,14 @@ TEST(ScheduleEncoding, RoundTripsAndRefusesOutOfRangeEntries) {
     Schedule schedule{GeoLocation{69.65, 18.96},
                       {{ScheduleEntry::Kind::time, 480, "Day"},
                        {ScheduleEntry::Kind::sunset, -30, "Evening"},
-                       {ScheduleEntry::Kind::sunrise, 15, "Morning"}}};
+                       {ScheduleEntry::Kind::sunrise, 15, "Morning"},
+                       {ScheduleEntry::Kind::setting, 0, "Dusk", -6},
+                       {ScheduleEntry::Kind::rising, -10, "High", 10.5}}};
     const std::string encoded = Store::encodeSchedule(schedule);
     EXPECT_EQ(Store::decodeSchedule(encoded), schedule);
+    EXPECT_NE(encoded.find(R"({"scene":"Dusk","at":"setting","minutes":0,"degrees":-6.0})"),
+              std::string::npos)
+        << encoded;
     EXPECT_EQ(Store::decodeSchedule(R"({"entries":[]})"), Schedule{});
 
     const char* damaged[] = {
@@ -71,6 +76,9 @@ TEST(ScheduleEncoding, RoundTripsAndRefusesOutOfRangeEntries) {
         R"({"location":{"latitude":91,"longitude":0},"entries":[]})",
         R"({"location":{"latitude":10},"entries":[]})",
         R"({"entries":{}})",
+        R"({"entries":[{"scene":"A","at":"setting","minutes":0}]})",
+        R"({"entries":[{"scene":"A","at":"rising","minutes":0,"degrees":91}]})",
+        R"({"entries":[{"scene":"A","at":"rising","minutes":0,"degrees":"low"}]})",
     };
     for (const char* text : damaged) {
         EXPECT_EQ(Store::decodeSchedule(text), std::nullopt) << text;
@@ -127,6 +135,59 @@ TEST(SceneStore, ADamagedValueReadsAsNoScenesAndTheFileIsKept) {
     Platform::install({nullptr, nullptr, reopened, nullptr});
     EXPECT_THAT(Store::scenes(), ElementsAre(eveningScene()));
     EXPECT_TRUE(Store::linkBrightness());
+    Platform::install({});
+}
+
+TEST(SceneEncoding, ElementsAreCountedUpToTheLimitWithoutDecoding) {
+    struct Case {
+        const char* json;
+        std::optional<std::size_t> count;
+    };
+    const Case cases[] = {
+        {"[]", 0},
+        {R"([1,[2,[3]],{"a":[4,5]},"x"])", 4},
+        {"[1,2,3,4]", 4},
+        // Past the limit of 4 the count stops, even before a damaged tail.
+        {"[1,2,3,4,5,6", 5},
+        {"{}", std::nullopt},
+        {"[1,2", std::nullopt},
+        {"7", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Store::countedElements(c.json, 4), c.count) << c.json;
+    }
+}
+
+TEST(SceneStore, AListOverTheBoundReadsAsNoneAndStaysInTheStore) {
+    const Log::ScopedCapture log;
+    const auto defaults = std::make_shared<MemoryDefaults>();
+    Platform::install({nullptr, nullptr, defaults, nullptr});
+    const auto many = [](std::size_t count) {
+        std::vector<Scene> scenes;
+        for (std::size_t index = 0; index < count; ++index) {
+            scenes.push_back({"Scene " + std::to_string(index), eveningScene().displays});
+        }
+        return scenes;
+    };
+    Store::setScenes(many(Store::mostScenes));
+    EXPECT_EQ(Store::scenes().size(), Store::mostScenes);
+
+    std::string huge = "[";
+    for (int index = 0; index < 100'000; ++index) {
+        huge += R"({"name":"Scene )" + std::to_string(index) +
+                R"(","displays":[{"key":"4268-41050-100","name":"Dell U2720Q","brightness":30}]},)";
+    }
+    huge.back() = ']';
+    defaults->setData("scenes", huge);
+    EXPECT_TRUE(Store::scenes().empty());
+    EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
+                              "Settings: the stored \"scenes\" lists more than 256 scenes"));
+    EXPECT_EQ(defaults->data("scenes"), huge);
+
+    Scene crowded{"Wall", {}};
+    crowded.displays.assign(Store::mostSceneDisplays + 1, eveningScene().displays[0]);
+    Store::setScenes({crowded});
+    EXPECT_TRUE(Store::scenes().empty());
     Platform::install({});
 }
 

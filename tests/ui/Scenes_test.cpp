@@ -1,5 +1,6 @@
 #include "PopoverFixture.h"
 #include "manager/LinkedBrightness.h"
+#include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "model/SceneStore.h"
@@ -145,6 +146,38 @@ TEST_F(ScenesViewTest, TheTrayMenuListsTheScenesBetweenTheDisplaysAndTheProgram)
     menu->actions().at(4)->trigger();
     settle();
     EXPECT_EQ(held(0), 15);
+}
+
+TEST_F(ScenesViewTest, TheTrayMenuPausesTheScheduleAndResumesIt) {
+    const auto items = [](QMenu& menu) {
+        std::vector<std::string> texts;
+        for (const QAction* action : menu.actions()) {
+            texts.push_back(action->isSeparator() ? "---" : action->text().toStdString());
+        }
+        return texts;
+    };
+    TrayMenu* menu = build().trayMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->rebuild();
+    EXPECT_THAT(items(*menu), ::testing::Not(::testing::Contains("Pause for an Hour")))
+        << "nothing to pause without schedule entries or the light followed";
+
+    manager->scenes().save("Low", manager->scenes().everything());
+    manager->schedules().schedule = Schedule{std::nullopt, {{ScheduleEntry::Kind::time, 0, "Low"}}};
+    menu->rebuild();
+    EXPECT_THAT(items(*menu),
+                ElementsAre("Left   50%", "Right   50%", "Built-in Display   50%", "---", "Low",
+                            "---", "Pause for an Hour", "Pause until Tomorrow",
+                            "Pause until Resumed", "---", "Settings…", "Quit"));
+    menu->actions().at(8)->trigger();
+    menu->rebuild();
+    EXPECT_THAT(items(*menu), ::testing::IsSupersetOf(
+                                  {"Paused until resumed", "Resume Schedule and Ambient Light"}));
+    EXPECT_TRUE(manager->pause().holds());
+    menu->actions().at(7)->trigger();
+    EXPECT_FALSE(manager->pause().holds());
+    // Without entries the schedule stops looking at the clock.
+    manager->schedules().schedule = Schedule{};
 }
 
 TEST_F(ScenesViewTest, RenamingAndDeletingInTheSettings) {

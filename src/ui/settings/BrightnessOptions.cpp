@@ -6,7 +6,9 @@
 #include "ui/Translation.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/settings/SettingsSection.h"
+#include "ui/style/Style.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace glowmere::ui {
@@ -35,11 +37,26 @@ BrightnessOptions::BrightnessOptions(SettingsSection& general, DisplayManager& m
     link_->setAccessibleName(translated("Link brightness"));
     general.addLabelledRow(translated("Link brightness"), link_);
     AmbientLight& ambient = manager.ambientLight();
-    if (ambient.sensorAvailable()) {
-        ambient_ = settingSwitch("ambientLight", ambient.isOn, subscriptions_);
-        ambient_->setAccessibleName(translated("Adjust brightness to ambient light"));
+    ambient_ = settingSwitch("ambientLight", ambient.isOn, subscriptions_);
+    ambient_->setAccessibleName(translated("Adjust brightness to ambient light"));
+    QWidget* row =
         general.addLabelledRow(translated("Adjust brightness to ambient light"), ambient_);
-    }
+    auto* note = new QLabel;
+    note->setObjectName("ambientLightNote");
+    note->setWordWrap(true);
+    note->setFont(Style::font(Style::TextStyle::caption));
+    general.rows().addWidget(note);
+    // The row follows the sensor: one plugged in later (or a sensor service
+    // that starts late) shows it; one not in lux says why it is not followed.
+    const auto show = [row, note, &ambient] {
+        row->setVisible(ambient.sensorAvailable());
+        const QString why = QString::fromStdString(ambient.sensorNote());
+        note->setText(why);
+        note->setVisible(!why.isEmpty());
+    };
+    show();
+    subscriptions_.push_back(
+        ambient.sensorStatus.subscribe([show](LightSensor::Status) { show(); }));
 }
 
 } // namespace glowmere::ui

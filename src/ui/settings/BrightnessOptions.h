@@ -15,8 +15,9 @@ class SettingsSection;
 class ToggleSwitch;
 
 // The General section's rows of every display at once: "Link brightness",
-// and "Adjust brightness to ambient light" where the machine has a light
-// sensor. Lives as a child of the section it adds its rows to.
+// and "Adjust brightness to ambient light", shown while the machine has a
+// light sensor, with a note when the sensor is not followed. Lives as a child
+// of the section it adds its rows to.
 class BrightnessOptions : public QObject {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ public:
     BrightnessOptions(SettingsSection& general, DisplayManager& manager);
 
     ToggleSwitch& linkBrightness() const { return *link_; }
-    // Null without a light sensor.
+    // Hidden without a light sensor.
     ToggleSwitch* ambientLight() const { return ambient_; }
 
 private:

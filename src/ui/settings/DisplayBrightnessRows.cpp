@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -67,6 +68,25 @@ DisplayBrightnessRows::DisplayBrightnessRows(SettingsSection& section, DisplayMa
     curveError_->hide();
     section.rows().addWidget(curveError_);
     connect(curve_, &QLineEdit::editingFinished, this, [this] { storeCurve(); });
+
+    // The display's brightness now, set by hand, as the curve's point at the
+    // room's light now.
+    useCurrentLight_ = new QPushButton(translated("Use the Current Light for This Level"));
+    useCurrentLight_->setObjectName("useCurrentLight");
+    useCurrentLight_->setToolTip(
+        translated("Keeps this display's brightness now as its level at the room's light now"));
+    section.rows().addWidget(useCurrentLight_, 0, Qt::AlignRight);
+    useCurrentLight_->setEnabled(ambient.lux.get().has_value());
+    lux_ = ambient.lux.subscribe([this](const std::optional<double>& level) {
+        useCurrentLight_->setEnabled(level.has_value());
+    });
+    connect(useCurrentLight_, &QPushButton::clicked, this, [this] {
+        AmbientLight& light = manager_.ambientLight();
+        if (light.useCurrentLight(key_)) {
+            curve_->setText(QString::fromStdString(Texts::curveText(light.curve(key_))));
+            curveError_->hide();
+        }
+    });
 }
 
 void DisplayBrightnessRows::storeRange() {

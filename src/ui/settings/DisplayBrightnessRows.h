@@ -1,10 +1,13 @@
 #pragma once
 
+#include "runtime/Observable.h"
+
 #include <QObject>
 #include <memory>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace glowmere {
@@ -31,6 +34,9 @@ public:
     // Null without a light sensor.
     QLineEdit* curve() const { return curve_; }
     QLabel* curveError() const { return curveError_; }
+    // "Use the Current Light for This Level", enabled while the light is
+    // followed; null without a light sensor.
+    QPushButton* useCurrentLight() const { return useCurrentLight_; }
 
 private:
     void storeRange();
@@ -42,6 +48,8 @@ private:
     QSpinBox* maximum_;
     QLineEdit* curve_ = nullptr;
     QLabel* curveError_ = nullptr;
+    QPushButton* useCurrentLight_ = nullptr;
+    Subscription lux_;
 };
 
 } // namespace glowmere::ui

@@ -74,6 +74,10 @@ void SaveSceneDialog::save() {
     case SceneBook::SaveResult::nothingSelected:
         error_->setText(translated("Choose at least one value to keep."));
         break;
+    case SceneBook::SaveResult::full:
+        error_->setText(
+            translated("There are as many scenes as can be kept; delete one to save another."));
+        break;
     }
     error_->show();
 }

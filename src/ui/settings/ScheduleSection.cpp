@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace glowmere::ui {
 
@@ -26,7 +27,10 @@ namespace Texts = logic::SceneTexts;
 namespace {
 
 constexpr ScheduleEntry::Kind kinds[] = {ScheduleEntry::Kind::time, ScheduleEntry::Kind::sunrise,
-                                         ScheduleEntry::Kind::sunset};
+                                         ScheduleEntry::Kind::sunset, ScheduleEntry::Kind::rising,
+                                         ScheduleEntry::Kind::setting};
+// A new elevation entry starts at civil dusk and dawn.
+constexpr double civilTwilight = -6;
 
 QLabel* note(const QString& text, bool error) {
     auto* label = new QLabel(text);
@@ -70,6 +74,15 @@ ScheduleSection::ScheduleSection(DisplayManager& manager, QWidget* parent)
     placeError_->setObjectName("placeError");
     placeError_->hide();
     rows().addWidget(placeError_);
+    if (const auto& zone = runner_.zonePlace()) {
+        zoneNote_ = note(translated("%1, from this computer's time zone")
+                             .arg(QString::fromStdString(zone->first)),
+                         false);
+        zoneNote_->setObjectName("zonePlace");
+        rows().addWidget(zoneNote_);
+        latitude_->setPlaceholderText(QString::number(zone->second.latitude, 'f', 2));
+        longitude_->setPlaceholderText(QString::number(zone->second.longitude, 'f', 2));
+    }
     rows().addWidget(note(translated("Sunrise and sunset are worked out on this computer for "
                                      "the place; nothing is looked up online."),
                           false));
@@ -132,6 +145,9 @@ void ScheduleSection::store(Schedule updated) {
 
 void ScheduleSection::sync() {
     shown_ = runner_.schedule.get();
+    if (zoneNote_ != nullptr) {
+        zoneNote_->setVisible(!shown_.location);
+    }
     if (!latitude_->hasFocus() && !longitude_->hasFocus()) {
         latitude_->setText(degreesText(shown_.location, true));
         longitude_->setText(degreesText(shown_.location, false));
@@ -184,6 +200,20 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
             });
         });
     } else {
+        if (entry.kind == ScheduleEntry::Kind::rising ||
+            entry.kind == ScheduleEntry::Kind::setting) {
+            auto* degrees = new QSpinBox;
+            degrees->setObjectName("degrees");
+            degrees->setRange(-18, 60);
+            degrees->setSuffix(QStringLiteral("°"));
+            degrees->setValue(static_cast<int>(std::lround(entry.degrees)));
+            degrees->setToolTip(
+                translated("The sun's height above the horizon; below it, negative"));
+            line->addWidget(degrees);
+            connect(degrees, &QSpinBox::valueChanged, this, [change](int value) {
+                change([&](ScheduleEntry& edited) { edited.degrees = value; });
+            });
+        }
         auto* offset = new QSpinBox;
         offset->setObjectName("offset");
         offset->setRange(-24 * 60, 24 * 60);
@@ -214,6 +244,9 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
         change([&](ScheduleEntry& edited) {
             edited.kind = kinds[chosen];
             edited.minutes = edited.kind == ScheduleEntry::Kind::time ? 8 * 60 : 0;
+            const bool atElevation = edited.kind == ScheduleEntry::Kind::rising ||
+                                     edited.kind == ScheduleEntry::Kind::setting;
+            edited.degrees = atElevation ? civilTwilight : 0;
         });
         sync();
     });
@@ -230,7 +263,8 @@ QWidget* ScheduleSection::entryRow(std::size_t index, const ScheduleEntry& entry
     });
 
     const auto today = LocalTime::dateOf(clock_.wallNow());
-    const std::string reason = ScheduleRunner::skipReason(entry, shown_.location, today);
+    const std::string reason =
+        ScheduleRunner::skipReason(entry, runner_.inEffect().location, today);
     if (!scenes_.find(entry.scene)) {
         column->addWidget(note(translated("Skipped: the scene no longer exists."), false));
     } else if (!reason.empty()) {

@@ -48,6 +48,8 @@ private:
     QLineEdit* latitude_;
     QLineEdit* longitude_;
     QLabel* placeError_;
+    // "Berlin, from this computer's time zone" while no place is typed in.
+    QLabel* zoneNote_ = nullptr;
     QWidget* list_;
     QPushButton* add_;
     QLabel* noScenes_;

@@ -11,6 +11,7 @@
 #include "ui/popover/ScenesMenu.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/tray/MenuBarIcon.h"
+#include "ui/tray/PauseItems.h"
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayMenu.h"
 
@@ -90,6 +91,8 @@ void StatusItemController::buildTrayIcon() {
         manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
     // The scenes, between the displays and the program's items.
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
+    // The pause of the schedule and the light, after the scenes.
+    trayMenu_->addSection([this](QMenu& menu) { addPauseItems(menu, manager_); }, 2);
     if (!options_.notifierBus.isEmpty()) {
         // The panel draws the menu itself and passes on the clicks and the
         // wheel; the middle button does nothing.

@@ -67,6 +67,10 @@ std::string kindTitle(ScheduleEntry::Kind kind) {
         return localized("At sunrise");
     case ScheduleEntry::Kind::sunset:
         return localized("At sunset");
+    case ScheduleEntry::Kind::rising:
+        return localized("When the sun rises to");
+    case ScheduleEntry::Kind::setting:
+        return localized("When the sun sets to");
     }
     return {};
 }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -329,6 +330,9 @@ TEST_F(SettingsViewTest, ASectionStaysWithItsDisplayWhenARefreshRebuildsTheModel
     EXPECT_EQ(section.display(), shown(0));
     EXPECT_TRUE(section.capabilitiesDisclosure().isChecked());
     EXPECT_TRUE(section.rereadButton().isEnabled());
+    // Every row of the section is there again, the brightness range too.
+    EXPECT_NE(section.findChild<QSpinBox*>("rangeMinimum"), nullptr);
+    EXPECT_NE(section.findChild<QSpinBox*>("rangeMaximum"), nullptr);
 }
 
 } // namespace

@@ -306,31 +306,12 @@ void MenuContent::sync() {
         return text;
     });
     tabOrderStale_ = true;
-    loadSubscriptions_.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].kind == List::Kind::turnedOff) {
             list_->view<DisabledCard>(keys[i])->setEntry(*rows[i].entry);
         } else if (rows[i].display) {
             list_->view<ExternalCard>(keys[i])->setDisplay(rows[i].display);
-            loadSubscriptions_.push_back(rows[i].display->loadState.subscribe(
-                [this](const auto&) { holdCardsWhileReading(); }));
         }
-    }
-    holdCardsWhileReading();
-}
-
-void MenuContent::holdCardsWhileReading() {
-    std::vector<ExternalCard*> cards;
-    for (QWidget* view : listedViews()) {
-        if (auto* card = qobject_cast<ExternalCard*>(view)) {
-            cards.push_back(card);
-        }
-    }
-    const bool reading = std::any_of(cards.begin(), cards.end(), [](const ExternalCard* card) {
-        return card->display()->loadState.get() == ExternalDisplay::LoadState::loading;
-    });
-    for (ExternalCard* card : cards) {
-        card->setWaitsForOtherReads(reading);
     }
 }
 

@@ -69,9 +69,6 @@ protected:
 
 private:
     void sync();
-    // Keeps the cards that show their loading row at it while any listed
-    // monitor is still read, and lets them all show their controls at once.
-    void holdCardsWhileReading();
     void reportSize();
 
     DisplayManager& manager_;
@@ -86,8 +83,6 @@ private:
     QSize reported_;
     bool tabOrderStale_ = true;
     std::vector<Subscription> subscriptions_;
-    // The load states of the listed monitors.
-    std::vector<Subscription> loadSubscriptions_;
 };
 
 } // namespace glowmere::ui

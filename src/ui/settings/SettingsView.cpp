@@ -147,6 +147,14 @@ DisplaySettings* SettingsView::section(const ExternalDisplay& display) const {
     return sections_->view<DisplaySettings>({0, nullptr, nullptr, display.id});
 }
 
+// A display's section with every row, the brightness range and light curve
+// among them.
+DisplaySettings* SettingsView::makeSection(const std::shared_ptr<ExternalDisplay>& display) {
+    auto* section = new DisplaySettings(display);
+    new DisplayBrightnessRows(*section, manager_, display);
+    return section;
+}
+
 void SettingsView::sync() {
     const auto& externals = manager_.externals.get();
     // A section stands for a display id: a refresh that builds a new model
@@ -158,9 +166,7 @@ void SettingsView::sync() {
     sections_->update(keys, [this, &externals](const KeyedStack::Key& key) -> QWidget* {
         for (const auto& display : externals) {
             if (display->id == key.number) {
-                auto* section = new DisplaySettings(display);
-                new DisplayBrightnessRows(*section, manager_, display);
-                return section;
+                return makeSection(display);
             }
         }
         return new QWidget;
@@ -168,7 +174,7 @@ void SettingsView::sync() {
     for (std::size_t i = 0; i < externals.size(); ++i) {
         auto* section = sections_->view<DisplaySettings>(keys[i]);
         if (section->display() != externals[i]) {
-            auto* made = new DisplaySettings(externals[i]);
+            auto* made = makeSection(externals[i]);
             made->capabilitiesDisclosure().setChecked(
                 section->capabilitiesDisclosure().isChecked());
             sections_->replace(keys[i], made);

@@ -58,6 +58,7 @@ protected:
 
 private:
     void sync();
+    DisplaySettings* makeSection(const std::shared_ptr<ExternalDisplay>& display);
     void showLoginState();
 
     DisplayManager& manager_;

@@ -176,7 +176,12 @@ TEST_F(StatusItemControllerTest, ASecondStartOpensThePopoverOnce) {
 }
 
 TEST_F(StatusItemControllerTest, TheTrayMenuHasALinePerDisplayThenSettingsAndQuit) {
-    useDisplays({testing::fullMonitor(), testing::fullMonitor()});
+    // The second monitor's brightness runs from 0 to 255: 128 is half.
+    sim::MonitorSpec wide = testing::fullMonitor();
+    wide.name = "Wide Range";
+    wide.serial = 4343;
+    wide.vcp[0x10] = {true, 128, 255, 0};
+    useDisplays({testing::fullMonitor(), wide});
     startManager();
     StatusItemController& status = build();
     settle();
@@ -188,7 +193,7 @@ TEST_F(StatusItemControllerTest, TheTrayMenuHasALinePerDisplayThenSettingsAndQui
     for (const QAction* action : menu->actions()) {
         items.push_back(action->isSeparator() ? "---" : action->text().toStdString());
     }
-    EXPECT_THAT(items, ElementsAre("Studio Display   50%", "Studio Display   50%",
+    EXPECT_THAT(items, ElementsAre("Studio Display   50%", "Wide Range   50%",
                                    "Built-in Display   50%", "---", "Settings…", "Quit"));
 
     // "Brighter" on the first monitor's line writes 10 % more to it alone.

@@ -78,11 +78,10 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
         return;
     }
     DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
-    if (presence == Presence::background) {
-        // Panels and scripts drive it; closing a popover opened later does
-        // not end it.
-        QApplication::setQuitOnLastWindowClosed(false);
-    } else {
+    // Neither the popover nor the window without a tray ends the program by
+    // closing: it goes on serving the bus and the command line until "Quit".
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (presence != Presence::background) {
         buildController(presence);
     }
     if (hooks_.started) {
@@ -101,11 +100,6 @@ void Application::buildController(Presence presence) {
         }
     }
     const auto where = chosen(presence, !notifierBus.isEmpty());
-    // The popover closing is not the end of the program; without a tray,
-    // closing its window is (unless it runs in the background).
-    if (presence != Presence::background) {
-        QApplication::setQuitOnLastWindowClosed(where == StatusItemController::Presence::window);
-    }
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
         StatusItemController::Options{where, [] { QCoreApplication::quit(); }, notifierBus});
@@ -116,9 +110,8 @@ void Application::showPopover() {
         // Built shown: the window shows itself; the tray item is opened below.
         buildController(Presence::background);
     }
-    if (!parts_->controller->isPopoverShown()) {
-        parts_->controller->togglePopover();
-    }
+    // Opens the popover, or brings the window back, un-minimised and raised.
+    parts_->controller->present();
 }
 
 Application::~Application() {

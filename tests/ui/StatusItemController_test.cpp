@@ -88,11 +88,16 @@ TEST_F(StatusItemControllerTest, TheSettingsWindowIsBuiltOnceAndShownAgain) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Glowmere Settings");
-    // Not resizable: its smallest and largest sizes are its size.
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // Resizable, as wide as the form, and wholly on a screen smaller than
+    // the form is tall.
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->width(), 460);
     EXPECT_GE(window->height(), 360);
     EXPECT_LE(window->height(), 720);
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << window->frameGeometry().y() << "+" << window->frameGeometry().height() << " on "
+        << available.height();
     ASSERT_NE(controller->settingsView(), nullptr);
     EXPECT_EQ(controller->settingsView()->sections().size(), 1U);
 
@@ -120,6 +125,56 @@ TEST_F(StatusItemControllerTest, WithoutATrayTheContentIsShownInAWindow) {
     settle();
     EXPECT_TRUE(status.isPopoverShown());
     EXPECT_TRUE(status.settingsWindow()->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, TheWindowStaysOnItsScreenComesBackAndClosingOnlyHidesIt) {
+    // Six monitors: the window grows well past its first size as they load.
+    std::vector<sim::MonitorSpec> monitors;
+    for (std::uint32_t index = 0; index < 6; ++index) {
+        sim::MonitorSpec monitor = testing::fullMonitor();
+        monitor.serial = 6000 + index;
+        monitors.push_back(monitor);
+    }
+    useDisplays(monitors);
+    startManager();
+    bool quitAsked = false;
+    quit = [&quitAsked] { quitAsked = true; };
+    StatusItemController& status = build(Presence::window);
+    settle();
+    QWidget& window = status.popover();
+    ASSERT_TRUE(window.isVisible());
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().y() << "+" << window.frameGeometry().height() << " on "
+        << available.height();
+    EXPECT_EQ(window.size(), status.content().idealSize());
+    // It says once what closing does.
+    EXPECT_TRUE(status.content().closingNote().isVisible());
+
+    window.close();
+    settle();
+    EXPECT_FALSE(status.isPopoverShown());
+    EXPECT_FALSE(quitAsked);
+    EXPECT_FALSE(status.content().closingNote().isVisibleTo(&status.content()));
+
+    // Asked again (a second start, ShowPopover), it comes back on its
+    // screen, also from minimised.
+    status.present();
+    settle();
+    EXPECT_TRUE(status.isPopoverShown());
+    window.setWindowState(Qt::WindowMinimized);
+    status.present();
+    settle();
+    EXPECT_FALSE(window.windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+
+    // "Quit" is what ends it; the note stays away on the next start.
+    status.content().quitButton().click();
+    EXPECT_TRUE(quitAsked);
+    controller.reset();
+    StatusItemController& again = build(Presence::window);
+    EXPECT_FALSE(again.content().closingNote().isVisibleTo(&again.content()));
 }
 
 TEST_F(StatusItemControllerTest, TheWindowRefreshesAndReloadsEachTimeItIsActivated) {

@@ -131,6 +131,31 @@ TEST(PopoverPlacement, HangsUnderOrOverTheAnchorInsideTheScreen) {
     EXPECT_EQ(PopoverPlacement::origin({1000, 1056, 24, 24}, 340, 2000, screen), (Point{842, 32}));
 }
 
+TEST(PopoverPlacement, AWindowIsKeptWhollyOnItsScreen) {
+    using PopoverPlacement::Point;
+    using PopoverPlacement::Rect;
+    const struct {
+        const char* name;
+        Rect frame;
+        Rect available;
+        Point origin;
+    } cases[] = {
+        {"grown below a 720-pixel screen", {470, 341, 340, 602}, {0, 0, 1280, 720}, {470, 118}},
+        {"off the top of 1024x600", {282, -23, 460, 560}, {0, 0, 1024, 600}, {282, 0}},
+        {"beyond the right of a second screen",
+         {2900, 100, 340, 400},
+         {1920, 0, 1280, 720},
+         {2860, 100}},
+        {"already inside", {10, 40, 340, 400}, {0, 32, 1280, 688}, {10, 40}},
+        {"taller than the area", {10, 300, 340, 900}, {0, 32, 1280, 688}, {10, 32}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PopoverPlacement::keptInside(c.frame, c.available), c.origin) << c.name;
+    }
+    EXPECT_EQ(PopoverPlacement::centred(460, 720, {0, 0, 1024, 600}), (Rect{282, 0, 460, 600}));
+    EXPECT_EQ(PopoverPlacement::centred(400, 300, {100, 0, 1000, 700}), (Rect{400, 200, 400, 300}));
+}
+
 TEST(PopoverPlacement, AnActivationRightAfterClosingIsTheClosingClick) {
     EXPECT_FALSE(PopoverPlacement::isEchoOfClosingClick(std::nullopt, start));
     EXPECT_TRUE(PopoverPlacement::isEchoOfClosingClick(start, start + milliseconds(120)));

@@ -174,7 +174,7 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     : QWidget(parent), manager_(manager), callbacks_(std::move(callbacks)), errorLine_(new QWidget),
       errorText_(new QLabel), list_(new KeyedStack(spacing)),
       settings_(footerButton(translated("Settings…"), "settings")),
-      quit_(footerButton(translated("Quit"), "quit")) {
+      quit_(footerButton(translated("Quit"), "quit")), closingNote_(new QLabel) {
     setObjectName("menuContent");
     setFixedWidth(width);
     auto* column = new QVBoxLayout(this);
@@ -218,6 +218,14 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     column->addWidget(listArea_);
     column->addWidget(new Divider);
 
+    closingNote_->setObjectName("closingNote");
+    closingNote_->setText(translated("Closing this window keeps Glowmere running for its "
+                                     "keys, glowmere ctl and the session bus; Quit ends it."));
+    closingNote_->setWordWrap(true);
+    Style::setText(*closingNote_, Style::TextStyle::caption, Style::Tone::secondary);
+    closingNote_->hide();
+    column->addWidget(closingNote_);
+
     auto* footer = new QHBoxLayout;
     footer->addWidget(settings_);
     footer->addStretch(1);
@@ -244,6 +252,13 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
 }
 
 MenuContent::~MenuContent() = default;
+
+void MenuContent::showClosingNote(bool shown) {
+    if (shown != closingNote_->isVisibleTo(this)) {
+        closingNote_->setVisible(shown);
+        reportSize();
+    }
+}
 
 QSize MenuContent::idealSize() const {
     QLayout* column = layout();

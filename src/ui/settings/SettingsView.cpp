@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,9 +107,12 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
 SettingsView::~SettingsView() = default;
 
 QSize SettingsView::sizeHint() const {
+    // Wider than 460 where a large font needs it, so that no row is cut.
+    const int wide = std::max(width, form_->minimumSizeHint().width() +
+                                         scroll_->verticalScrollBar()->sizeHint().width());
     const int content =
-        form_->hasHeightForWidth() ? form_->heightForWidth(width) : form_->sizeHint().height();
-    return {width, std::clamp(content, minimumHeight, maximumHeight)};
+        form_->hasHeightForWidth() ? form_->heightForWidth(wide) : form_->sizeHint().height();
+    return {wide, std::clamp(content, minimumHeight, maximumHeight)};
 }
 
 bool SettingsView::eventFilter(QObject* watched, QEvent* event) {

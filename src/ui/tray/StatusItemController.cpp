@@ -32,6 +32,10 @@ namespace Placement = logic::PopoverPlacement;
 
 namespace {
 
+// Set once the window without a tray has been closed: its note on what
+// closing does is not shown again.
+constexpr std::string_view closingNotedKey = "windowClosingNoted";
+
 Placement::Rect rectOf(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
@@ -81,7 +85,51 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
         tray_->show();
         watchEmbeddedIcon();
     } else if (!notifier_) {
+        content_->showClosingNote(!Platform::defaults()->integer(closingNotedKey).has_value());
+        centreWindow();
         togglePopover();
+    }
+}
+
+void StatusItemController::centreWindow() {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize frame = popover_->frameGeometry().size();
+    const auto area =
+        Placement::centred(frame.width(), frame.height(), rectOf(screen->availableGeometry()));
+    popover_->move(area.x, area.y);
+}
+
+void StatusItemController::fitWindowOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The frame the window manager adds (none before it has framed it).
+    const QRect frame = window.frameGeometry();
+    const QSize margins = frame.size() - window.size();
+    const QSize room = screen->availableGeometry().size() - margins;
+    const QSize fitting = window.size().boundedTo(room).expandedTo(window.minimumSize());
+    if (fitting != window.size()) {
+        window.resize(fitting);
+    }
+    keepWindowOnScreen(window);
+}
+
+void StatusItemController::keepWindowOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const auto origin =
+        Placement::keptInside(rectOf(window.frameGeometry()), rectOf(screen->availableGeometry()));
+    if (QPoint(origin.x, origin.y) != window.frameGeometry().topLeft()) {
+        window.move(origin.x, origin.y);
     }
 }
 
@@ -162,6 +210,18 @@ void StatusItemController::restyleTrayIcon() {
 }
 
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    // Once the window manager has framed the settings window, its frame
+    // counts too.
+    if (settingsWindow_ && watched == settingsWindow_.get() && event->type() == QEvent::Show) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (settingsWindow_) {
+                    fitWindowOnScreen(*settingsWindow_);
+                }
+            },
+            Qt::QueuedConnection);
+    }
     if (embeddedIcon_ && watched == embeddedIcon_.data() && event->type() == QEvent::Wheel) {
         constexpr int notchAngle = 120;
         pendingWheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -215,8 +275,11 @@ void StatusItemController::present() {
         }
         return;
     }
-    // Activating the window refreshes its displays.
-    popover_->showNormal();
+    // A minimised window is brought back as it was; activating it refreshes
+    // its displays.
+    popover_->setWindowState((popover_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    popover_->show();
+    keepWindowOnScreen(*popover_);
     popover_->raise();
     popover_->activateWindow();
 }
@@ -275,7 +338,9 @@ void StatusItemController::applyPendingSize() {
     }
     const QSize size = wholePoints(resize->size);
     if (popover_->kind() == Popover::Kind::window) {
+        // Placed again at its new size: grown, it stays on its screen.
         popover_->setFixedSize(size);
+        keepWindowOnScreen(*popover_);
         return;
     }
     popover_->resize(size);
@@ -287,6 +352,12 @@ void StatusItemController::applyPendingSize() {
 void StatusItemController::popoverClosed() {
     sizer_.closed();
     closedAt_ = manager_.context().clock.monotonicNow();
+    // Closing the window only hides it; having done so once, the user knows.
+    if (popover_->kind() == Popover::Kind::window &&
+        content_->closingNote().isVisibleTo(content_)) {
+        Platform::defaults()->setInteger(closingNotedKey, 1);
+        content_->showClosingNote(false);
+    }
 }
 
 void StatusItemController::openSettings() {
@@ -303,8 +374,6 @@ void StatusItemController::openSettings() {
         window->setWindowTitle(translated("Glowmere Settings"));
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        // The window is as large as the form asks, and the user cannot resize it.
-        layout->setSizeConstraint(QLayout::SetFixedSize);
         settingsView_ = new SettingsView(manager_);
         connect(settingsView_, &SettingsView::trayIconStyleChanged, this,
                 [this] { restyleTrayIcon(); });
@@ -315,14 +384,23 @@ void StatusItemController::openSettings() {
             auto* shortcut = new QShortcut(keys, window.get());
             connect(shortcut, &QShortcut::activated, window.get(), &QWidget::close);
         }
+        // As large as the form asks where the screen has the room, and
+        // resizable; the form scrolls in a smaller window.
         window->adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
+        const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
         }
+        if (screen != nullptr) {
+            const QSize wanted = window->frameGeometry().size();
+            const auto area = Placement::centred(wanted.width(), wanted.height(),
+                                                 rectOf(screen->availableGeometry()));
+            window->move(area.x, area.y);
+        }
+        window->installEventFilter(this);
         settingsWindow_ = std::move(window);
     }
+    fitWindowOnScreen(*settingsWindow_);
     settingsWindow_->show();
     settingsWindow_->raise();
     settingsWindow_->activateWindow();

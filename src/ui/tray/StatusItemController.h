@@ -41,8 +41,11 @@ class TrayMenu;
 // tray.
 //
 // Without a tray the popover's content lives in an ordinary window instead,
-// shown at start; each time that window is activated (shown or raised) it
-// refreshes and reloads the displays, as opening the popover does.
+// shown at start and kept wholly on its screen; each time that window is
+// activated (shown or raised) it refreshes and reloads the displays, as
+// opening the popover does. Closing it hides it: the program goes on serving
+// the bus and `glowmere ctl` until "Quit"; the window says so until it has
+// been closed once.
 class StatusItemController : public QObject {
     Q_OBJECT
 
@@ -99,6 +102,13 @@ private:
     double screenHeight() const;
     // Puts the popover next to its anchor, inside the anchor's screen.
     void place();
+    // The window without a tray: first centred on the screen under the
+    // pointer, then kept wholly on its screen whenever its size changes.
+    void centreWindow();
+    static void keepWindowOnScreen(QWidget& window);
+    // Shrinks a resizable window to its screen's available area (frame
+    // included), then keeps it on that screen.
+    static void fitWindowOnScreen(QWidget& window);
     // Where the tray is an XEmbed one, Qt shows the icon in a window of its
     // own: the wheel over it arrives there.
     void watchEmbeddedIcon();

@@ -23,6 +23,18 @@ Point origin(Rect anchor, int width, int height, Rect available) {
             clampedStart(wantedY, height, available.y, available.height)};
 }
 
+Point keptInside(Rect frame, Rect available) {
+    return {clampedStart(frame.x, frame.width, available.x, available.width),
+            clampedStart(frame.y, frame.height, available.y, available.height)};
+}
+
+Rect centred(int width, int height, Rect available) {
+    const int fittingWidth = std::min(width, available.width);
+    const int fittingHeight = std::min(height, available.height);
+    return {available.x + (available.width - fittingWidth) / 2,
+            available.y + (available.height - fittingHeight) / 2, fittingWidth, fittingHeight};
+}
+
 bool isEchoOfClosingClick(std::optional<MonotonicTime> closedAt, MonotonicTime now) {
     return closedAt && now >= *closedAt && now - *closedAt < echoWindow;
 }

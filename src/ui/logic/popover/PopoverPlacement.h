@@ -32,6 +32,15 @@ inline constexpr int gap = 4;
 // area, above it otherwise, centred on it; always inside the available area.
 Point origin(Rect anchor, int width, int height, Rect available);
 
+// Where a window's frame goes so that it lies wholly inside the available
+// area: moved no more than it must; from the area's top left where it is
+// larger. Windows (the one without a tray, the settings) are placed so
+// after every change of their size.
+Point keptInside(Rect frame, Rect available);
+
+// A window's frame that is centred in the available area, no larger than it.
+Rect centred(int width, int height, Rect available);
+
 // A click on the tray icon while the popover is open first closes the
 // popover, as any click outside it does, and then activates the icon. An
 // activation this soon after the popover closed is that same click.

@@ -10,6 +10,7 @@
 #include "ui/popover/Popover.h"
 #include "ui/popover/ScenesMenu.h"
 #include "ui/settings/SettingsView.h"
+#include "ui/tray/DesktopColourScheme.h"
 #include "ui/tray/MenuBarIcon.h"
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayMenu.h"
@@ -138,6 +139,13 @@ void StatusItemController::buildTrayIcon() {
         manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
     // The scenes, between the displays and the program's items.
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
+    // The desktop's colour scheme says what the panel's colours are.
+    const QDBusConnection session = options_.notifierBus.isEmpty()
+                                        ? QDBusConnection(QStringLiteral("none"))
+                                        : QDBusConnection(options_.notifierBus);
+    colourScheme_ = std::make_unique<DesktopColourScheme>(session);
+    connect(colourScheme_.get(), &DesktopColourScheme::changed, this,
+            [this] { restyleTrayIcon(); });
     if (!options_.notifierBus.isEmpty()) {
         // The panel draws the menu itself and passes on the clicks and the
         // wheel; the middle button does nothing.
@@ -150,8 +158,8 @@ void StatusItemController::buildTrayIcon() {
         restyleTrayIcon();
         return;
     }
-    tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
-        logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
+    tray_ = std::make_unique<QSystemTrayIcon>(
+        MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()), panelShade()));
     tray_->setToolTip(translated("Glowmere"));
     tray_->setContextMenu(trayMenu_.get());
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
@@ -198,15 +206,26 @@ void StatusItemController::restyleTrayIcon() {
     if (!hasIcon()) {
         return;
     }
-    const QIcon icon = MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
-                                             QApplication::palette());
+    const auto style = logic::TrayIconStyles::load(*Platform::defaults());
+    const QIcon icon = MenuBarIcon::trayIcon(style, panelShade());
     if (tray_) {
         tray_->setIcon(icon);
     }
     if (notifier_) {
-        // A theme's icon goes by its name, which the panel colours itself.
-        notifier_->setIcon(icon, icon.name());
+        // The theme's symbolic icon goes by its name, which a panel that
+        // takes names colours itself; the others take the drawing.
+        notifier_->setIcon(icon, MenuBarIcon::themeName(style));
     }
+}
+
+logic::TrayIconStyles::PanelShade StatusItemController::panelShade() const {
+    logic::TrayIconStyles::DesktopHints hints;
+    if (colourScheme_) {
+        hints.colorScheme = colourScheme_->value();
+    }
+    hints.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    hints.paletteWindow = QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFU;
+    return logic::TrayIconStyles::panelShade(hints);
 }
 
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {

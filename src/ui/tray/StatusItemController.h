@@ -2,6 +2,7 @@
 
 #include "ui/logic/popover/PopoverPlacement.h"
 #include "ui/logic/popover/PopoverSizing.h"
+#include "ui/logic/tray/TrayIconStyle.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,7 @@ class DisplayManager;
 
 namespace glowmere::ui {
 
+class DesktopColourScheme;
 class MenuContent;
 class Popover;
 class SettingsView;
@@ -113,11 +115,14 @@ private:
     // own: the wheel over it arrives there.
     void watchEmbeddedIcon();
     void buildTrayIcon();
+    // The shade of the panel, as the desktop describes it.
+    logic::TrayIconStyles::PanelShade panelShade() const;
     void clickedIcon(const QRect& where);
     bool hasIcon() const;
 
     DisplayManager& manager_;
     const Options options_;
+    std::unique_ptr<DesktopColourScheme> colourScheme_;
     std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<StatusNotifierItem> notifier_;

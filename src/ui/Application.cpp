@@ -40,7 +40,7 @@ bool hasSessionBus(const std::optional<std::filesystem::path>& runtimeFolder) {
     return runtimeFolder && std::filesystem::is_socket(*runtimeFolder / "bus", error);
 }
 
-StatusItemController::Presence chosen(Application::Presence presence, bool notifierHost) {
+StatusItemController::Presence chosen(Application::Presence presence) {
     switch (presence) {
     case Application::Presence::tray:
         return StatusItemController::Presence::tray;
@@ -50,11 +50,7 @@ StatusItemController::Presence chosen(Application::Presence presence, bool notif
     case Application::Presence::background:
         break;
     }
-    if (notifierHost || QSystemTrayIcon::isSystemTrayAvailable()) {
-        return StatusItemController::Presence::tray;
-    }
-    Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
-    return StatusItemController::Presence::window;
+    return StatusItemController::Presence::automatic;
 }
 
 } // namespace
@@ -91,15 +87,17 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
 
 void Application::buildController(Presence presence) {
     // A panel that hosts StatusNotifierItems gets an item of the program's
-    // own, which takes the wheel over it.
+    // own, which takes the wheel over it; left to itself, the controller
+    // follows the panels that come and go on the session bus.
+    const auto where = chosen(presence);
     QString notifierBus;
     if (presence != Presence::window && hasSessionBus(sessionRuntimeFolder())) {
         QDBusConnection session = QDBusConnection::sessionBus();
-        if (StatusNotifierItem::hostAvailable(session)) {
+        if (session.isConnected() && (where == StatusItemController::Presence::automatic ||
+                                      StatusNotifierItem::hostAvailable(session))) {
             notifierBus = session.name();
         }
     }
-    const auto where = chosen(presence, !notifierBus.isEmpty());
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
         StatusItemController::Options{where, [] { QCoreApplication::quit(); }, notifierBus});

@@ -314,3 +314,46 @@ TEST(DBusMenuLabels, TurnQtShortcutMarksIntoThePanelsOwn) {
 
 } // namespace
 } // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+TEST_F(StatusNotifierItemTest, APanelThatComesLaterGetsTheItemAndOneThatGoesLeavesTheWindow) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    // Started before the panel, as login autostart does: the window.
+    panel->unregisterService(StatusNotifierItem::watcherService);
+    panel->unregisterObject(watcherPath);
+    build(Presence::automatic, programName);
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::window);
+    EXPECT_TRUE(controller->isPopoverShown());
+
+    // The panel starts: the item registers with it, and the window goes.
+    startWatcher();
+    EXPECT_TRUE(pumpUntil([this] { return !watcher->registrations().isEmpty(); }));
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::notifierItem);
+    ASSERT_NE(controller->statusNotifier(), nullptr);
+    EXPECT_THAT(watcher->registrations(), ElementsAre(controller->statusNotifier()->serviceName()));
+    EXPECT_FALSE(controller->isPopoverShown());
+    EXPECT_TRUE(controller->popover().windowFlags().testFlag(Qt::Popup) ||
+                controller->popover().windowFlags().testFlag(Qt::Tool));
+
+    // The panel goes: after a moment for a restart, the window is back.
+    panel->unregisterService(StatusNotifierItem::watcherService);
+    panel->unregisterObject(watcherPath);
+    // Only the bus's events: the loop's timers wait.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (loop.pendingTimers() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_GT(loop.pendingTimers(), 0U);
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::notifierItem);
+    loop.runFor(StatusItemController::trayGrace);
+    settle();
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::window);
+    EXPECT_EQ(controller->statusNotifier(), nullptr);
+    EXPECT_TRUE(controller->isPopoverShown());
+}
+
+} // namespace
+} // namespace glowmere::ui

@@ -1,6 +1,7 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,41 +57,138 @@ QSize wholePoints(logic::Size size) {
 } // namespace
 
 StatusItemController::StatusItemController(DisplayManager& manager, Options options)
-    : QObject(nullptr), manager_(manager), options_(std::move(options)),
-      popover_(std::make_unique<Popover>(
-          options_.presence == Presence::tray ? Popover::Kind::popup : Popover::Kind::window)),
-      content_(nullptr) {
-    if (options_.presence == Presence::tray) {
-        buildTrayIcon();
-    }
-
+    : QObject(nullptr), manager_(manager), options_(std::move(options)), content_(nullptr) {
     MenuContent::Callbacks callbacks;
     callbacks.openSettings = [this] { openSettings(); };
     callbacks.screenHeight = [this] { return screenHeight(); };
     callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
     callbacks.quit = options_.quit;
     content_ = new MenuContent(manager_, std::move(callbacks));
-    popover_->setContent(content_);
-    popover_->setOnClosed([this] { popoverClosed(); });
-    popover_->installEventFilter(this);
-
     const QSize fitting = content_->idealSize();
     sizer_ = logic::PopoverSizer(
         {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
-    if (popover_->kind() == Popover::Kind::window) {
-        popover_->setFixedSize(fitting);
-    } else {
-        popover_->resize(fitting);
-    }
 
-    if (tray_) {
-        tray_->show();
-        watchEmbeddedIcon();
-    } else if (!notifier_) {
-        content_->showClosingNote(!Platform::defaults()->integer(closingNotedKey).has_value());
-        centreWindow();
-        togglePopover();
+    // The desktop's colour scheme says what the panel's colours are.
+    colourScheme_ = std::make_unique<DesktopColourScheme>(
+        options_.notifierBus.isEmpty() ? QDBusConnection(QStringLiteral("none"))
+                                       : QDBusConnection(options_.notifierBus));
+    connect(colourScheme_.get(), &DesktopColourScheme::changed, this,
+            [this] { restyleTrayIcon(); });
+
+    switch (options_.presence) {
+    case Presence::tray:
+        showIn(options_.notifierBus.isEmpty() ? Shown::embeddedIcon : Shown::notifierItem);
+        break;
+    case Presence::window:
+        showIn(Shown::window);
+        break;
+    case Presence::automatic:
+        followTrays();
+        showIn(notifierHostAvailable()                    ? Shown::notifierItem
+               : QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon
+                                                          : Shown::window);
+        break;
     }
+}
+
+StatusItemController::Shown StatusItemController::shown() const {
+    if (notifier_) {
+        return Shown::notifierItem;
+    }
+    return tray_ ? Shown::embeddedIcon : Shown::window;
+}
+
+void StatusItemController::buildPopover(Popover::Kind kind) {
+    auto made = std::make_unique<Popover>(kind);
+    made->setContent(content_);
+    content_->show();
+    made->setOnClosed([this] { popoverClosed(); });
+    made->installEventFilter(this);
+    const QSize size = content_->idealSize();
+    if (kind == Popover::Kind::window) {
+        made->setFixedSize(size);
+    } else {
+        made->resize(size);
+    }
+    if (popover_) {
+        // Put away without counting as the user's closing.
+        popover_->setOnClosed({});
+        popover_->hide();
+    }
+    popover_ = std::move(made);
+}
+
+void StatusItemController::showIn(Shown where) {
+    if (popover_ && where == shown()) {
+        return;
+    }
+    notifier_.reset();
+    tray_.reset();
+    trayMenu_.reset();
+    const auto kind = where == Shown::window ? Popover::Kind::window : Popover::Kind::popup;
+    if (!popover_ || popover_->kind() != kind) {
+        buildPopover(kind);
+    }
+    if (where != Shown::window) {
+        buildTrayIcon(where == Shown::notifierItem);
+        if (tray_) {
+            tray_->show();
+            watchEmbeddedIcon();
+        }
+        return;
+    }
+    Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
+    content_->showClosingNote(!Platform::defaults()->integer(closingNotedKey).has_value());
+    centreWindow();
+    togglePopover();
+}
+
+void StatusItemController::followTrays() {
+    if (options_.notifierBus.isEmpty()) {
+        return;
+    }
+    QDBusConnection bus(options_.notifierBus);
+    trayWatch_ = std::make_unique<QDBusServiceWatcher>(StatusNotifierItem::watcherService, bus,
+                                                       QDBusServiceWatcher::WatchForOwnerChange);
+    connect(trayWatch_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this] { traysChanged(); });
+    // A panel's host may register with a watcher that was there before it.
+    for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+        bus.connect(StatusNotifierItem::watcherService, QStringLiteral("/StatusNotifierWatcher"),
+                    StatusNotifierItem::watcherService, QString::fromLatin1(signal), this,
+                    SLOT(traysChanged()));
+    }
+}
+
+bool StatusItemController::notifierHostAvailable() const {
+    if (options_.notifierBus.isEmpty()) {
+        return false;
+    }
+    QDBusConnection bus(options_.notifierBus);
+    return StatusNotifierItem::hostAvailable(bus);
+}
+
+void StatusItemController::traysChanged() {
+    if (notifierHostAvailable()) {
+        if (shown() != Shown::notifierItem) {
+            Log::ui().notice("A panel hosts the tray icon now");
+            showIn(Shown::notifierItem);
+        }
+        return;
+    }
+    if (shown() != Shown::notifierItem) {
+        return;
+    }
+    // The panel's host went away: a panel that restarts comes back soon.
+    const int check = ++trayChecks_;
+    const std::weak_ptr<int> alive = lifetime_;
+    manager_.context().loop.postAfter(trayGrace, [this, alive, check] {
+        if (alive.expired() || check != trayChecks_ || shown() != Shown::notifierItem ||
+            notifierHostAvailable()) {
+            return;
+        }
+        showIn(QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon : Shown::window);
+    });
 }
 
 void StatusItemController::centreWindow() {
@@ -134,19 +233,12 @@ void StatusItemController::keepWindowOnScreen(QWidget& window) {
     }
 }
 
-void StatusItemController::buildTrayIcon() {
+void StatusItemController::buildTrayIcon(bool notifier) {
     trayMenu_ = std::make_unique<TrayMenu>(
         manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
     // The scenes, between the displays and the program's items.
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
-    // The desktop's colour scheme says what the panel's colours are.
-    const QDBusConnection session = options_.notifierBus.isEmpty()
-                                        ? QDBusConnection(QStringLiteral("none"))
-                                        : QDBusConnection(options_.notifierBus);
-    colourScheme_ = std::make_unique<DesktopColourScheme>(session);
-    connect(colourScheme_.get(), &DesktopColourScheme::changed, this,
-            [this] { restyleTrayIcon(); });
-    if (!options_.notifierBus.isEmpty()) {
+    if (notifier) {
         // The panel draws the menu itself and passes on the clicks and the
         // wheel; the middle button does nothing.
         notifier_ = std::make_unique<StatusNotifierItem>(
@@ -329,7 +421,7 @@ void StatusItemController::place() {
 
 double StatusItemController::screenHeight() const {
     std::optional<double> statusItemScreen;
-    if (popover_->kind() == Popover::Kind::window) {
+    if (popover_ && popover_->kind() == Popover::Kind::window) {
         statusItemScreen = visibleHeight(popover_->screen());
     } else if (const QRect icon = tray_ ? tray_->geometry() : iconClick_; icon.isValid()) {
         statusItemScreen = visibleHeight(QGuiApplication::screenAt(icon.center()));

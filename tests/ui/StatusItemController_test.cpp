@@ -248,17 +248,25 @@ TEST_F(StatusItemControllerTest, TheTrayMenuHasALinePerDisplayThenSettingsAndQui
     for (const QAction* action : menu->actions()) {
         items.push_back(action->isSeparator() ? "---" : action->text().toStdString());
     }
-    EXPECT_THAT(items, ElementsAre("Studio Display   50%", "Wide Range   50%",
-                                   "Built-in Display   50%", "---", "Settings…", "Quit"));
+    EXPECT_THAT(items,
+                ElementsAre("Open Glowmere", "---", "Studio Display   50%", "Wide Range   50%",
+                            "Built-in Display   50%", "---", "Settings…", "Quit"));
 
     // "Brighter" on the first monitor's line writes 10 % more to it alone.
-    QMenu* first = menu->actions().at(0)->menu();
+    QMenu* first = menu->actions().at(2)->menu();
     ASSERT_NE(first, nullptr);
     first->findChild<QAction*>("brighter")->trigger();
     settle();
     EXPECT_THAT(writes(0, 0x10), ElementsAre(60));
     EXPECT_TRUE(writes(1, 0x10).empty());
-    EXPECT_EQ(menu->actions().at(0)->text(), "Studio Display   60%");
+    EXPECT_EQ(menu->actions().at(2)->text(), "Studio Display   60%");
+
+    // "Open Glowmere" opens the popover, for panels that open the menu on a
+    // click.
+    menu->findChild<QAction*>("open")->trigger();
+    settle();
+    EXPECT_TRUE(status.isPopoverShown());
+    status.togglePopover();
 
     menu->findChild<QAction*>("settings")->trigger();
     settle();

@@ -50,6 +50,16 @@ std::optional<double> visibleHeight(const QScreen* screen) {
     return screen->availableGeometry().height();
 }
 
+// A point a panel names in screen pixels, in Qt's coordinates.
+QPoint fromScreenPixels(QPoint pixel) {
+    std::vector<Placement::ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back({rectOf(screen->geometry()), screen->devicePixelRatio()});
+    }
+    const auto point = Placement::fromScreenPixels({pixel.x(), pixel.y()}, screens);
+    return {point.x, point.y};
+}
+
 QSize wholePoints(logic::Size size) {
     return {static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))};
 }
@@ -235,7 +245,8 @@ void StatusItemController::keepWindowOnScreen(QWidget& window) {
 
 void StatusItemController::buildTrayIcon(bool notifier) {
     trayMenu_ = std::make_unique<TrayMenu>(
-        manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
+        manager_,
+        TrayMenu::Actions{[this] { openSettings(); }, options_.quit, [this] { present(); }});
     // The scenes, between the displays and the program's items.
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
     if (notifier) {
@@ -244,7 +255,9 @@ void StatusItemController::buildTrayIcon(bool notifier) {
         notifier_ = std::make_unique<StatusNotifierItem>(
             QDBusConnection(options_.notifierBus), *trayMenu_,
             StatusNotifierItem::Actions{
-                [this](QPoint at) { clickedIcon(at.isNull() ? QRect() : QRect(at, QSize(1, 1))); },
+                [this](QPoint at) {
+                    clickedIcon(at.isNull() ? QRect() : QRect(fromScreenPixels(at), QSize(1, 1)));
+                },
                 [this](int notches) { wheelOverIcon(notches); }});
         notifier_->setToolTip(translated("Glowmere"));
         restyleTrayIcon();
@@ -371,6 +384,16 @@ void StatusItemController::togglePopover() {
         refreshDisplays();
         const QRect icon = tray_ ? tray_->geometry() : iconClick_;
         anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+        // A Wayland client learns neither where its icon is nor where the
+        // pointer is: the popover hangs from the panel's corner.
+        if (const QScreen* screen = QGuiApplication::primaryScreen();
+            screen != nullptr &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            const auto corner =
+                Placement::waylandAnchor(rectOf(screen->availableGeometry()),
+                                         qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString());
+            anchor_ = QRect(corner.x, corner.y, corner.width, corner.height);
+        }
         place();
     }
     popover_->show();

@@ -312,6 +312,22 @@ TEST_F(SettingsViewTest, AFailedLoginChangeShowsTheItemsRealStateAndTheLastFailu
 namespace glowmere::ui {
 namespace {
 
+TEST_F(SettingsViewTest, AMonitorWithoutDDCSaysItCannotReportItsInputs) {
+    sim::MonitorSpec silent = testing::basicMonitor();
+    silent.ddc = false;
+    useDisplays({silent});
+    startManager();
+    SettingsView& view = openSettings();
+    ASSERT_EQ(view.sections().size(), 1U);
+    ASSERT_EQ(shown(0)->loadState.get(), ExternalDisplay::LoadState::unavailable);
+    const auto* note = view.sections().front()->findChild<QLabel*>("noInputs");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(view.sections().front()));
+    EXPECT_EQ(note->text().toStdString(),
+              "The monitor does not answer DDC/CI, so it cannot report its inputs. Add the ones "
+              "it has with Add Input.");
+}
+
 TEST_F(SettingsViewTest, ASectionStaysWithItsDisplayWhenARefreshRebuildsTheModel) {
     useDisplays({testing::fullMonitor()});
     lab->setRegistryAvailable(false);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 
@@ -288,6 +289,25 @@ TEST_F(StatusItemControllerTest, TheWheelOverTheIconMovesEveryDisplay) {
     settle();
     EXPECT_THAT(writes(0, 0x10), ElementsAre(60, 55));
     EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.55F);
+}
+
+TEST_F(StatusItemControllerTest, TheCloseKeysClosePopoverAndWindow) {
+    useDisplays({testing::basicMonitor()});
+    startManager();
+    for (const auto presence : {Presence::tray, Presence::window}) {
+        controller.reset();
+        StatusItemController& status = build(presence);
+        if (!status.isPopoverShown()) {
+            status.togglePopover();
+        }
+        settle();
+        ASSERT_TRUE(status.isPopoverShown());
+        status.popover().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&status.popover(), 2000));
+        QTest::keySequence(&status.popover(), QKeySequence(QKeySequence::Close));
+        settle();
+        EXPECT_FALSE(status.isPopoverShown()) << (presence == Presence::tray ? "popup" : "window");
+    }
 }
 
 TEST_F(StatusItemControllerTest, OnlyALeftClickOnTheIconTogglesThePopover) {

@@ -101,13 +101,11 @@ int CardControls::expectedHeight(const ExternalDisplay& display,
         stack->addWidget(slider(Card::Symbols::contrast));
     }
     if (layout.volume) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(4);
-        row->addWidget(slider(Card::Symbols::volume), 1);
+        auto* volume = slider(Card::Symbols::volume);
         if (layout.mute) {
-            row->addWidget(new SymbolButton(Card::Mute::symbol(false)));
+            volume->setAccessory(new SymbolButton(Card::Mute::symbol(false)));
         }
-        stack->addLayout(row);
+        stack->addWidget(volume);
     }
     if (layout.inputs && !expected.inputs.empty()) {
         auto* grid = new QWidget;
@@ -177,7 +175,8 @@ QWidget* CardControls::volumeRow(const std::shared_ptr<VCPFeature>& volume,
     slider->setObjectName("volume");
     layout->addWidget(slider, 1);
     if (mute) {
-        layout->addWidget(new MuteButton(display_, mute));
+        // Before the percentage, which stays in line with the others.
+        slider->setAccessory(new MuteButton(display_, mute));
     }
     return row;
 }

@@ -114,6 +114,9 @@ void StatusItemController::buildPopover(Popover::Kind kind) {
     content_->show();
     made->setOnClosed([this] { popoverClosed(); });
     made->installEventFilter(this);
+    // The desktop's Close keys (Ctrl+W) close it, as Escape closes the popup.
+    auto* closeKeys = new QShortcut(QKeySequence(QKeySequence::Close), made.get());
+    connect(closeKeys, &QShortcut::activated, made.get(), &QWidget::close);
     const QSize size = content_->idealSize();
     if (kind == Popover::Kind::window) {
         made->setFixedSize(size);

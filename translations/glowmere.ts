@@ -4,7 +4,7 @@
 <context>
     <name>Glowmere</name>
     <message>
-        <location filename="../src/bus/DisplayObject.cpp" line="28"/>
+        <location filename="../src/bus/DisplayObject.cpp" line="29"/>
         <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
         <source>Input 0x</source>
         <translation type="unfinished"></translation>
@@ -690,15 +690,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="111"/>
+        <location filename="../src/manager/SceneBook.cpp" line="129"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
-        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="57"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="210"/>
+        <location filename="../src/manager/SceneBook.cpp" line="232"/>
         <source>Some displays of the scene are not connected: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,7 +735,7 @@
     <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
-        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="54"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="56"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -765,6 +765,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="127"/>
+        <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
+        <source>More Monitor Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
         <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
         <source>Turn On</source>
@@ -772,7 +778,7 @@
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="17"/>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="54"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="93"/>
         <source>Computer output off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -808,13 +814,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="241"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="236"/>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
-        <source>More Monitor Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -838,22 +839,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="90"/>
         <source>Returning to this computer…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="58"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="97"/>
         <source>Current input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="62"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="101"/>
         <source>Software control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="63"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="102"/>
         <source>No DDC response</source>
         <translation type="unfinished"></translation>
     </message>
@@ -894,7 +895,7 @@
     </message>
     <message>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="73"/>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="85"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -950,12 +951,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="48"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="50"/>
         <source>Light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="50"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="52"/>
         <source>Dark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -971,26 +972,31 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="149"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="148"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="155"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
         <location filename="../src/ui/popover/Popover.cpp" line="35"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="104"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="110"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="268"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="274"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="300"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="222"/>
+        <source>Closing this window keeps Glowmere running for its keys, glowmere ctl and the session bus; Quit ends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="315"/>
         <source>No external monitor connected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1048,42 +1054,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="71"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="70"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="242"/>
         <source>The monitor has not reported its inputs yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="74"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="73"/>
         <source>Restore Detected Inputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="75"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="74"/>
         <source>Reread Monitor Capabilities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="77"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="76"/>
         <source>Capabilities string (MCCS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="78"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="77"/>
         <source>The monitor did not send its capabilities string, so a default set of controls is used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="99"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="98"/>
         <source>Input this computer is connected to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="104"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="103"/>
         <source>When turning the computer output off, switch to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="112"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="111"/>
         <source>Add Input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,6 +1107,11 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="214"/>
         <source>Don&apos;t switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="240"/>
+        <source>The monitor does not answer DDC/CI, so it cannot report its inputs. Add the ones it has with Add Input.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1245,23 +1257,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="37"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="38"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="51"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="53"/>
         <location filename="../src/ui/settings/SettingsView.cpp" line="54"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="55"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="71"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="72"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,17 +1298,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="306"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="514"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="134"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="50"/>
+        <source>Open Glowmere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="141"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

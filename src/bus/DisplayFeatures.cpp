@@ -1,5 +1,6 @@
 #include "bus/DisplayFeatures.h"
 
+#include "model/FeaturePercent.h"
 #include "runtime/Hex.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display, std::
                        fmt::format("{} of {} is not a level; set one of its values instead.",
                                    what.name, display.name)};
     }
-    return static_cast<std::uint16_t>(std::lround(percent / 100 * what.maximum));
+    return FeaturePercent::value(percent, what.maximum);
 }
 
 } // namespace glowmere::bus::DisplayFeatures

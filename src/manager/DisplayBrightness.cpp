@@ -1,7 +1,8 @@
 #include "manager/DisplayBrightness.h"
 
+#include "model/FeaturePercent.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace glowmere::DisplayBrightness {
 
@@ -23,7 +24,7 @@ std::optional<double> percent(const ExternalDisplay& display) {
     if (!feature || !feature->current.get()) {
         return std::nullopt;
     }
-    return std::min(100.0, *feature->current.get() * 100.0 / feature->maximum.get());
+    return FeaturePercent::percent(*feature->current.get(), feature->maximum.get());
 }
 
 std::optional<double> percent(const BuiltInDisplay& display) {
@@ -40,8 +41,7 @@ bool setPercent(ExternalDisplay& display, double percent) {
     if (!feature) {
         return false;
     }
-    const auto raw = static_cast<std::uint16_t>(std::lround(value * feature->maximum.get() / 100));
-    display.set(feature, raw);
+    display.set(feature, FeaturePercent::value(value, feature->maximum.get()));
     return true;
 }
 

@@ -40,7 +40,7 @@ bool hasSessionBus(const std::optional<std::filesystem::path>& runtimeFolder) {
     return runtimeFolder && std::filesystem::is_socket(*runtimeFolder / "bus", error);
 }
 
-StatusItemController::Presence chosen(Application::Presence presence, bool notifierHost) {
+StatusItemController::Presence chosen(Application::Presence presence) {
     switch (presence) {
     case Application::Presence::tray:
         return StatusItemController::Presence::tray;
@@ -50,11 +50,7 @@ StatusItemController::Presence chosen(Application::Presence presence, bool notif
     case Application::Presence::background:
         break;
     }
-    if (notifierHost || QSystemTrayIcon::isSystemTrayAvailable()) {
-        return StatusItemController::Presence::tray;
-    }
-    Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
-    return StatusItemController::Presence::window;
+    return StatusItemController::Presence::automatic;
 }
 
 } // namespace
@@ -78,11 +74,10 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
         return;
     }
     DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
-    if (presence == Presence::background) {
-        // Panels and scripts drive it; closing a popover opened later does
-        // not end it.
-        QApplication::setQuitOnLastWindowClosed(false);
-    } else {
+    // Neither the popover nor the window without a tray ends the program by
+    // closing: it goes on serving the bus and the command line until "Quit".
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (presence != Presence::background) {
         buildController(presence);
     }
     if (hooks_.started) {
@@ -92,19 +87,16 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
 
 void Application::buildController(Presence presence) {
     // A panel that hosts StatusNotifierItems gets an item of the program's
-    // own, which takes the wheel over it.
+    // own, which takes the wheel over it; left to itself, the controller
+    // follows the panels that come and go on the session bus.
+    const auto where = chosen(presence);
     QString notifierBus;
     if (presence != Presence::window && hasSessionBus(sessionRuntimeFolder())) {
         QDBusConnection session = QDBusConnection::sessionBus();
-        if (StatusNotifierItem::hostAvailable(session)) {
+        if (session.isConnected() && (where == StatusItemController::Presence::automatic ||
+                                      StatusNotifierItem::hostAvailable(session))) {
             notifierBus = session.name();
         }
-    }
-    const auto where = chosen(presence, !notifierBus.isEmpty());
-    // The popover closing is not the end of the program; without a tray,
-    // closing its window is (unless it runs in the background).
-    if (presence != Presence::background) {
-        QApplication::setQuitOnLastWindowClosed(where == StatusItemController::Presence::window);
     }
     parts_->controller = std::make_unique<StatusItemController>(
         DisplayManager::shared(),
@@ -116,9 +108,8 @@ void Application::showPopover() {
         // Built shown: the window shows itself; the tray item is opened below.
         buildController(Presence::background);
     }
-    if (!parts_->controller->isPopoverShown()) {
-        parts_->controller->togglePopover();
-    }
+    // Opens the popover, or brings the window back, un-minimised and raised.
+    parts_->controller->present();
 }
 
 Application::~Application() {

@@ -99,6 +99,10 @@ check_icon() {
   grep -q "viewBox=\"0 0 $size $size\"" "$root/$1" || fail "the viewBox of $1 is not 0 0 $size $size"
   # The sparkles are the geometry's cubic curves.
   [ "$(grep -c '<path d="M[^"]* C' "$root/$1")" -ge 2 ] || fail "$1 lacks the sparkles"
+  # Panels recolour a symbolic icon's fills: it draws nothing with a stroke.
+  case "$1" in
+    *-symbolic.svg) ! grep -q 'stroke' "$root/$1" || fail "$1 draws with a stroke" ;;
+  esac
 }
 
 check_udev_rule() {

@@ -1,6 +1,8 @@
 #include "ui/tray/MenuBarIcon.h"
 
 #include <QImage>
+#include <QImageReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace glowmere::ui {
@@ -43,6 +45,101 @@ TEST(MenuBarIconTest, TheTrayIconFitsAnySizeInThePalettesForeground) {
         square.pixelColor(static_cast<int>(16.5 * 2.2), static_cast<int>(2.2 * 2 + 3.5 * 2.2)),
         QColor(Qt::white));
     EXPECT_EQ(square.pixelColor(2, 2).alpha(), 0);
+}
+
+} // namespace
+} // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+namespace Styles = logic::TrayIconStyles;
+
+// The icon's ink over the panel's colour, pixel by pixel where it is
+// mostly opaque: the least contrast any of those pixels has to the panel.
+double leastContrast(const QImage& image, QRgb panel) {
+    double least = 21;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 230) {
+                continue;
+            }
+            least = std::min(least, Styles::contrastRatio(pixel.rgb() & 0xFFFFFFU, panel));
+        }
+    }
+    return least;
+}
+
+TEST(MenuBarIconTest, AutomaticReadsOnTheLightAndDarkPanelsTheDesktopsDescribe) {
+    const struct {
+        const char* name;
+        Styles::DesktopHints hints;
+        QRgb panel;
+    } cases[] = {
+        {"Xfce, dark panel, dark scheme", {1U, "XFCE", 0xEFEFEF}, 0x1F1F21},
+        {"Xfce, light panel, no portal", {std::nullopt, "XFCE", 0xEFEFEF}, 0xF6F5F4},
+        {"Xfce, dark theme, no portal", {std::nullopt, "XFCE", 0x2B2B2B}, 0x1F1F21},
+        {"Breeze", {2U, "KDE", 0xEFF0F1}, 0xEFF0F1},
+        {"Breeze Dark", {1U, "KDE", 0x31363B}, 0x31363B},
+        {"GNOME's top bar, default scheme", {0U, "ubuntu:GNOME", 0xF6F5F4}, 0x000000},
+        {"GNOME's top bar, light scheme", {2U, "GNOME", 0xF6F5F4}, 0x000000},
+    };
+    for (const auto& c : cases) {
+        const QIcon icon =
+            MenuBarIcon::trayIcon(logic::TrayIconStyle::automatic, Styles::panelShade(c.hints));
+        for (const int side : {16, 22, 32}) {
+            const QImage image = icon.pixmap(QSize(side, side)).toImage();
+            EXPECT_GE(leastContrast(image, c.panel), 4.5) << c.name << " at " << side;
+        }
+    }
+}
+
+// The box around a picture's ink.
+QRect inkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() > 128) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(MenuBarIconTest, TheSymbolicIconIsFilledWhereTheDrawingIsInked) {
+    QImageReader reader(QStringLiteral(GLOWMERE_SYMBOLIC_ICON));
+    ASSERT_TRUE(reader.canRead()) << "Qt's SVG image format plugin is needed";
+    reader.setScaledSize(QSize(160, 160));
+    const QImage symbolic = reader.read();
+    ASSERT_FALSE(symbolic.isNull());
+    // The drawing (whose outline is a stroke) and the filled icon, their
+    // ink boxes laid over each other: a point inked in the one is inked in
+    // the other, but for the anti-aliased edges.
+    const QImage drawn = MenuBarIcon::icon(QColor(Qt::black)).pixmap(QSize(200, 160)).toImage();
+    const QRect from = inkBox(drawn);
+    const QRect to = inkBox(symbolic);
+    ASSERT_FALSE(from.isEmpty());
+    ASSERT_FALSE(to.isEmpty());
+    int agreeing = 0;
+    int samples = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const auto at = [x, y](const QRect& box) {
+                return QPoint(box.left() + (box.width() - 1) * x / 59,
+                              box.top() + (box.height() - 1) * y / 59);
+            };
+            const bool inSymbolic = symbolic.pixelColor(at(to)).alpha() > 128;
+            const bool inDrawn = drawn.pixelColor(at(from)).alpha() > 128;
+            agreeing += inSymbolic == inDrawn ? 1 : 0;
+            ++samples;
+        }
+    }
+    EXPECT_GE(agreeing, samples * 95 / 100);
+    // In the grey that panels following the symbolic convention recolour.
+    const QPoint foot(to.center().x(), to.bottom() - 1);
+    EXPECT_EQ(symbolic.pixelColor(foot).rgb() & 0xFFFFFFU, 0xBEBEBEU);
 }
 
 } // namespace

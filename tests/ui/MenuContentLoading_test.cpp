@@ -63,9 +63,8 @@ protected:
     History popoverHeight_{"popover", {}};
 };
 
-TEST_F(MenuContentLoadingTest, EachCardMovesAtMostOnceWhileTheFirstLoadsSettle) {
-    // Three monitors of different controls, read at different paces: a
-    // card that grows while the one below it is still read moves that one.
+TEST_F(MenuContentLoadingTest, EachCardShowsItsControlsWhenReadAndHoldsTheirPlaceBefore) {
+    // Three monitors of different controls, read at different paces.
     sim::MonitorSpec studio = testing::fullMonitor();
     studio.faults.replyDelay = 90ms;
     sim::MonitorSpec office = testing::basicMonitor();
@@ -74,12 +73,19 @@ TEST_F(MenuContentLoadingTest, EachCardMovesAtMostOnceWhileTheFirstLoadsSettle) 
     office.faults.transferTime = 4ms;
     sim::MonitorSpec speakers = testing::basicMonitor();
     speakers.name = "Speaker Monitor";
+    speakers.serial = 4343;
     speakers.capabilities = "(prot(monitor)vcp(10 62 8D(01 02))mccs_ver(2.2))";
     speakers.vcp[0x62] = {true, 30, 100, 0};
     speakers.vcp[0x8D] = {true, 2, 2, 0};
     speakers.faults.replyDelay = 40ms;
     useDisplays({studio, office, speakers});
-    // Started and opened at once: the loads the start spawned have not run.
+    // A first run reads the monitors and keeps their capabilities.
+    startManager();
+    loop.runAll();
+    manager.reset();
+
+    // Started again and opened at once: the loads the start spawned have
+    // not run.
     manager = DisplayManager::create(context());
     StatusItemController::Options options;
     options.presence = Presence::tray;
@@ -93,31 +99,45 @@ TEST_F(MenuContentLoadingTest, EachCardMovesAtMostOnceWhileTheFirstLoadsSettle) 
 
     record();
     std::size_t steps = 0;
+    bool controlsWhileAnotherLoads = false;
     while (loop.runNext() || loop.advanceToNextTimer()) {
         testing::settleWidgets();
         record();
         ++steps;
+        bool someoneLoads = false;
+        bool someoneShows = false;
+        for (std::size_t index = 0; index < 3; ++index) {
+            const auto& card = listedView<ExternalCard>(index);
+            const auto state = card.display()->loadState.get();
+            someoneLoads |= state == ExternalDisplay::LoadState::loading;
+            someoneShows |=
+                state == ExternalDisplay::LoadState::ready && card.controls().isVisible();
+            // Controls come whole, when the monitor's read has ended.
+            if (state == ExternalDisplay::LoadState::loading) {
+                EXPECT_FALSE(card.controls().isVisible()) << card.display()->name;
+            }
+        }
+        controlsWhileAnotherLoads |= someoneLoads && someoneShows;
     }
     // The loads took many steps: the test watched them settle.
     EXPECT_GT(steps, 10U);
+    EXPECT_TRUE(controlsWhileAnotherLoads);
     for (const auto& display : manager->externals.get()) {
         EXPECT_EQ(display->loadState.get(), ExternalDisplay::LoadState::ready) << display->name;
     }
 
-    // The same four views all along: none was replaced.
+    // The same four views all along, none replaced; each loading card held
+    // the place of the controls its kept capabilities promised, so nothing
+    // moved and no card changed its height.
     ASSERT_EQ(tops_.size(), 4U);
     for (const auto& [view, history] : tops_) {
-        EXPECT_LE(history.values.size(), 2U) << history.text();
+        EXPECT_EQ(history.values.size(), 1U) << history.text();
     }
-    // The loading row held the place of the two sliders the office monitor
-    // brings: its card never changed its height.
     for (const auto& [view, history] : heights_) {
-        if (history.name == "Office Monitor") {
-            EXPECT_EQ(history.values.size(), 1U) << history.text();
-        }
+        EXPECT_EQ(history.values.size(), 1U) << history.text();
     }
-    EXPECT_LE(contentHeight_.values.size(), 2U) << contentHeight_.text();
-    EXPECT_LE(popoverHeight_.values.size(), 2U) << popoverHeight_.text();
+    EXPECT_EQ(contentHeight_.values.size(), 1U) << contentHeight_.text();
+    EXPECT_EQ(popoverHeight_.values.size(), 1U) << popoverHeight_.text();
 
     // What the list ended on is the settled layout: every card shows its
     // controls, and opening the popover again moves nothing.
@@ -143,6 +163,32 @@ TEST_F(MenuContentLoadingTest, EachCardMovesAtMostOnceWhileTheFirstLoadsSettle) 
     }
     EXPECT_EQ(controller->popover().height(), endedHeight);
     EXPECT_EQ(controller->popover().size(), controller->content().idealSize());
+}
+
+TEST_F(MenuContentLoadingTest, AMonitorNeverSeenHoldsNoPlaceUntilItsCapabilitiesAreRead) {
+    sim::MonitorSpec slow = testing::basicMonitor();
+    slow.faults.replyDelay = 90ms;
+    useDisplays({slow});
+    manager = DisplayManager::create(context());
+    StatusItemController::Options options;
+    options.presence = Presence::tray;
+    controller = std::make_unique<StatusItemController>(*manager, std::move(options));
+    controller->togglePopover();
+    testing::settleWidgets();
+    const auto& card = listedView<ExternalCard>(0);
+    const QWidget* loadingRow = card.findChild<QWidget*>("loadingRow");
+    ASSERT_NE(loadingRow, nullptr);
+    ASSERT_TRUE(loadingRow->isVisible());
+    EXPECT_EQ(loadingRow->minimumHeight(), 0);
+    while (!card.display()->capabilities.get() && (loop.runNext() || loop.advanceToNextTimer())) {
+    }
+    testing::settleWidgets();
+    ASSERT_EQ(card.display()->loadState.get(), ExternalDisplay::LoadState::loading);
+    EXPECT_GT(loadingRow->minimumHeight(), loadingRow->sizeHint().height());
+    const int held = card.height();
+    settle();
+    EXPECT_TRUE(card.controls().isVisible());
+    EXPECT_EQ(card.height(), held);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PopoverFixture.h"
 #include "ui/cards/CardControls.h"
+#include "ui/cards/CardHeader.h"
 #include "ui/cards/MoreSettings.h"
 #include "ui/controls/InputButton.h"
 #include "ui/controls/InputPicker.h"
@@ -103,6 +104,53 @@ TEST_F(SmallScreenTest, ThePopoverStaysOnTheScreenAndItsEndScrollsIntoSight) {
                            content.quitButton().size());
         EXPECT_TRUE(content.rect().contains(footer));
         manager->lastError.set(std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+class LongNameTest : public testing::PopoverTest {};
+
+TEST_F(LongNameTest, ALongNameIsCutAndEveryControlOfEveryCardStaysInThePopover) {
+    const std::string longName = "Conference Room Ultrawide Display North 4";
+    std::vector<sim::MonitorSpec> monitors;
+    for (std::uint32_t index = 0; index < 6; ++index) {
+        sim::MonitorSpec monitor = testing::fullMonitor();
+        monitor.name = longName.substr(0, 39) + std::to_string(index);
+        monitor.serial = 5000 + index;
+        monitors.push_back(monitor);
+    }
+    useDisplays(monitors);
+    startManager();
+    open();
+    const QWidget& popover = controller->popover();
+    ASSERT_EQ(listed().size(), 7U);
+    for (std::size_t index = 0; index < 6; ++index) {
+        auto& card = listedView<ExternalCard>(index);
+        SCOPED_TRACE(card.display()->name);
+        ASSERT_TRUE(card.controls().isVisible());
+        const auto* title = card.header().findChild<QLabel*>("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+        EXPECT_EQ(title->toolTip().toStdString(), card.display()->name);
+        EXPECT_EQ(card.header().title().toStdString(), card.display()->name);
+        const int left = card.mapTo(&popover, QPoint()).x();
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + card.width(), popover.width());
+        for (const QWidget* part : card.findChildren<QWidget*>()) {
+            if (!part->isVisibleTo(&card)) {
+                continue;
+            }
+            const QRect area(part->mapTo(&card, QPoint()), part->size());
+            EXPECT_GE(area.left(), 0)
+                << part->metaObject()->className() << " " << part->objectName().toStdString();
+            EXPECT_LE(area.right(), card.width() - 1)
+                << part->metaObject()->className() << " " << part->objectName().toStdString();
+        }
     }
 }
 

@@ -140,10 +140,11 @@ TEST_F(ScenesViewTest, TheTrayMenuListsTheScenesBetweenTheDisplaysAndTheProgram)
     for (const QAction* action : menu->actions()) {
         items.push_back(action->isSeparator() ? "---" : action->text().toStdString());
     }
-    EXPECT_THAT(items, ElementsAre("Left   80%", "Right   50%", "Built-in Display   50%", "---",
-                                   "Low", "---", "Settings…", "Quit"));
+    EXPECT_THAT(items,
+                ElementsAre("Open Glowmere", "---", "Left   80%", "Right   50%",
+                            "Built-in Display   50%", "---", "Low", "---", "Settings…", "Quit"));
 
-    menu->actions().at(4)->trigger();
+    menu->actions().at(6)->trigger();
     settle();
     EXPECT_EQ(held(0), 15);
 }

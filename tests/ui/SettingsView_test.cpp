@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -311,6 +312,22 @@ TEST_F(SettingsViewTest, AFailedLoginChangeShowsTheItemsRealStateAndTheLastFailu
 namespace glowmere::ui {
 namespace {
 
+TEST_F(SettingsViewTest, AMonitorWithoutDDCSaysItCannotReportItsInputs) {
+    sim::MonitorSpec silent = testing::basicMonitor();
+    silent.ddc = false;
+    useDisplays({silent});
+    startManager();
+    SettingsView& view = openSettings();
+    ASSERT_EQ(view.sections().size(), 1U);
+    ASSERT_EQ(shown(0)->loadState.get(), ExternalDisplay::LoadState::unavailable);
+    const auto* note = view.sections().front()->findChild<QLabel*>("noInputs");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(view.sections().front()));
+    EXPECT_EQ(note->text().toStdString(),
+              "The monitor does not answer DDC/CI, so it cannot report its inputs. Add the ones "
+              "it has with Add Input.");
+}
+
 TEST_F(SettingsViewTest, ASectionStaysWithItsDisplayWhenARefreshRebuildsTheModel) {
     useDisplays({testing::fullMonitor()});
     lab->setRegistryAvailable(false);
@@ -329,6 +346,9 @@ TEST_F(SettingsViewTest, ASectionStaysWithItsDisplayWhenARefreshRebuildsTheModel
     EXPECT_EQ(section.display(), shown(0));
     EXPECT_TRUE(section.capabilitiesDisclosure().isChecked());
     EXPECT_TRUE(section.rereadButton().isEnabled());
+    // Every row of the section is there again, the brightness range too.
+    EXPECT_NE(section.findChild<QSpinBox*>("rangeMinimum"), nullptr);
+    EXPECT_NE(section.findChild<QSpinBox*>("rangeMaximum"), nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 
@@ -88,11 +89,16 @@ TEST_F(StatusItemControllerTest, TheSettingsWindowIsBuiltOnceAndShownAgain) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Glowmere Settings");
-    // Not resizable: its smallest and largest sizes are its size.
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // Resizable, as wide as the form, and wholly on a screen smaller than
+    // the form is tall.
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->width(), 460);
     EXPECT_GE(window->height(), 360);
     EXPECT_LE(window->height(), 720);
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << window->frameGeometry().y() << "+" << window->frameGeometry().height() << " on "
+        << available.height();
     ASSERT_NE(controller->settingsView(), nullptr);
     EXPECT_EQ(controller->settingsView()->sections().size(), 1U);
 
@@ -120,6 +126,56 @@ TEST_F(StatusItemControllerTest, WithoutATrayTheContentIsShownInAWindow) {
     settle();
     EXPECT_TRUE(status.isPopoverShown());
     EXPECT_TRUE(status.settingsWindow()->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, TheWindowStaysOnItsScreenComesBackAndClosingOnlyHidesIt) {
+    // Six monitors: the window grows well past its first size as they load.
+    std::vector<sim::MonitorSpec> monitors;
+    for (std::uint32_t index = 0; index < 6; ++index) {
+        sim::MonitorSpec monitor = testing::fullMonitor();
+        monitor.serial = 6000 + index;
+        monitors.push_back(monitor);
+    }
+    useDisplays(monitors);
+    startManager();
+    bool quitAsked = false;
+    quit = [&quitAsked] { quitAsked = true; };
+    StatusItemController& status = build(Presence::window);
+    settle();
+    QWidget& window = status.popover();
+    ASSERT_TRUE(window.isVisible());
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().y() << "+" << window.frameGeometry().height() << " on "
+        << available.height();
+    EXPECT_EQ(window.size(), status.content().idealSize());
+    // It says once what closing does.
+    EXPECT_TRUE(status.content().closingNote().isVisible());
+
+    window.close();
+    settle();
+    EXPECT_FALSE(status.isPopoverShown());
+    EXPECT_FALSE(quitAsked);
+    EXPECT_FALSE(status.content().closingNote().isVisibleTo(&status.content()));
+
+    // Asked again (a second start, ShowPopover), it comes back on its
+    // screen, also from minimised.
+    status.present();
+    settle();
+    EXPECT_TRUE(status.isPopoverShown());
+    window.setWindowState(Qt::WindowMinimized);
+    status.present();
+    settle();
+    EXPECT_FALSE(window.windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+
+    // "Quit" is what ends it; the note stays away on the next start.
+    status.content().quitButton().click();
+    EXPECT_TRUE(quitAsked);
+    controller.reset();
+    StatusItemController& again = build(Presence::window);
+    EXPECT_FALSE(again.content().closingNote().isVisibleTo(&again.content()));
 }
 
 TEST_F(StatusItemControllerTest, TheWindowRefreshesAndReloadsEachTimeItIsActivated) {
@@ -176,7 +232,12 @@ TEST_F(StatusItemControllerTest, ASecondStartOpensThePopoverOnce) {
 }
 
 TEST_F(StatusItemControllerTest, TheTrayMenuHasALinePerDisplayThenSettingsAndQuit) {
-    useDisplays({testing::fullMonitor(), testing::fullMonitor()});
+    // The second monitor's brightness runs from 0 to 255: 128 is half.
+    sim::MonitorSpec wide = testing::fullMonitor();
+    wide.name = "Wide Range";
+    wide.serial = 4343;
+    wide.vcp[0x10] = {true, 128, 255, 0};
+    useDisplays({testing::fullMonitor(), wide});
     startManager();
     StatusItemController& status = build();
     settle();
@@ -188,17 +249,25 @@ TEST_F(StatusItemControllerTest, TheTrayMenuHasALinePerDisplayThenSettingsAndQui
     for (const QAction* action : menu->actions()) {
         items.push_back(action->isSeparator() ? "---" : action->text().toStdString());
     }
-    EXPECT_THAT(items, ElementsAre("Studio Display   50%", "Studio Display   50%",
-                                   "Built-in Display   50%", "---", "Settings…", "Quit"));
+    EXPECT_THAT(items,
+                ElementsAre("Open Glowmere", "---", "Studio Display   50%", "Wide Range   50%",
+                            "Built-in Display   50%", "---", "Settings…", "Quit"));
 
     // "Brighter" on the first monitor's line writes 10 % more to it alone.
-    QMenu* first = menu->actions().at(0)->menu();
+    QMenu* first = menu->actions().at(2)->menu();
     ASSERT_NE(first, nullptr);
     first->findChild<QAction*>("brighter")->trigger();
     settle();
     EXPECT_THAT(writes(0, 0x10), ElementsAre(60));
     EXPECT_TRUE(writes(1, 0x10).empty());
-    EXPECT_EQ(menu->actions().at(0)->text(), "Studio Display   60%");
+    EXPECT_EQ(menu->actions().at(2)->text(), "Studio Display   60%");
+
+    // "Open Glowmere" opens the popover, for panels that open the menu on a
+    // click.
+    menu->findChild<QAction*>("open")->trigger();
+    settle();
+    EXPECT_TRUE(status.isPopoverShown());
+    status.togglePopover();
 
     menu->findChild<QAction*>("settings")->trigger();
     settle();
@@ -220,6 +289,25 @@ TEST_F(StatusItemControllerTest, TheWheelOverTheIconMovesEveryDisplay) {
     settle();
     EXPECT_THAT(writes(0, 0x10), ElementsAre(60, 55));
     EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.55F);
+}
+
+TEST_F(StatusItemControllerTest, TheCloseKeysClosePopoverAndWindow) {
+    useDisplays({testing::basicMonitor()});
+    startManager();
+    for (const auto presence : {Presence::tray, Presence::window}) {
+        controller.reset();
+        StatusItemController& status = build(presence);
+        if (!status.isPopoverShown()) {
+            status.togglePopover();
+        }
+        settle();
+        ASSERT_TRUE(status.isPopoverShown());
+        status.popover().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&status.popover(), 2000));
+        QTest::keySequence(&status.popover(), QKeySequence(QKeySequence::Close));
+        settle();
+        EXPECT_FALSE(status.isPopoverShown()) << (presence == Presence::tray ? "popup" : "window");
+    }
 }
 
 TEST_F(StatusItemControllerTest, OnlyALeftClickOnTheIconTogglesThePopover) {

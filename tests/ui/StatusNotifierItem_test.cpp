@@ -11,6 +11,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVirtualObject>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QThread>
 #include <chrono>
 #include <gmock/gmock.h>
@@ -256,9 +257,9 @@ TEST_F(StatusNotifierItemTest, ThePanelDrawsTheMenuAndItsClicksReachTheItems) {
     quit = [&quitAsked] { quitAsked = true; };
 
     auto [revision, layout] = openedMenu();
-    EXPECT_THAT(labels(layout), ElementsAre("Studio Display   50%", "Built-in Display   50%", "---",
-                                            "Settings…", "Quit"));
-    const DBusMenuLayout& display = layout.children.at(0);
+    EXPECT_THAT(labels(layout), ElementsAre("Open Glowmere", "---", "Studio Display   50%",
+                                            "Built-in Display   50%", "---", "Settings…", "Quit"));
+    const DBusMenuLayout& display = layout.children.at(2);
     EXPECT_EQ(display.properties.value(QStringLiteral("children-display")).toString(), "submenu");
     EXPECT_THAT(labels(display), ElementsAre("Brighter", "Dimmer"));
     // The menu is built anew each time it opens; the same items keep their
@@ -270,18 +271,28 @@ TEST_F(StatusNotifierItemTest, ThePanelDrawsTheMenuAndItsClicksReachTheItems) {
         EXPECT_TRUE(sameLayout(same, layout));
     }
 
-    // "Brighter" on the monitor's line writes 10 % more; the panel then sees
-    // the new value in a newer layout. (Xfce's panel sends its clicks as
-    // event groups.)
+    // "Brighter" on the monitor's line writes 10 % more; the panel is told
+    // of the line's new label as a property of the same item, which keeps
+    // its id and its place. (Xfce's panel sends its clicks as event groups.)
+    QSignalSpy properties(&controller->statusNotifier()->menuExporter(),
+                          &DBusMenuExporter::ItemsPropertiesUpdated);
     const QList<DBusMenuEvent> click{
         {idOf(display, "Brighter"), QStringLiteral("clicked"), QDBusVariant(0), 0U}};
     const QDBusMessage clicked =
         callMenu(QStringLiteral("EventGroup"), {QVariant::fromValue(click)});
     EXPECT_EQ(clicked.type(), QDBusMessage::ReplyMessage) << clicked.errorMessage().toStdString();
     EXPECT_THAT(writes(0, 0x10), ElementsAre(60));
+    EXPECT_TRUE(pumpUntil([&properties] { return !properties.isEmpty(); }));
     auto [newer, changed] = openedMenu();
-    EXPECT_GT(newer, revision);
-    EXPECT_EQ(labels(changed).front(), "Studio Display   60%");
+    EXPECT_EQ(newer, revision);
+    EXPECT_EQ(labels(changed).at(2), "Studio Display   60%");
+    EXPECT_EQ(changed.children.at(2).id, display.id);
+    ASSERT_FALSE(properties.isEmpty());
+    const auto updated = properties.front().at(0).value<QList<DBusMenuItem>>();
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(updated.front().id, display.id);
+    EXPECT_EQ(updated.front().properties.value(QStringLiteral("label")).toString(),
+              "Studio Display   60%");
 
     callMenu(QStringLiteral("Event"), {idOf(changed, "Settings…"), QStringLiteral("clicked"),
                                        QVariant::fromValue(QDBusVariant(0)), 0U});
@@ -296,9 +307,9 @@ TEST_F(StatusNotifierItemTest, ThePanelDrawsTheMenuAndItsClicksReachTheItems) {
     callItem(QStringLiteral("Scroll"), {120, QStringLiteral("vertical")});
     const QDBusMessage reply = callMenu(QStringLiteral("GetLayout"), {0, -1, QStringList()});
     ASSERT_EQ(reply.arguments().size(), 2);
-    EXPECT_THAT(
-        labels(qdbus_cast<DBusMenuLayout>(reply.arguments().at(1))),
-        ElementsAre("Studio Display   65%", "Built-in Display   55%", "---", "Settings…", "Quit"));
+    EXPECT_THAT(labels(qdbus_cast<DBusMenuLayout>(reply.arguments().at(1))),
+                ElementsAre("Open Glowmere", "---", "Studio Display   65%",
+                            "Built-in Display   55%", "---", "Settings…", "Quit"));
 
     // An item the menu no longer has is refused by name.
     const QDBusMessage unknown = callMenu(QStringLiteral("GetLayout"), {9999, -1, QStringList()});
@@ -310,6 +321,49 @@ TEST(DBusMenuLabels, TurnQtShortcutMarksIntoThePanelsOwn) {
     EXPECT_EQ(DBusMenuExporter::label("Tom && Jerry"), "Tom & Jerry");
     EXPECT_EQ(DBusMenuExporter::label("snake_case"), "snake__case");
     EXPECT_EQ(DBusMenuExporter::label("trailing&"), "trailing&");
+}
+
+} // namespace
+} // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+TEST_F(StatusNotifierItemTest, APanelThatComesLaterGetsTheItemAndOneThatGoesLeavesTheWindow) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    // Started before the panel, as login autostart does: the window.
+    panel->unregisterService(StatusNotifierItem::watcherService);
+    panel->unregisterObject(watcherPath);
+    build(Presence::automatic, programName);
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::window);
+    EXPECT_TRUE(controller->isPopoverShown());
+
+    // The panel starts: the item registers with it, and the window goes.
+    startWatcher();
+    EXPECT_TRUE(pumpUntil([this] { return !watcher->registrations().isEmpty(); }));
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::notifierItem);
+    ASSERT_NE(controller->statusNotifier(), nullptr);
+    EXPECT_THAT(watcher->registrations(), ElementsAre(controller->statusNotifier()->serviceName()));
+    EXPECT_FALSE(controller->isPopoverShown());
+    EXPECT_TRUE(controller->popover().windowFlags().testFlag(Qt::Popup) ||
+                controller->popover().windowFlags().testFlag(Qt::Tool));
+
+    // The panel goes: after a moment for a restart, the window is back.
+    panel->unregisterService(StatusNotifierItem::watcherService);
+    panel->unregisterObject(watcherPath);
+    // Only the bus's events: the loop's timers wait.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (loop.pendingTimers() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_GT(loop.pendingTimers(), 0U);
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::notifierItem);
+    loop.runFor(StatusItemController::trayGrace);
+    settle();
+    EXPECT_EQ(controller->shown(), StatusItemController::Shown::window);
+    EXPECT_EQ(controller->statusNotifier(), nullptr);
+    EXPECT_TRUE(controller->isPopoverShown());
 }
 
 } // namespace

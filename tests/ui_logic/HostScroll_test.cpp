@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     Hosts, HostScrollTest,
     ::testing::Values(
         Sequence{"a GTK host's notches, down positive", false, {-1, -1, 1}, {1, 1, -1}},
-        Sequence{"a GTK host's fast flick still counts one notch", false, {-3}, {1}},
+        Sequence{"a GTK host's fast turn counts each of its notches", false, {-3, 2}, {3, -2}},
         Sequence{"a Qt host's wheel, up positive", false, {120, 240, -120}, {1, 2, -1}},
         // Once a whole notch has shown the host's scale, its touchpad's
         // small steps add up to notches instead of counting one each.

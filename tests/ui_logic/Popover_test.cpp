@@ -131,6 +131,65 @@ TEST(PopoverPlacement, HangsUnderOrOverTheAnchorInsideTheScreen) {
     EXPECT_EQ(PopoverPlacement::origin({1000, 1056, 24, 24}, 340, 2000, screen), (Point{842, 32}));
 }
 
+TEST(PopoverPlacement, AWindowIsKeptWhollyOnItsScreen) {
+    using PopoverPlacement::Point;
+    using PopoverPlacement::Rect;
+    const struct {
+        const char* name;
+        Rect frame;
+        Rect available;
+        Point origin;
+    } cases[] = {
+        {"grown below a 720-pixel screen", {470, 341, 340, 602}, {0, 0, 1280, 720}, {470, 118}},
+        {"off the top of 1024x600", {282, -23, 460, 560}, {0, 0, 1024, 600}, {282, 0}},
+        {"beyond the right of a second screen",
+         {2900, 100, 340, 400},
+         {1920, 0, 1280, 720},
+         {2860, 100}},
+        {"already inside", {10, 40, 340, 400}, {0, 32, 1280, 688}, {10, 40}},
+        {"taller than the area", {10, 300, 340, 900}, {0, 32, 1280, 688}, {10, 32}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PopoverPlacement::keptInside(c.frame, c.available), c.origin) << c.name;
+    }
+    EXPECT_EQ(PopoverPlacement::centred(460, 720, {0, 0, 1024, 600}), (Rect{282, 0, 460, 600}));
+    EXPECT_EQ(PopoverPlacement::centred(400, 300, {100, 0, 1000, 700}), (Rect{400, 200, 400, 300}));
+}
+
+TEST(PopoverPlacement, APanelsClickInScreenPixelsIsFoundOnItsScreen) {
+    using PopoverPlacement::Point;
+    using PopoverPlacement::ScreenArea;
+    // A 2x 3840x2160 screen (1920x1080 points), a 1x one to its right.
+    const std::vector<ScreenArea> screens{{{0, 0, 1920, 1080}, 2}, {{3840, 0, 1920, 1080}, 1}};
+    const struct {
+        const char* name;
+        Point pixel;
+        Point point;
+    } cases[] = {
+        {"Plasma's tray at 2x", {2440, 1710}, {1220, 855}},
+        {"the 2x screen's corner", {3839, 2159}, {1919, 1079}},
+        {"the 1x screen", {4000, 20}, {4000, 20}},
+        {"on no screen", {9000, 9000}, {9000, 9000}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PopoverPlacement::fromScreenPixels(c.pixel, screens), c.point) << c.name;
+    }
+    // Without scaling, the point is the pixel.
+    EXPECT_EQ(PopoverPlacement::fromScreenPixels({1527, 15}, {{{0, 0, 1920, 1080}, 1}}),
+              (Point{1527, 15}));
+}
+
+TEST(PopoverPlacement, OnWaylandThePopoverHangsFromThePanelsCorner) {
+    using PopoverPlacement::Rect;
+    const Rect available{0, 32, 1920, 1048};
+    EXPECT_EQ(PopoverPlacement::waylandAnchor(available, "GNOME"), (Rect{1919, 32, 1, 1}));
+    EXPECT_EQ(PopoverPlacement::waylandAnchor(available, "KDE"), (Rect{1919, 1079, 1, 1}));
+    // Below a top anchor, the popover's right edge at the screen's.
+    EXPECT_EQ(PopoverPlacement::origin(PopoverPlacement::waylandAnchor(available, "sway"), 340, 400,
+                                       available),
+              (PopoverPlacement::Point{1580, 37}));
+}
+
 TEST(PopoverPlacement, AnActivationRightAfterClosingIsTheClosingClick) {
     EXPECT_FALSE(PopoverPlacement::isEchoOfClosingClick(std::nullopt, start));
     EXPECT_TRUE(PopoverPlacement::isEchoOfClosingClick(start, start + milliseconds(120)));

@@ -1,12 +1,18 @@
 #include "ui/cards/CardControls.h"
 
+#include "ui/Translation.h"
 #include "ui/cards/MoreSettings.h"
+#include "ui/controls/AdaptiveGridLayout.h"
+#include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/FeatureSlider.h"
+#include "ui/controls/InputButton.h"
 #include "ui/controls/InputPicker.h"
 #include "ui/controls/SymbolButton.h"
 #include "ui/logic/cards/CardText.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace glowmere::ui {
 
@@ -14,6 +20,9 @@ namespace Card = logic::ExternalCard;
 namespace Codes = logic::ExternalCard::Codes;
 
 namespace {
+
+constexpr int rowSpacing = 10;
+constexpr logic::InputPicker::Columns inputColumns{92, 6};
 
 // Keeps the mute button in step with the feature.
 class MuteButton final : public SymbolButton {
@@ -44,7 +53,8 @@ private:
 
 CardControls::CardControls(DisplayManager& manager, std::shared_ptr<ExternalDisplay> display,
                            bool showMore, QWidget* parent)
-    : KeyedStack(10, parent), manager_(manager), display_(std::move(display)), showMore_(showMore) {
+    : KeyedStack(rowSpacing, parent), manager_(manager), display_(std::move(display)),
+      showMore_(showMore) {
     setObjectName("controls");
 }
 
@@ -74,6 +84,55 @@ void CardControls::update(const logic::ExternalCard::Layout& layout) {
     KeyedStack::update(keys, [this](const Key& key) { return make(key); });
 }
 
+int CardControls::expectedHeight(const ExternalDisplay& display,
+                                 const logic::ExternalCard::ExpectedControls& expected, int width) {
+    const auto& layout = expected.layout;
+    QWidget stand;
+    auto* stack = new QVBoxLayout(&stand);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(rowSpacing);
+    const auto slider = [](std::string_view symbol) {
+        return new ValueSlider(symbol, 0, 100, ValueSlider::Format::percent(), {});
+    };
+    if (layout.brightness) {
+        stack->addWidget(slider(Card::Symbols::brightness));
+    }
+    if (layout.contrast) {
+        stack->addWidget(slider(Card::Symbols::contrast));
+    }
+    if (layout.volume) {
+        auto* volume = slider(Card::Symbols::volume);
+        if (layout.mute) {
+            volume->setAccessory(new SymbolButton(Card::Mute::symbol(false)));
+        }
+        stack->addWidget(volume);
+    }
+    if (layout.inputs && !expected.inputs.empty()) {
+        auto* grid = new QWidget;
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        grid->setSizePolicy(policy);
+        auto* cells = new AdaptiveGridLayout(inputColumns, 6, grid);
+        int widest = 0;
+        for (const std::uint16_t code : expected.inputs) {
+            auto* button = new InputButton(
+                {code, display.inputName(code), logic::InputPicker::symbol(code), false, false});
+            widest = std::max(widest, button->widthShowingAll());
+            cells->addWidget(button);
+        }
+        cells->setMinimumColumnWidth(widest);
+        stack->addWidget(grid);
+    }
+    if (layout.moreSettings) {
+        stack->addWidget(new DisclosureLabel(translated("More Monitor Settings")));
+    }
+    if (stack->isEmpty()) {
+        return 0;
+    }
+    return stack->hasHeightForWidth() ? stack->totalHeightForWidth(width)
+                                      : stack->totalSizeHint().height();
+}
+
 QWidget* CardControls::make(const Key& key) {
     const auto feature = [this](std::uint8_t code) { return display_->feature(code); };
     switch (key.kind) {
@@ -93,7 +152,7 @@ QWidget* CardControls::make(const Key& key) {
         return volumeRow(feature(Codes::volume),
                          key.second != nullptr ? feature(Codes::mute) : nullptr);
     case inputsKind: {
-        auto* picker = new InputPicker(manager_, display_, {92, 6});
+        auto* picker = new InputPicker(manager_, display_, inputColumns);
         picker->setObjectName("inputs");
         return picker;
     }
@@ -116,7 +175,8 @@ QWidget* CardControls::volumeRow(const std::shared_ptr<VCPFeature>& volume,
     slider->setObjectName("volume");
     layout->addWidget(slider, 1);
     if (mute) {
-        layout->addWidget(new MuteButton(display_, mute));
+        // Before the percentage, which stays in line with the others.
+        slider->setAccessory(new MuteButton(display_, mute));
     }
     return row;
 }

@@ -34,6 +34,12 @@ public:
 
     void update(const logic::ExternalCard::Layout& layout);
 
+    // How tall the controls of that layout will be at the width, measured on
+    // stand-ins of the same widgets (a card that is still read holds their
+    // place).
+    static int expectedHeight(const ExternalDisplay& display,
+                              const logic::ExternalCard::ExpectedControls& expected, int width);
+
     // Null while absent.
     FeatureSlider* brightness() const;
     FeatureSlider* contrast() const;

@@ -1,5 +1,6 @@
 #include "ui/cards/CardHeader.h"
 
+#include "ui/controls/ElidedLabel.h"
 #include "ui/style/Style.h"
 #include "ui/style/SymbolView.h"
 
@@ -12,7 +13,7 @@ namespace glowmere::ui {
 CardHeader::CardHeader(const QString& title, const QString& subtitle, std::string_view symbol,
                        QWidget* accessory, QWidget* parent)
     : QWidget(parent), symbol_(new SymbolView(symbol, 24, 20, SymbolView::Tone::secondary)),
-      title_(new QLabel(title)), subtitle_(new QLabel(subtitle)) {
+      title_(new ElidedLabel(title)), subtitle_(new ElidedLabel(subtitle)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
@@ -23,12 +24,12 @@ CardHeader::CardHeader(const QString& title, const QString& subtitle, std::strin
     texts->setContentsMargins(0, 0, 0, 0);
     title_->setObjectName("title");
     title_->setFont(Style::titleFont());
-    title_->setTextFormat(Qt::PlainText);
     subtitle_->setObjectName("subtitle");
-    subtitle_->setTextFormat(Qt::PlainText);
     Style::setText(*subtitle_, Style::TextStyle::caption, Style::Tone::secondary);
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
+    // The texts take the room the symbol and the accessory leave: a long
+    // name is cut, the accessory never moves out.
     row->addLayout(texts, 1);
     if (accessory != nullptr) {
         row->addWidget(accessory, 0, Qt::AlignVCenter);
@@ -36,19 +37,19 @@ CardHeader::CardHeader(const QString& title, const QString& subtitle, std::strin
 }
 
 void CardHeader::setTitle(const QString& title) {
-    title_->setText(title);
+    title_->setFullText(title);
 }
 
 void CardHeader::setSubtitle(const QString& subtitle) {
-    subtitle_->setText(subtitle);
+    subtitle_->setFullText(subtitle);
 }
 
 QString CardHeader::title() const {
-    return title_->text();
+    return title_->fullText();
 }
 
 QString CardHeader::subtitle() const {
-    return subtitle_->text();
+    return subtitle_->fullText();
 }
 
 } // namespace glowmere::ui

@@ -3,14 +3,14 @@
 #include <QWidget>
 #include <string_view>
 
-class QLabel;
-
 namespace glowmere::ui {
 
+class ElidedLabel;
 class SymbolView;
 
 // The title row of a card: symbol, title over subtitle, and an accessory at
-// the trailing edge. Title and subtitle are shown as given.
+// the trailing edge. Title and subtitle are shown as given, cut with "…"
+// (and whole in their tooltips) where the row is too narrow for them.
 class CardHeader : public QWidget {
     Q_OBJECT
 
@@ -25,8 +25,8 @@ public:
 
 private:
     SymbolView* symbol_;
-    QLabel* title_;
-    QLabel* subtitle_;
+    ElidedLabel* title_;
+    ElidedLabel* subtitle_;
 };
 
 } // namespace glowmere::ui

@@ -20,7 +20,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace glowmere::ui {
@@ -99,6 +98,7 @@ void ExternalCard::subscribe() {
         sync();
     }));
     subscriptions_.push_back(display_->loadState.subscribe(resync));
+    subscriptions_.push_back(display_->capabilities.subscribe(resync));
     subscriptions_.push_back(display_->controlMode.subscribe(resync));
     subscriptions_.push_back(display_->isOutputEnabled.subscribe(resync));
     subscriptions_.push_back(display_->isReturningToMac.subscribe(resync));
@@ -221,11 +221,6 @@ QWidget* ExternalCard::makeLoadingRow() {
     auto* text = captionLabel(false);
     text->setText(translated("Reading the monitor over DDC…"));
     layout->addWidget(text, 1);
-    // The row holds the place of what the reading most often brings, the
-    // brightness and contrast sliders, so that the list grows but little
-    // once it is done.
-    const int sliderRow = QSlider(Qt::Horizontal).sizeHint().height();
-    row->setMinimumHeight(2 * sliderRow + content().spacing());
     return row;
 }
 
@@ -244,12 +239,27 @@ QWidget* ExternalCard::makeNote() {
     return note;
 }
 
-void ExternalCard::setWaitsForOtherReads(bool waits) {
-    if (waits == waitsForOtherReads_) {
-        return;
+void ExternalCard::reserveExpectedRows() {
+    // A monitor read before holds the place of the controls its capabilities
+    // promise, so that the list does not move when they come; one never seen
+    // holds none until its capabilities are read.
+    const auto expected = CardLogic::expectedControls(*display_);
+    int width = contentsRect().width() - content().contentsMargins().left() -
+                content().contentsMargins().right();
+    if (width <= 0) {
+        width = sizeHint().width();
     }
-    waitsForOtherReads_ = waits;
-    sync();
+    const int reserved = expected ? CardControls::expectedHeight(*display_, *expected, width) : 0;
+    if (reserved != loadingRow_->minimumHeight()) {
+        loadingRow_->setMinimumHeight(reserved);
+    }
+}
+
+void ExternalCard::resizeEvent(QResizeEvent* event) {
+    Card::resizeEvent(event);
+    if (!loadingRow_->isHidden()) {
+        reserveExpectedRows();
+    }
 }
 
 void ExternalCard::setConfirmingDisable(bool confirming) {
@@ -277,7 +287,9 @@ void ExternalCard::showEvent(QShowEvent* event) {
 void ExternalCard::sync() {
     const auto facts = CardLogic::facts(*display_, disabledEntry_.has_value());
     auto layout = CardLogic::layout(facts);
-    if (waitsForOtherReads_ && !loadingRow_->isHidden()) {
+    // A card that is read for the first time shows its controls once the
+    // read has ended, not row by row as the features come in.
+    if (facts.loadState == ExternalDisplay::LoadState::loading && !loadingRow_->isHidden()) {
         layout.section = CardLogic::Section::loading;
     }
     header_->setSubtitle(QString::fromStdString(CardLogic::subtitle(facts)));
@@ -292,6 +304,9 @@ void ExternalCard::sync() {
 
     software_->setVisible(layout.softwareSliders);
     loadingRow_->setVisible(layout.section == CardLogic::Section::loading);
+    if (layout.section == CardLogic::Section::loading) {
+        reserveExpectedRows();
+    }
 
     const bool showsControls = layout.section == CardLogic::Section::controls;
     if (showsControls) {

@@ -58,20 +58,16 @@ public:
 
     bool isConfirmingDisable() const { return confirmingDisable_; }
 
-    // While set, a card that shows its loading row keeps it, whatever its
-    // read brings, and shows what the read brought once it is cleared. The
-    // list sets it while any of its monitors is still read, so that the
-    // cards change their height together and the list moves once.
-    void setWaitsForOtherReads(bool waits);
-
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeAccessory();
     QWidget* makeConfirmation();
     QWidget* makeLoadingRow();
     QWidget* makeNote();
+    void reserveExpectedRows();
     void setConfirmingDisable(bool confirming);
     void watchInputFeature();
     void subscribe();
@@ -81,7 +77,6 @@ private:
     std::shared_ptr<ExternalDisplay> display_;
     const std::optional<DisabledDisplay> disabledEntry_;
     bool confirmingDisable_ = false;
-    bool waitsForOtherReads_ = false;
     // Set while the load this card started runs; shared with that task.
     std::shared_ptr<bool> loading_ = std::make_shared<bool>(false);
 

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace glowmere::ui {
 
@@ -16,7 +17,8 @@ DisclosureLabel::DisclosureLabel(const QString& title, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 2, 0, 2);
+    // Room for the focus ring around the chevron and the title.
+    row->setContentsMargins(3, 2, 3, 2);
     row->setSpacing(4);
     row->addWidget(chevron_);
     auto* text = new QLabel(title);
@@ -26,6 +28,13 @@ DisclosureLabel::DisclosureLabel(const QString& title, QWidget* parent)
     connect(this, &QAbstractButton::toggled, this, [this](bool expanded) {
         chevron_->setSymbol(expanded ? "chevron.down" : "chevron.right");
     });
+}
+
+void DisclosureLabel::paintEvent(QPaintEvent*) {
+    if (hasFocus()) {
+        QPainter painter(this);
+        Style::paintFocusRing(painter, rect(), palette(), 5);
+    }
 }
 
 } // namespace glowmere::ui

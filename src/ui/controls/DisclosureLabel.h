@@ -15,8 +15,9 @@ public:
     explicit DisclosureLabel(const QString& title, QWidget* parent = nullptr);
 
 protected:
-    // The chevron and the title draw themselves.
-    void paintEvent(QPaintEvent*) override {}
+    // The chevron and the title draw themselves; the row draws the focus
+    // ring around them while it has the keyboard focus.
+    void paintEvent(QPaintEvent*) override;
 
 private:
     SymbolView* chevron_;

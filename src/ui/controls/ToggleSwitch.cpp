@@ -13,14 +13,23 @@ ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+namespace {
+
+// Around the track, the room its focus ring takes: a ring on the track
+// itself vanished on the accent colour of a switch that is on.
+constexpr int ringRoom = 3;
+
+} // namespace
+
 QSize ToggleSwitch::sizeHint() const {
-    return {26, 15};
+    return {26 + 2 * ringRoom, 15 + 2 * ringRoom};
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF track =
+        QRectF(rect()).adjusted(ringRoom + 0.5, ringRoom + 0.5, -ringRoom - 0.5, -ringRoom - 0.5);
     const double radius = track.height() / 2;
     QPainterPath pill;
     pill.addRoundedRect(track, radius, radius);
@@ -35,7 +44,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Style::withAlpha(Qt::black, 0.15), 0.5));
     painter.drawPath(knobPath);
     if (hasFocus()) {
-        Style::paintFocusRing(painter, rect(), palette(), radius);
+        Style::paintFocusRing(painter, rect(), palette(), radius + ringRoom);
     }
 }
 

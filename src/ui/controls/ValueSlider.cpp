@@ -110,6 +110,11 @@ int ValueSlider::positionOf(double value) const {
     return static_cast<int>(std::lround(fraction * steps()));
 }
 
+void ValueSlider::setAccessory(QWidget* accessory) {
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->indexOf(label_), accessory, 0, Qt::AlignVCenter);
+}
+
 void ValueSlider::setValue(double value) {
     if (slider_->isSliderDown()) {
         waiting_ = value;

@@ -29,6 +29,10 @@ public:
     ValueSlider(std::string_view symbol, double lower, double upper, Format format,
                 OnChange onChange, QWidget* parent = nullptr);
 
+    // Puts a small control (the mute button) between the track and the
+    // value, so that the value stays in line with the other sliders'.
+    void setAccessory(QWidget* accessory);
+
     void setValue(double value);
     void setRange(double lower, double upper);
     void setFormat(Format format);

@@ -174,7 +174,7 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     : QWidget(parent), manager_(manager), callbacks_(std::move(callbacks)), errorLine_(new QWidget),
       errorText_(new QLabel), list_(new KeyedStack(spacing)),
       settings_(footerButton(translated("Settings…"), "settings")),
-      quit_(footerButton(translated("Quit"), "quit")) {
+      quit_(footerButton(translated("Quit"), "quit")), closingNote_(new QLabel) {
     setObjectName("menuContent");
     setFixedWidth(width);
     auto* column = new QVBoxLayout(this);
@@ -218,6 +218,14 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
     column->addWidget(listArea_);
     column->addWidget(new Divider);
 
+    closingNote_->setObjectName("closingNote");
+    closingNote_->setText(translated("Closing this window keeps Glowmere running for its "
+                                     "keys, glowmere ctl and the session bus; Quit ends it."));
+    closingNote_->setWordWrap(true);
+    Style::setText(*closingNote_, Style::TextStyle::caption, Style::Tone::secondary);
+    closingNote_->hide();
+    column->addWidget(closingNote_);
+
     auto* footer = new QHBoxLayout;
     footer->addWidget(settings_);
     footer->addStretch(1);
@@ -244,6 +252,13 @@ MenuContent::MenuContent(DisplayManager& manager, Callbacks callbacks, QWidget* 
 }
 
 MenuContent::~MenuContent() = default;
+
+void MenuContent::showClosingNote(bool shown) {
+    if (shown != closingNote_->isVisibleTo(this)) {
+        closingNote_->setVisible(shown);
+        reportSize();
+    }
+}
 
 QSize MenuContent::idealSize() const {
     QLayout* column = layout();
@@ -306,31 +321,12 @@ void MenuContent::sync() {
         return text;
     });
     tabOrderStale_ = true;
-    loadSubscriptions_.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].kind == List::Kind::turnedOff) {
             list_->view<DisabledCard>(keys[i])->setEntry(*rows[i].entry);
         } else if (rows[i].display) {
             list_->view<ExternalCard>(keys[i])->setDisplay(rows[i].display);
-            loadSubscriptions_.push_back(rows[i].display->loadState.subscribe(
-                [this](const auto&) { holdCardsWhileReading(); }));
         }
-    }
-    holdCardsWhileReading();
-}
-
-void MenuContent::holdCardsWhileReading() {
-    std::vector<ExternalCard*> cards;
-    for (QWidget* view : listedViews()) {
-        if (auto* card = qobject_cast<ExternalCard*>(view)) {
-            cards.push_back(card);
-        }
-    }
-    const bool reading = std::any_of(cards.begin(), cards.end(), [](const ExternalCard* card) {
-        return card->display()->loadState.get() == ExternalDisplay::LoadState::loading;
-    });
-    for (ExternalCard* card : cards) {
-        card->setWaitsForOtherReads(reading);
     }
 }
 

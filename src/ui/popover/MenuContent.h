@@ -24,9 +24,8 @@ class KeyedStack;
 // panel) in a scroll area capped to the screen, and "Settings…" and "Quit".
 //
 // The cards follow the manager's lists in place: a card stays while its
-// display stays in its list. While monitors are read, as when the program
-// starts, the cards that show their loading rows keep them until the last
-// read ends: the list moves once, not as each read ends. The content
+// display stays in its list; each card shows its controls once its own
+// monitor has been read, holding their place while it is. The content
 // reports its ideal size, 340 points wide, each time that changes; whoever
 // shows it sizes it.
 class MenuContent : public QWidget {
@@ -62,6 +61,10 @@ public:
     // has one, else to the first control; false when there is none.
     bool focusFirstControl();
     QPushButton& quitButton() const { return *quit_; }
+    // A line above "Settings…" and "Quit" that says what closing the
+    // window does (shown in the window a desktop without a tray gets).
+    void showClosingNote(bool shown);
+    QLabel& closingNote() const { return *closingNote_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -69,9 +72,6 @@ protected:
 
 private:
     void sync();
-    // Keeps the cards that show their loading row at it while any listed
-    // monitor is still read, and lets them all show their controls at once.
-    void holdCardsWhileReading();
     void reportSize();
 
     DisplayManager& manager_;
@@ -83,11 +83,10 @@ private:
     KeyedStack* list_;
     QPushButton* settings_;
     QPushButton* quit_;
+    QLabel* closingNote_;
     QSize reported_;
     bool tabOrderStale_ = true;
     std::vector<Subscription> subscriptions_;
-    // The load states of the listed monitors.
-    std::vector<Subscription> loadSubscriptions_;
 };
 
 } // namespace glowmere::ui

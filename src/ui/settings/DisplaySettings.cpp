@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace glowmere::ui {
@@ -70,7 +69,7 @@ DisplaySettings::DisplaySettings(std::shared_ptr<ExternalDisplay> display, QWidg
       controlMode_(picker("controlMode")), detail_(caption(QString(), "controlModeDetail")),
       noInputs_(new QLabel(translated("The monitor has not reported its inputs yet."))),
       inputRows_(new KeyedStack(6)), macInput_(picker("macInput")),
-      focusInput_(picker("focusInput")), addInput_(new QToolButton), addMenu_(new QMenu(this)),
+      focusInput_(picker("focusInput")), addInput_(new QPushButton), addMenu_(new QMenu(this)),
       restore_(new QPushButton(translated("Restore Detected Inputs"))),
       reread_(new QPushButton(translated("Reread Monitor Capabilities"))),
       busy_(new BusyIndicator(14)), capabilities_(new QWidget),
@@ -110,7 +109,8 @@ DisplaySettings::DisplaySettings(std::shared_ptr<ExternalDisplay> display, QWidg
     editing->setSpacing(8);
     addInput_->setObjectName("addInput");
     addInput_->setText(translated("Add Input"));
-    addInput_->setPopupMode(QToolButton::InstantPopup);
+    // A push button with a menu leaves room for its arrow after the text,
+    // which a tool button's drew over it.
     addInput_->setMenu(addMenu_);
     addInput_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     editing->addWidget(addInput_);
@@ -234,6 +234,12 @@ void DisplaySettings::syncInputs() {
     const std::vector<std::uint16_t> inputs = display_->inputs();
     // The pickers go with the rows: without inputs there is nothing to pick.
     noInputs_->setVisible(inputs.empty());
+    // A monitor that does not answer DDC/CI never reports its inputs.
+    noInputs_->setText(
+        display_->loadState.get() == ExternalDisplay::LoadState::unavailable
+            ? translated("The monitor does not answer DDC/CI, so it cannot report its inputs. "
+                         "Add the ones it has with Add Input.")
+            : translated("The monitor has not reported its inputs yet."));
     for (QWidget* part : {static_cast<QWidget*>(inputRows_), macInputRow_, focusInputRow_}) {
         part->setVisible(!inputs.empty());
     }

@@ -11,7 +11,6 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace glowmere::ui {
 
@@ -64,7 +63,7 @@ private:
     QComboBox* focusInput_;
     QWidget* macInputRow_ = nullptr;
     QWidget* focusInputRow_ = nullptr;
-    QToolButton* addInput_;
+    QPushButton* addInput_;
     QMenu* addMenu_;
     QPushButton* restore_;
     QPushButton* reread_;

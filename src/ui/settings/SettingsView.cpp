@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,9 +107,12 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
 SettingsView::~SettingsView() = default;
 
 QSize SettingsView::sizeHint() const {
+    // Wider than 460 where a large font needs it, so that no row is cut.
+    const int wide = std::max(width, form_->minimumSizeHint().width() +
+                                         scroll_->verticalScrollBar()->sizeHint().width());
     const int content =
-        form_->hasHeightForWidth() ? form_->heightForWidth(width) : form_->sizeHint().height();
-    return {width, std::clamp(content, minimumHeight, maximumHeight)};
+        form_->hasHeightForWidth() ? form_->heightForWidth(wide) : form_->sizeHint().height();
+    return {wide, std::clamp(content, minimumHeight, maximumHeight)};
 }
 
 bool SettingsView::eventFilter(QObject* watched, QEvent* event) {
@@ -147,6 +151,14 @@ DisplaySettings* SettingsView::section(const ExternalDisplay& display) const {
     return sections_->view<DisplaySettings>({0, nullptr, nullptr, display.id});
 }
 
+// A display's section with every row, the brightness range and light curve
+// among them.
+DisplaySettings* SettingsView::makeSection(const std::shared_ptr<ExternalDisplay>& display) {
+    auto* section = new DisplaySettings(display);
+    new DisplayBrightnessRows(*section, manager_, display);
+    return section;
+}
+
 void SettingsView::sync() {
     const auto& externals = manager_.externals.get();
     // A section stands for a display id: a refresh that builds a new model
@@ -158,9 +170,7 @@ void SettingsView::sync() {
     sections_->update(keys, [this, &externals](const KeyedStack::Key& key) -> QWidget* {
         for (const auto& display : externals) {
             if (display->id == key.number) {
-                auto* section = new DisplaySettings(display);
-                new DisplayBrightnessRows(*section, manager_, display);
-                return section;
+                return makeSection(display);
             }
         }
         return new QWidget;
@@ -168,7 +178,7 @@ void SettingsView::sync() {
     for (std::size_t i = 0; i < externals.size(); ++i) {
         auto* section = sections_->view<DisplaySettings>(keys[i]);
         if (section->display() != externals[i]) {
-            auto* made = new DisplaySettings(externals[i]);
+            auto* made = makeSection(externals[i]);
             made->capabilitiesDisclosure().setChecked(
                 section->capabilitiesDisclosure().isChecked());
             sections_->replace(keys[i], made);

@@ -25,8 +25,10 @@ class ToggleSwitch;
 
 // The settings form: "Open at Login", with the reason when the login item
 // could not be changed, and "Tray icon" (automatic, light or dark), and one section per external
-// monitor, in the manager's order. 460 points wide; as tall as its content, from 360 to 720 points,
-// scrolling beyond.
+// monitor, in the manager's order. 460 points wide (more where a large font
+// needs it); as tall as its content, from 360 to 720 points, scrolling
+// beyond. Its window is resizable and no larger than its screen's available
+// area.
 class SettingsView : public QWidget {
     Q_OBJECT
 
@@ -58,6 +60,7 @@ protected:
 
 private:
     void sync();
+    DisplaySettings* makeSection(const std::shared_ptr<ExternalDisplay>& display);
     void showLoginState();
 
     DisplayManager& manager_;

@@ -112,9 +112,14 @@ void DBusMenuExporter::numberItems(QMenu& menu, const QString& parentKey,
     const QList<QAction*> items = menu.actions();
     for (qsizetype index = 0; index < items.size(); ++index) {
         QAction* action = items.at(index);
-        const QString key = parentKey + QLatin1Char('/') + QString::number(index) +
-                            QLatin1Char(':') +
-                            (action->isSeparator() ? QStringLiteral("-") : action->text());
+        // An item keeps its id while only its label changes: a named action
+        // goes by its name, the others by their place and text.
+        const QString key =
+            parentKey + QLatin1Char('/') +
+            (!action->objectName().isEmpty()
+                 ? QLatin1Char('#') + action->objectName()
+                 : QString::number(index) + QLatin1Char(':') +
+                       (action->isSeparator() ? QStringLiteral("-") : action->text()));
         int id = keyIds_.value(key, 0);
         if (id == 0) {
             id = nextId_++;
@@ -183,10 +188,59 @@ DBusMenuLayout DBusMenuExporter::layoutOf(int id, int depth, const QStringList& 
     return layout;
 }
 
+namespace {
+
+// Whether two layouts hold the same items in the same places, whatever
+// their properties.
+bool sameShape(const DBusMenuLayout& one, const DBusMenuLayout& other) {
+    if (one.id != other.id || one.children.size() != other.children.size()) {
+        return false;
+    }
+    for (qsizetype index = 0; index < one.children.size(); ++index) {
+        if (!sameShape(one.children.at(index), other.children.at(index))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The items of the same shape whose properties changed: what they have now,
+// and the names of those they no longer have.
+void changedProperties(const DBusMenuLayout& now, const DBusMenuLayout& before,
+                       DBusMenuItems& updated, DBusMenuItemKeysList& removed) {
+    if (now.properties != before.properties) {
+        updated.push_back({now.id, now.properties});
+        QStringList gone;
+        for (auto it = before.properties.cbegin(); it != before.properties.cend(); ++it) {
+            if (!now.properties.contains(it.key())) {
+                gone.push_back(it.key());
+            }
+        }
+        if (!gone.isEmpty()) {
+            removed.push_back({now.id, gone});
+        }
+    }
+    for (qsizetype index = 0; index < now.children.size(); ++index) {
+        changedProperties(now.children.at(index), before.children.at(index), updated, removed);
+    }
+}
+
+} // namespace
+
 bool DBusMenuExporter::takeChanges() {
     number();
     DBusMenuLayout now = layoutOf(0, -1, {});
     if (sameLayout(now, known_)) {
+        return false;
+    }
+    // The same items with other labels (a line's value): a property update,
+    // which the panel applies in place.
+    if (sameShape(now, known_)) {
+        DBusMenuItems updated;
+        DBusMenuItemKeysList removed;
+        changedProperties(now, known_, updated, removed);
+        known_ = std::move(now);
+        Q_EMIT ItemsPropertiesUpdated(updated, removed);
         return false;
     }
     known_ = std::move(now);

@@ -83,8 +83,9 @@ private:
     void numberItems(QMenu& menu, const QString& parentKey, QHash<QString, int>& kept);
     QVariantMap propertiesOf(int id, const QStringList& names) const;
     DBusMenuLayout layoutOf(int id, int depth, const QStringList& names) const;
-    // The whole layout as it is now; a new revision when it differs from
-    // the one the panel was last given or told of.
+    // The whole layout as it is now; a new revision when its items differ
+    // from those the panel was last given or told of, ItemsPropertiesUpdated
+    // when only their properties do.
     bool takeChanges();
     // Follows the menu's actions: a change is looked at once control is
     // back in the event loop.

@@ -105,17 +105,13 @@ QIcon icon(const QColor& colour) {
     return QIcon(new MenuBarIconEngine(colour));
 }
 
-QIcon trayIcon(logic::TrayIconStyle style, const QPalette& palette) {
-    const QColor text = palette.color(QPalette::WindowText);
-    const QColor colour =
-        QColor::fromRgb(logic::TrayIconStyles::drawingColour(style, text.rgb() & 0xFFFFFFU));
-    if (style == logic::TrayIconStyle::automatic) {
-        const QString name = QString::fromLatin1(symbolicName);
-        if (QIcon::hasThemeIcon(name)) {
-            return QIcon::fromTheme(name);
-        }
-    }
-    return icon(colour);
+QIcon trayIcon(logic::TrayIconStyle style, logic::TrayIconStyles::PanelShade panel) {
+    return icon(QColor::fromRgb(logic::TrayIconStyles::drawingColour(style, panel)));
+}
+
+QString themeName(logic::TrayIconStyle style) {
+    const QString name = QString::fromLatin1(symbolicName);
+    return style == logic::TrayIconStyle::automatic && QIcon::hasThemeIcon(name) ? name : QString();
 }
 
 } // namespace glowmere::ui::MenuBarIcon

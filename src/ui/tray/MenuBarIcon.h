@@ -9,9 +9,9 @@
 
 class QPainter;
 
-// The tray icon: a monitor on a stand with two sparkles, drawn in code in the
-// palette's foreground colour (tray icons on Linux are not tinted for us), at
-// any size and device pixel ratio.
+// The tray icon: a monitor on a stand with two sparkles, drawn in code in a
+// colour that reads on the panel (tray icons on Linux are not tinted for
+// us), at any size and device pixel ratio.
 namespace glowmere::ui::MenuBarIcon {
 
 // 20 x 16 logical units.
@@ -33,10 +33,12 @@ QIcon icon(const QColor& colour);
 // (hicolor/symbolic/apps), which panels colour to fit themselves.
 inline constexpr const char* symbolicName = "io.github.glowmere.Glowmere-symbolic";
 
-// The tray's icon in the chosen style: automatically, the theme's symbolic
-// icon by name when the theme has it (so a StatusNotifierItem host recolours
-// it), else the drawing in the palette's text colour; light or dark, the
-// drawing in that colour.
-QIcon trayIcon(logic::TrayIconStyle style, const QPalette& palette);
+// The tray's icon in the chosen style, drawn for a panel of the shade:
+// what trays that take pixmaps show.
+QIcon trayIcon(logic::TrayIconStyle style, logic::TrayIconStyles::PanelShade panel);
+// The symbolic icon's name where the style is automatic and the icon theme
+// has it (a StatusNotifierItem host that takes names colours it itself);
+// empty otherwise.
+QString themeName(logic::TrayIconStyle style);
 
 } // namespace glowmere::ui::MenuBarIcon

@@ -1,6 +1,7 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
@@ -10,6 +11,7 @@
 #include "ui/popover/Popover.h"
 #include "ui/popover/ScenesMenu.h"
 #include "ui/settings/SettingsView.h"
+#include "ui/tray/DesktopColourScheme.h"
 #include "ui/tray/MenuBarIcon.h"
 #include "ui/tray/PauseItems.h"
 #include "ui/tray/StatusNotifierItem.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +36,10 @@ namespace Placement = logic::PopoverPlacement;
 
 namespace {
 
+// Set once the window without a tray has been closed: its note on what
+// closing does is not shown again.
+constexpr std::string_view closingNotedKey = "windowClosingNoted";
+
 Placement::Rect rectOf(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
@@ -44,6 +51,16 @@ std::optional<double> visibleHeight(const QScreen* screen) {
     return screen->availableGeometry().height();
 }
 
+// A point a panel names in screen pixels, in Qt's coordinates.
+QPoint fromScreenPixels(QPoint pixel) {
+    std::vector<Placement::ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back({rectOf(screen->geometry()), screen->devicePixelRatio()});
+    }
+    const auto point = Placement::fromScreenPixels({pixel.x(), pixel.y()}, screens);
+    return {point.x, point.y};
+}
+
 QSize wholePoints(logic::Size size) {
     return {static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))};
 }
@@ -51,62 +68,209 @@ QSize wholePoints(logic::Size size) {
 } // namespace
 
 StatusItemController::StatusItemController(DisplayManager& manager, Options options)
-    : QObject(nullptr), manager_(manager), options_(std::move(options)),
-      popover_(std::make_unique<Popover>(
-          options_.presence == Presence::tray ? Popover::Kind::popup : Popover::Kind::window)),
-      content_(nullptr) {
-    if (options_.presence == Presence::tray) {
-        buildTrayIcon();
-    }
-
+    : QObject(nullptr), manager_(manager), options_(std::move(options)), content_(nullptr) {
     MenuContent::Callbacks callbacks;
     callbacks.openSettings = [this] { openSettings(); };
     callbacks.screenHeight = [this] { return screenHeight(); };
     callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
     callbacks.quit = options_.quit;
     content_ = new MenuContent(manager_, std::move(callbacks));
-    popover_->setContent(content_);
-    popover_->setOnClosed([this] { popoverClosed(); });
-    popover_->installEventFilter(this);
-
     const QSize fitting = content_->idealSize();
     sizer_ = logic::PopoverSizer(
         {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
-    if (popover_->kind() == Popover::Kind::window) {
-        popover_->setFixedSize(fitting);
-    } else {
-        popover_->resize(fitting);
-    }
 
-    if (tray_) {
-        tray_->show();
-        watchEmbeddedIcon();
-    } else if (!notifier_) {
-        togglePopover();
+    // The desktop's colour scheme says what the panel's colours are.
+    colourScheme_ = std::make_unique<DesktopColourScheme>(
+        options_.notifierBus.isEmpty() ? QDBusConnection(QStringLiteral("none"))
+                                       : QDBusConnection(options_.notifierBus));
+    connect(colourScheme_.get(), &DesktopColourScheme::changed, this,
+            [this] { restyleTrayIcon(); });
+
+    switch (options_.presence) {
+    case Presence::tray:
+        showIn(options_.notifierBus.isEmpty() ? Shown::embeddedIcon : Shown::notifierItem);
+        break;
+    case Presence::window:
+        showIn(Shown::window);
+        break;
+    case Presence::automatic:
+        followTrays();
+        showIn(notifierHostAvailable()                    ? Shown::notifierItem
+               : QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon
+                                                          : Shown::window);
+        break;
     }
 }
 
-void StatusItemController::buildTrayIcon() {
+StatusItemController::Shown StatusItemController::shown() const {
+    if (notifier_) {
+        return Shown::notifierItem;
+    }
+    return tray_ ? Shown::embeddedIcon : Shown::window;
+}
+
+void StatusItemController::buildPopover(Popover::Kind kind) {
+    auto made = std::make_unique<Popover>(kind);
+    made->setContent(content_);
+    content_->show();
+    made->setOnClosed([this] { popoverClosed(); });
+    made->installEventFilter(this);
+    // The desktop's Close keys (Ctrl+W) close it, as Escape closes the popup.
+    auto* closeKeys = new QShortcut(QKeySequence(QKeySequence::Close), made.get());
+    connect(closeKeys, &QShortcut::activated, made.get(), &QWidget::close);
+    const QSize size = content_->idealSize();
+    if (kind == Popover::Kind::window) {
+        made->setFixedSize(size);
+    } else {
+        made->resize(size);
+    }
+    if (popover_) {
+        // Put away without counting as the user's closing.
+        popover_->setOnClosed({});
+        popover_->hide();
+    }
+    popover_ = std::move(made);
+}
+
+void StatusItemController::showIn(Shown where) {
+    if (popover_ && where == shown()) {
+        return;
+    }
+    notifier_.reset();
+    tray_.reset();
+    trayMenu_.reset();
+    const auto kind = where == Shown::window ? Popover::Kind::window : Popover::Kind::popup;
+    if (!popover_ || popover_->kind() != kind) {
+        buildPopover(kind);
+    }
+    if (where != Shown::window) {
+        buildTrayIcon(where == Shown::notifierItem);
+        if (tray_) {
+            tray_->show();
+            watchEmbeddedIcon();
+        }
+        return;
+    }
+    Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
+    content_->showClosingNote(!Platform::defaults()->integer(closingNotedKey).has_value());
+    centreWindow();
+    togglePopover();
+}
+
+void StatusItemController::followTrays() {
+    if (options_.notifierBus.isEmpty()) {
+        return;
+    }
+    QDBusConnection bus(options_.notifierBus);
+    trayWatch_ = std::make_unique<QDBusServiceWatcher>(StatusNotifierItem::watcherService, bus,
+                                                       QDBusServiceWatcher::WatchForOwnerChange);
+    connect(trayWatch_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this] { traysChanged(); });
+    // A panel's host may register with a watcher that was there before it.
+    for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+        bus.connect(StatusNotifierItem::watcherService, QStringLiteral("/StatusNotifierWatcher"),
+                    StatusNotifierItem::watcherService, QString::fromLatin1(signal), this,
+                    SLOT(traysChanged()));
+    }
+}
+
+bool StatusItemController::notifierHostAvailable() const {
+    if (options_.notifierBus.isEmpty()) {
+        return false;
+    }
+    QDBusConnection bus(options_.notifierBus);
+    return StatusNotifierItem::hostAvailable(bus);
+}
+
+void StatusItemController::traysChanged() {
+    if (notifierHostAvailable()) {
+        if (shown() != Shown::notifierItem) {
+            Log::ui().notice("A panel hosts the tray icon now");
+            showIn(Shown::notifierItem);
+        }
+        return;
+    }
+    if (shown() != Shown::notifierItem) {
+        return;
+    }
+    // The panel's host went away: a panel that restarts comes back soon.
+    const int check = ++trayChecks_;
+    const std::weak_ptr<int> alive = lifetime_;
+    manager_.context().loop.postAfter(trayGrace, [this, alive, check] {
+        if (alive.expired() || check != trayChecks_ || shown() != Shown::notifierItem ||
+            notifierHostAvailable()) {
+            return;
+        }
+        showIn(QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon : Shown::window);
+    });
+}
+
+void StatusItemController::centreWindow() {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize frame = popover_->frameGeometry().size();
+    const auto area =
+        Placement::centred(frame.width(), frame.height(), rectOf(screen->availableGeometry()));
+    popover_->move(area.x, area.y);
+}
+
+void StatusItemController::fitWindowOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The frame the window manager adds (none before it has framed it).
+    const QRect frame = window.frameGeometry();
+    const QSize margins = frame.size() - window.size();
+    const QSize room = screen->availableGeometry().size() - margins;
+    const QSize fitting = window.size().boundedTo(room).expandedTo(window.minimumSize());
+    if (fitting != window.size()) {
+        window.resize(fitting);
+    }
+    keepWindowOnScreen(window);
+}
+
+void StatusItemController::keepWindowOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const auto origin =
+        Placement::keptInside(rectOf(window.frameGeometry()), rectOf(screen->availableGeometry()));
+    if (QPoint(origin.x, origin.y) != window.frameGeometry().topLeft()) {
+        window.move(origin.x, origin.y);
+    }
+}
+
+void StatusItemController::buildTrayIcon(bool notifier) {
     trayMenu_ = std::make_unique<TrayMenu>(
-        manager_, TrayMenu::Actions{[this] { openSettings(); }, options_.quit});
+        manager_,
+        TrayMenu::Actions{[this] { openSettings(); }, options_.quit, [this] { present(); }});
     // The scenes, between the displays and the program's items.
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
     // The pause of the schedule and the light, after the scenes.
     trayMenu_->addSection([this](QMenu& menu) { addPauseItems(menu, manager_); }, 2);
-    if (!options_.notifierBus.isEmpty()) {
+    if (notifier) {
         // The panel draws the menu itself and passes on the clicks and the
         // wheel; the middle button does nothing.
         notifier_ = std::make_unique<StatusNotifierItem>(
             QDBusConnection(options_.notifierBus), *trayMenu_,
             StatusNotifierItem::Actions{
-                [this](QPoint at) { clickedIcon(at.isNull() ? QRect() : QRect(at, QSize(1, 1))); },
+                [this](QPoint at) {
+                    clickedIcon(at.isNull() ? QRect() : QRect(fromScreenPixels(at), QSize(1, 1)));
+                },
                 [this](int notches) { wheelOverIcon(notches); }});
         notifier_->setToolTip(translated("Glowmere"));
         restyleTrayIcon();
         return;
     }
-    tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
-        logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
+    tray_ = std::make_unique<QSystemTrayIcon>(
+        MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()), panelShade()));
     tray_->setToolTip(translated("Glowmere"));
     tray_->setContextMenu(trayMenu_.get());
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
@@ -153,18 +317,41 @@ void StatusItemController::restyleTrayIcon() {
     if (!hasIcon()) {
         return;
     }
-    const QIcon icon = MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
-                                             QApplication::palette());
+    const auto style = logic::TrayIconStyles::load(*Platform::defaults());
+    const QIcon icon = MenuBarIcon::trayIcon(style, panelShade());
     if (tray_) {
         tray_->setIcon(icon);
     }
     if (notifier_) {
-        // A theme's icon goes by its name, which the panel colours itself.
-        notifier_->setIcon(icon, icon.name());
+        // The theme's symbolic icon goes by its name, which a panel that
+        // takes names colours itself; the others take the drawing.
+        notifier_->setIcon(icon, MenuBarIcon::themeName(style));
     }
 }
 
+logic::TrayIconStyles::PanelShade StatusItemController::panelShade() const {
+    logic::TrayIconStyles::DesktopHints hints;
+    if (colourScheme_) {
+        hints.colorScheme = colourScheme_->value();
+    }
+    hints.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    hints.paletteWindow = QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFU;
+    return logic::TrayIconStyles::panelShade(hints);
+}
+
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    // Once the window manager has framed the settings window, its frame
+    // counts too.
+    if (settingsWindow_ && watched == settingsWindow_.get() && event->type() == QEvent::Show) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (settingsWindow_) {
+                    fitWindowOnScreen(*settingsWindow_);
+                }
+            },
+            Qt::QueuedConnection);
+    }
     if (embeddedIcon_ && watched == embeddedIcon_.data() && event->type() == QEvent::Wheel) {
         constexpr int notchAngle = 120;
         pendingWheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -203,6 +390,16 @@ void StatusItemController::togglePopover() {
         refreshDisplays();
         const QRect icon = tray_ ? tray_->geometry() : iconClick_;
         anchor_ = icon.isValid() && !icon.isEmpty() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+        // A Wayland client learns neither where its icon is nor where the
+        // pointer is: the popover hangs from the panel's corner.
+        if (const QScreen* screen = QGuiApplication::primaryScreen();
+            screen != nullptr &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            const auto corner =
+                Placement::waylandAnchor(rectOf(screen->availableGeometry()),
+                                         qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString());
+            anchor_ = QRect(corner.x, corner.y, corner.width, corner.height);
+        }
         place();
     }
     popover_->show();
@@ -218,8 +415,11 @@ void StatusItemController::present() {
         }
         return;
     }
-    // Activating the window refreshes its displays.
-    popover_->showNormal();
+    // A minimised window is brought back as it was; activating it refreshes
+    // its displays.
+    popover_->setWindowState((popover_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    popover_->show();
+    keepWindowOnScreen(*popover_);
     popover_->raise();
     popover_->activateWindow();
 }
@@ -250,7 +450,7 @@ void StatusItemController::place() {
 
 double StatusItemController::screenHeight() const {
     std::optional<double> statusItemScreen;
-    if (popover_->kind() == Popover::Kind::window) {
+    if (popover_ && popover_->kind() == Popover::Kind::window) {
         statusItemScreen = visibleHeight(popover_->screen());
     } else if (const QRect icon = tray_ ? tray_->geometry() : iconClick_; icon.isValid()) {
         statusItemScreen = visibleHeight(QGuiApplication::screenAt(icon.center()));
@@ -278,7 +478,9 @@ void StatusItemController::applyPendingSize() {
     }
     const QSize size = wholePoints(resize->size);
     if (popover_->kind() == Popover::Kind::window) {
+        // Placed again at its new size: grown, it stays on its screen.
         popover_->setFixedSize(size);
+        keepWindowOnScreen(*popover_);
         return;
     }
     popover_->resize(size);
@@ -290,6 +492,12 @@ void StatusItemController::applyPendingSize() {
 void StatusItemController::popoverClosed() {
     sizer_.closed();
     closedAt_ = manager_.context().clock.monotonicNow();
+    // Closing the window only hides it; having done so once, the user knows.
+    if (popover_->kind() == Popover::Kind::window &&
+        content_->closingNote().isVisibleTo(content_)) {
+        Platform::defaults()->setInteger(closingNotedKey, 1);
+        content_->showClosingNote(false);
+    }
 }
 
 void StatusItemController::openSettings() {
@@ -306,8 +514,6 @@ void StatusItemController::openSettings() {
         window->setWindowTitle(translated("Glowmere Settings"));
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        // The window is as large as the form asks, and the user cannot resize it.
-        layout->setSizeConstraint(QLayout::SetFixedSize);
         settingsView_ = new SettingsView(manager_);
         connect(settingsView_, &SettingsView::trayIconStyleChanged, this,
                 [this] { restyleTrayIcon(); });
@@ -318,14 +524,23 @@ void StatusItemController::openSettings() {
             auto* shortcut = new QShortcut(keys, window.get());
             connect(shortcut, &QShortcut::activated, window.get(), &QWidget::close);
         }
+        // As large as the form asks where the screen has the room, and
+        // resizable; the form scrolls in a smaller window.
         window->adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
+        const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
         }
+        if (screen != nullptr) {
+            const QSize wanted = window->frameGeometry().size();
+            const auto area = Placement::centred(wanted.width(), wanted.height(),
+                                                 rectOf(screen->availableGeometry()));
+            window->move(area.x, area.y);
+        }
+        window->installEventFilter(this);
         settingsWindow_ = std::move(window);
     }
+    fitWindowOnScreen(*settingsWindow_);
     settingsWindow_->show();
     settingsWindow_->raise();
     settingsWindow_->activateWindow();

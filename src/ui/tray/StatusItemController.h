@@ -1,7 +1,10 @@
 #pragma once
 
+#include "runtime/Clock.h"
 #include "ui/logic/popover/PopoverPlacement.h"
 #include "ui/logic/popover/PopoverSizing.h"
+#include "ui/logic/tray/TrayIconStyle.h"
+#include "ui/popover/Popover.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QDBusServiceWatcher;
 class QIcon;
 class QSystemTrayIcon;
 
@@ -20,8 +24,8 @@ class DisplayManager;
 
 namespace glowmere::ui {
 
+class DesktopColourScheme;
 class MenuContent;
-class Popover;
 class SettingsView;
 class StatusNotifierItem;
 class TrayMenu;
@@ -41,20 +45,34 @@ class TrayMenu;
 // tray.
 //
 // Without a tray the popover's content lives in an ordinary window instead,
-// shown at start; each time that window is activated (shown or raised) it
-// refreshes and reloads the displays, as opening the popover does.
+// shown at start and kept wholly on its screen; each time that window is
+// activated (shown or raised) it refreshes and reloads the displays, as
+// opening the popover does. Closing it hides it: the program goes on serving
+// the bus and `glowmere ctl` until "Quit"; the window says so until it has
+// been closed once.
 class StatusItemController : public QObject {
     Q_OBJECT
 
 public:
-    enum class Presence { tray, window };
+    // Automatic follows the desktop: the tray icon while there is a tray
+    // (a StatusNotifierItem host on the bus, else an XEmbed tray), the
+    // window while there is none, moving between them as trays come and go.
+    enum class Presence { tray, window, automatic };
     struct Options {
         Presence presence = Presence::tray;
         std::function<void()> quit;
         // The name of the bus connection (the session bus) on which a panel
-        // hosts StatusNotifierItems; empty for Qt's tray icon.
+        // hosts StatusNotifierItems; empty for Qt's tray icon. Automatic
+        // looks there for a panel's StatusNotifierWatcher.
         QString notifierBus;
     };
+
+    // Where the displays are shown now.
+    enum class Shown { notifierItem, embeddedIcon, window };
+    Shown shown() const;
+    // How long a tray that went away may take to come back (a panel
+    // restarting) before the window takes its place.
+    static constexpr Duration trayGrace = std::chrono::seconds(3);
 
     StatusItemController(DisplayManager& manager, Options options);
     ~StatusItemController() override;
@@ -89,6 +107,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private Q_SLOTS:
+    // A panel's StatusNotifierWatcher or one of its hosts came or went.
+    void traysChanged();
+
 private:
     void resizePopover(QSizeF size);
     void applyPendingSize();
@@ -99,15 +121,34 @@ private:
     double screenHeight() const;
     // Puts the popover next to its anchor, inside the anchor's screen.
     void place();
+    // The window without a tray: first centred on the screen under the
+    // pointer, then kept wholly on its screen whenever its size changes.
+    void centreWindow();
+    static void keepWindowOnScreen(QWidget& window);
+    // Shrinks a resizable window to its screen's available area (frame
+    // included), then keeps it on that screen.
+    static void fitWindowOnScreen(QWidget& window);
     // Where the tray is an XEmbed one, Qt shows the icon in a window of its
     // own: the wheel over it arrives there.
     void watchEmbeddedIcon();
-    void buildTrayIcon();
+    // The tray icon on a StatusNotifierItem host (with notifier) or in an
+    // XEmbed tray.
+    void buildTrayIcon(bool notifier);
+    // Builds the popover (a popup) or the window anew around the content.
+    void buildPopover(Popover::Kind kind);
+    // Moves the displays to the tray icon or to the window.
+    void showIn(Shown where);
+    // Automatic: follows the panel's StatusNotifierWatcher and its hosts.
+    void followTrays();
+    bool notifierHostAvailable() const;
+    // The shade of the panel, as the desktop describes it.
+    logic::TrayIconStyles::PanelShade panelShade() const;
     void clickedIcon(const QRect& where);
     bool hasIcon() const;
 
     DisplayManager& manager_;
     const Options options_;
+    std::unique_ptr<DesktopColourScheme> colourScheme_;
     std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<StatusNotifierItem> notifier_;
@@ -125,6 +166,10 @@ private:
     // What the open popover hangs from, in desktop coordinates.
     QRect anchor_;
     std::optional<MonotonicTime> closedAt_;
+    std::unique_ptr<QDBusServiceWatcher> trayWatch_;
+    // Ends with the controller: a delayed job that outlives it does nothing.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    int trayChecks_ = 0;
 };
 
 } // namespace glowmere::ui

@@ -51,8 +51,8 @@ public:
     static inline const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
     struct Actions {
-        // A click, at the point the panel names (desktop coordinates; the
-        // origin where it names none).
+        // A click, at the point the panel names (in screen pixels, not yet
+        // Qt's scaled coordinates; the origin where it names none).
         std::function<void(QPoint)> activate;
         // The wheel, in notches (up positive).
         std::function<void(int)> scroll;
@@ -74,6 +74,8 @@ public:
 
     // The name the item is known by on the bus.
     QString serviceName() const { return service_; }
+    // What offers the menu over dbusmenu.
+    DBusMenuExporter& menuExporter() const { return *menuExporter_; }
 
     QString category() const { return QStringLiteral("Hardware"); }
     QString id() const;

@@ -46,6 +46,12 @@ void TrayMenu::rebuild() {
     shown_.clear();
     lineItems_.clear();
     clear();
+    if (actions_.openPopover) {
+        addAction(translated("Open Glowmere"), this, [this] {
+            actions_.openPopover();
+        })->setObjectName("open");
+        addSeparator();
+    }
     for (const Section& section : sections_) {
         const int before = static_cast<int>(actions().size());
         section(*this);
@@ -125,6 +131,7 @@ void TrayMenu::addDisplays(QMenu& menu) {
         shown_.push_back(line);
         lineItems_.emplace_back(display->menuAction());
         display->setObjectName("display");
+        display->menuAction()->setObjectName(QStringLiteral("display.%1").arg(line.id));
         const std::uint32_t id = line.id;
         // Only the line's text changes: the menu stays as it is while open.
         const auto move = [this, id](double by) {

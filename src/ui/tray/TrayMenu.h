@@ -16,9 +16,10 @@ namespace glowmere::ui {
 
 // The tray icon's context menu, made of sections with a separator between
 // them, built anew each time it opens and whenever the displays change: by
-// default a line per display with its brightness (a submenu to make it
-// brighter or dimmer), then "Settings…" and "Quit". More sections go in with
-// addSection.
+// default "Open Glowmere", a line per display with its brightness (a submenu
+// to make it brighter or dimmer), then "Settings…" and "Quit". More sections
+// go in with addSection. Each item is named ("open", "display.<id>",
+// "settings", "quit"), so that it keeps its place when its text changes.
 //
 // The lines follow the displays while the menu is closed too (a panel that
 // draws the menu itself has it before it opens): a display's brightness
@@ -34,6 +35,9 @@ public:
     struct Actions {
         std::function<void()> openSettings;
         std::function<void()> quit;
+        // "Open Glowmere", the first item, for panels that open the menu on
+        // a click; none without it.
+        std::function<void()> openPopover;
     };
 
     TrayMenu(DisplayManager& manager, Actions actions, QWidget* parent = nullptr);

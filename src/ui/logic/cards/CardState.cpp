@@ -1,6 +1,11 @@
 #include "ui/logic/cards/CardState.h"
 
+#include "ddc/MCCS.h"
 #include "runtime/Localization.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace glowmere::ui::logic::ExternalCard {
 
@@ -43,6 +48,40 @@ Layout layout(const Facts& facts) {
     result.mute = result.volume && has(Codes::mute);
     result.inputs = has(Codes::inputSource);
     result.moreSettings = facts.hasExtraGroups;
+    return result;
+}
+
+std::optional<ExpectedControls> expectedControls(const ExternalDisplay& display) {
+    const auto& capabilities = display.capabilities.get();
+    if (!capabilities) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::uint8_t, 5> ownCodes{
+        Codes::brightness, Codes::contrast, Codes::inputSource, Codes::volume, Codes::mute};
+    Facts expected;
+    expected.loadState = LoadState::ready;
+    expected.usesSoftwareControls = display.usesSoftwareControls();
+    for (const std::uint8_t code : capabilities->codes) {
+        if (MCCS::hidden().contains(code)) {
+            continue;
+        }
+        expected.codes.insert(code);
+        if (std::find(ownCodes.begin(), ownCodes.end(), code) == ownCodes.end()) {
+            expected.hasExtraGroups = true;
+        }
+    }
+    ExpectedControls result{layout(expected), {}};
+    if (result.layout.inputs) {
+        const auto listed = capabilities->values.find(Codes::inputSource);
+        const auto& custom = display.customInputs.get();
+        const std::vector<std::uint16_t> inputs = custom ? *custom
+                                                  : listed != capabilities->values.end()
+                                                      ? listed->second
+                                                      : std::vector<std::uint16_t>{};
+        const auto& hidden = display.hiddenInputs.get();
+        std::copy_if(inputs.begin(), inputs.end(), std::back_inserter(result.inputs),
+                     [&hidden](std::uint16_t code) { return !hidden.contains(code); });
+    }
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glowmere::ui::logic::ExternalCard {
 
@@ -58,6 +59,16 @@ struct Layout {
 };
 
 Layout layout(const Facts& facts);
+
+// What a monitor's controls will be once it has been read, as its
+// capabilities (kept from an earlier run, or read by this load) say: the
+// rows a loading card holds the place of. Nothing while they are unknown.
+struct ExpectedControls {
+    Layout layout;
+    // The inputs the grid will show, in order.
+    std::vector<std::uint16_t> inputs;
+};
+std::optional<ExpectedControls> expectedControls(const ExternalDisplay& display);
 
 // The header's second line: the return in progress, the turned-off output,
 // the current input, or how the monitor is controlled.

@@ -20,7 +20,8 @@ int HostScroll::notches(const std::string& name, int delta, bool vertical) {
         sender.angle = true;
     }
     if (!sender.angle) {
-        return delta > 0 ? -1 : 1;
+        // A count of notches, down positive: a fast turn sends several.
+        return -delta;
     }
     sender.pending += delta;
     const int whole = sender.pending / notchAngle;

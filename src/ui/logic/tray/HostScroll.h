@@ -18,7 +18,8 @@ public:
     static constexpr int notchAngle = 120;
 
     // The notches of one Scroll request from the host, up positive. A unit
-    // host's request counts one notch at most: a host sends one per notch.
+    // host's request is a count of notches (Xfce's panel sends 2 for a fast
+    // turn).
     int notches(const std::string& host, int delta, bool vertical);
     // Whether the host has been met, and meeting it, knowing whether it is
     // an angle host.

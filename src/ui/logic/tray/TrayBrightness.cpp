@@ -1,5 +1,6 @@
 #include "ui/logic/tray/TrayBrightness.h"
 
+#include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "runtime/Localization.h"
 #include "ui/logic/cards/CardState.h"
@@ -21,31 +22,25 @@ std::shared_ptr<VCPFeature> ownBrightness(const ExternalDisplay& display) {
     return feature && feature->maximum.get() > 0 ? feature : nullptr;
 }
 
+// Through the one conversion of every display's brightness to a percent
+// that the cards' linked slider, the scenes and the bus use too.
 std::optional<double> shareOf(const ExternalDisplay& display) {
-    if (display.usesSoftwareControls()) {
-        return display.dimmer.brightness.get();
-    }
-    const auto feature = ownBrightness(display);
-    if (!feature || !feature->current.get()) {
+    const auto percent = DisplayBrightness::percent(display);
+    if (!percent) {
         return std::nullopt;
     }
-    return std::clamp(static_cast<double>(*feature->current.get()) / feature->maximum.get(), 0.0,
-                      1.0);
+    return std::clamp(*percent / 100, 0.0, 1.0);
 }
 
 bool changeExternal(ExternalDisplay& display, double by) {
-    if (display.usesSoftwareControls()) {
-        display.dimmer.brightness.set(std::clamp(display.dimmer.brightness.get() + by, 0.0, 1.0));
-        return true;
-    }
-    const auto feature = ownBrightness(display);
-    if (!feature || !feature->current.get()) {
+    if (!display.usesSoftwareControls() && !ownBrightness(display)) {
         return false;
     }
-    const double maximum = feature->maximum.get();
-    const double moved = std::clamp(*feature->current.get() + by * maximum, 0.0, maximum);
-    display.set(feature, static_cast<std::uint16_t>(std::lround(moved)));
-    return true;
+    const auto share = shareOf(display);
+    if (!share) {
+        return false;
+    }
+    return DisplayBrightness::setPercent(display, (*share + by) * 100);
 }
 
 } // namespace

@@ -10,9 +10,9 @@ class UserDefaults;
 }
 
 // How the tray icon is drawn, as chosen under "Tray icon" in the settings:
-// automatically (the icon theme's symbolic icon, which the panel colours,
-// else a drawing in the desktop's text colour), or light or dark for a panel
-// that the desktop does not describe.
+// automatically (light or dark as the desktop describes its panel, and the
+// icon theme's symbolic icon by name for panels that colour it), or light or
+// dark for a panel that the desktop describes wrongly.
 namespace glowmere::ui::logic {
 
 enum class TrayIconStyle { automatic, light, dark };
@@ -29,10 +29,32 @@ std::optional<TrayIconStyle> parse(std::string_view text);
 // "Automatic", "Light", "Dark".
 std::string title(TrayIconStyle style);
 
-// The drawing's colour as 0xRRGGBB: for light, near white for a dark panel;
-// for dark, near black for a light panel; automatically, the desktop's text
-// colour, given.
-std::uint32_t drawingColour(TrayIconStyle style, std::uint32_t desktopText);
+// What the desktop says about the panel the icon sits on.
+struct DesktopHints {
+    // The XDG settings portal's org.freedesktop.appearance color-scheme:
+    // 0 no preference, 1 prefers dark, 2 prefers light; absent without a
+    // portal.
+    std::optional<std::uint32_t> colorScheme;
+    // XDG_CURRENT_DESKTOP, a colon-separated list such as "ubuntu:GNOME".
+    std::string currentDesktop;
+    // The application palette's window colour, 0xRRGGBB.
+    std::uint32_t paletteWindow = 0xFFFFFF;
+};
+
+enum class PanelShade { light, dark };
+
+// GNOME Shell's top bar is dark in either scheme; elsewhere the colour
+// scheme the desktop prefers, else the palette's window colour, tells.
+PanelShade panelShade(const DesktopHints& hints);
+
+// The drawing's colour as 0xRRGGBB: near white for light (a dark panel),
+// near black for dark (a light panel); automatically, the one that reads on
+// the panel's shade.
+std::uint32_t drawingColour(TrayIconStyle style, PanelShade panel);
+
+// The contrast ratio of two opaque colours (0xRRGGBB), from 1 to 21, as
+// the accessibility guidelines define it.
+double contrastRatio(std::uint32_t first, std::uint32_t second);
 
 } // namespace TrayIconStyles
 

@@ -3,13 +3,13 @@
 // the monitor holding the value, with the program's own main loop and the
 // real clock (the monitor's pacing is real).
 #include "bus/BusService.h"
-#include "support/PrivateBus.h"
 #include "bus/protocol/BusNames.h"
 #include "manager/DisplayManager.h"
 #include "model/GammaBaseTables.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "support/LabMonitors.h"
+#include "support/PrivateBus.h"
 #include "ui/QtMainLoop.h"
 
 #include <QCoreApplication>

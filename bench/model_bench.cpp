@@ -4,12 +4,11 @@
 
 #include "manager/DisplayManager.h"
 #include "model/SoftwareDimmer.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "runtime/VirtualLoop.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <vector>
 

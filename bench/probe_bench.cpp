@@ -5,7 +5,7 @@
 // attempts its reads take once the first read has found the wait it needs.
 
 #include "app/Probe.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 #include "runtime/Clock.h"

@@ -6,7 +6,7 @@
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "manager/SceneBook.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/SimLightSensor.h"
 #include "runtime/VirtualLoop.h"

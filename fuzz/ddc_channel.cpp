@@ -8,9 +8,9 @@
 #include "FuzzSupport.h"
 #include "ddc/DDCChannel.h"
 #include "ddc/DDCReplies.h"
-#include "platform/DDCWire.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/DDCWire.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -4,8 +4,8 @@
 // from each simulated monitor (on a virtual clock, so replies cost nothing).
 #include "FuzzSupport.h"
 #include "ddc/DDCChannel.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/Platform.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 

@@ -5,9 +5,9 @@
 // member through its next write. Run it with TMPDIR on a memory file system:
 // every write syncs.
 #include "FuzzSupport.h"
-#include "platform/AtomicFile.h"
-#include "platform/DefaultsFile.h"
-#include "platform/FileDefaults.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/DefaultsFile.h"
+#include "platform/store/FileDefaults.h"
 
 #include <filesystem>
 #include <fstream>

@@ -5,9 +5,9 @@
 #include "ddc/DDCChannel.h"
 #include "ddc/MonitorCapabilities.h"
 #include "ddc/MonitorProfiles.h"
-#include "platform/AtomicFile.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabFile.h"
+#include "platform/store/AtomicFile.h"
 
 #include <algorithm>
 #include <fmt/format.h>

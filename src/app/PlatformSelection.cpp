@@ -1,9 +1,9 @@
 #include "app/PlatformSelection.h"
 
-#include "platform/FileDefaults.h"
 #include "platform/linux/LinuxBackend.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
+#include "platform/store/FileDefaults.h"
 
 #include <fmt/format.h>
 

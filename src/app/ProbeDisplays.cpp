@@ -1,6 +1,6 @@
 #include "app/ProbeDisplays.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::Probe {
 

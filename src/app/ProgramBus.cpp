@@ -1,7 +1,7 @@
 #include "app/ProgramBus.h"
 
 #include "bus/BusService.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 namespace glowmere {
 

@@ -6,7 +6,7 @@
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/FeatureWords.h"
 #include "manager/DisplayManager.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QDBusMessage>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ddc/MonitorProfiles.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
 #include <functional>
 #include <unordered_map>

@@ -2,8 +2,8 @@
 
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <cmath>

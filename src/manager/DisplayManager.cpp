@@ -5,8 +5,8 @@
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "model/Store.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 #include <fmt/format.h>
 #include <set>

@@ -1,7 +1,7 @@
 #include "manager/DisplayManager.h"
-#include "platform/DisplayToggler.h"
-#include "platform/Log.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 

@@ -1,7 +1,7 @@
 #include "manager/DisplayManager.h"
 #include "model/Store.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <set>

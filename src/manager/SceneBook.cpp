@@ -2,7 +2,7 @@
 
 #include "manager/DisplayManager.h"
 #include "model/SceneStore.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "manager/SceneBook.h"
 #include "manager/SolarTimes.h"
 #include "model/SceneStore.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>

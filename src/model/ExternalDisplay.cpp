@@ -1,8 +1,8 @@
 #include "model/ExternalDisplay.h"
 
 #include "model/Store.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 

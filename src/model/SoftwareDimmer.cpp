@@ -1,7 +1,7 @@
 #include "model/SoftwareDimmer.h"
 
 #include "model/Store.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
 #include <cmath>
 

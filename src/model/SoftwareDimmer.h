@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/GammaBaseTables.h"
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 #include "runtime/Observable.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "model/Store.h"
 
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "manager/DisplayManager.h"
 #include "model/GammaBaseTables.h"
-#include "platform/AppIdentity.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/seam/AppIdentity.h"
 #include "ui/QtMainLoop.h"
 #include "ui/QuitSignals.h"
 #include "ui/SingleInstance.h"

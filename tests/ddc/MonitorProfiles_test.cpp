@@ -1,6 +1,6 @@
 #include "ddc/MonitorProfiles.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/Lab.h"
 #include "runtime/Clock.h"
 

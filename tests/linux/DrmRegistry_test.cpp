@@ -1,6 +1,6 @@
 #include "DrmBackendFixture.h"
 #include "EdidSamples.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 
 #include <cerrno>
 #include <gmock/gmock.h>

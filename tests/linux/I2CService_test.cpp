@@ -1,8 +1,8 @@
 #include "DrmBackendFixture.h"
 #include "EdidSamples.h"
 #include "ddc/DDCChannel.h"
-#include "platform/AVServiceLocator.h"
 #include "platform/linux/i2c/I2COpener.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "platform/sim/SimMonitor.h"
 
 #include <cerrno>

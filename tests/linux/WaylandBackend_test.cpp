@@ -1,10 +1,10 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
 #include "linux/TestCompositor.h"
-#include "platform/DisplayToggler.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
 #include "platform/linux/LinuxBackend.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 

@@ -1,7 +1,7 @@
 #include "manager/DisplayManager.h"
 #include "model/Store.h"
-#include "platform/DisplayToggler.h"
-#include "platform/Platform.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/seam/Platform.h"
 #include "support/ManagerFixture.h"
 
 #include <gmock/gmock.h>

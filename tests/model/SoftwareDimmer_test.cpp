@@ -1,6 +1,6 @@
 #include "model/SoftwareDimmer.h"
 #include "model/Store.h"
-#include "platform/FileDefaults.h"
+#include "platform/store/FileDefaults.h"
 #include "support/LabFixture.h"
 #include "support/ScratchFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "support/LabFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "LabEventsFixture.h"
-#include "platform/DisplayToggler.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/locator/PrivateAPI.h"
 
 #include <gmock/gmock.h>
 

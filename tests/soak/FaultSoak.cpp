@@ -2,8 +2,8 @@
 
 #include "SoakInvariants.h"
 #include "SoakLab.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "model/ExternalDisplay.h"
 #include "model/ModelContext.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "runtime/VirtualLoop.h"
 #include "support/LabFixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "support/LabFixture.h"
 #include "ui/Application.h"

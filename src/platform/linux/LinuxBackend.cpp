@@ -1,6 +1,5 @@
 #include "platform/linux/LinuxBackend.h"
 
-#include "platform/Platform.h"
 #include "platform/linux/LinuxEvents.h"
 #include "platform/linux/backlight/BacklightSlots.h"
 #include "platform/linux/drm/DrmChanges.h"
@@ -13,6 +12,7 @@
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::linux_backend {
 

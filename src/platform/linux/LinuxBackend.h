@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/FileDefaults.h"
-#include "platform/LightSensor.h"
-#include "platform/LoginItem.h"
-#include "platform/Registry.h"
 #include "platform/linux/MachineName.h"
 #include "platform/linux/drm/DrmConnectors.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/LightSensor.h"
+#include "platform/seam/LoginItem.h"
+#include "platform/seam/Registry.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/Clock.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "platform/sim/Lab.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabDisplays.h"
 #include "platform/sim/LabRegistry.h"
 

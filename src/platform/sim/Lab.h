@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/LightSensor.h"
-#include "platform/MemoryDefaults.h"
-#include "platform/PrivateAPI.h"
-#include "platform/Registry.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/LightSensor.h"
+#include "platform/seam/Registry.h"
 #include "platform/sim/LabEvents.h"
 #include "platform/sim/LabSpec.h"
 #include "platform/sim/SimMonitor.h"
+#include "platform/store/MemoryDefaults.h"
 #include "runtime/Clock.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "platform/sim/LabRegistry.h"
 
-#include "platform/EdidIdentity.h"
-#include "platform/RegistryNodes.h"
+#include "platform/edid/EdidIdentity.h"
+#include "platform/locator/RegistryNodes.h"
 #include "platform/sim/Lab.h"
 
 namespace glowmere::sim {

@@ -1,6 +1,6 @@
 #include "ui/cards/BuiltInCard.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "ui/Translation.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/controls/ValueSlider.h"

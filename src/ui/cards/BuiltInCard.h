@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BuiltInDisplay.h"
+#include "platform/locator/BuiltInDisplay.h"
 #include "runtime/Observable.h"
 #include "ui/cards/Card.h"
 

@@ -1,7 +1,7 @@
 #include "ui/popover/MenuContent.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/AppIdentity.h"
+#include "platform/seam/AppIdentity.h"
 #include "ui/Translation.h"
 #include "ui/Views.h"
 #include "ui/cards/BuiltInCard.h"

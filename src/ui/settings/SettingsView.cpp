@@ -1,7 +1,7 @@
 #include "ui/settings/SettingsView.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "ui/Translation.h"
 #include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/ToggleSwitch.h"

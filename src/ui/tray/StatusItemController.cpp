@@ -1,7 +1,7 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/logic/tray/TrayBrightness.h"

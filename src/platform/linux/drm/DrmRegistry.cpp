@@ -1,7 +1,7 @@
 #include "platform/linux/drm/DrmRegistry.h"
 
-#include "platform/Log.h"
-#include "platform/RegistryNodes.h"
+#include "platform/locator/RegistryNodes.h"
+#include "platform/log/Log.h"
 
 #include <vector>
 

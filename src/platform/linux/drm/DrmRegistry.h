@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Edid.h"
-#include "platform/Registry.h"
+#include "platform/edid/Edid.h"
 #include "platform/linux/drm/DrmConnectors.h"
+#include "platform/seam/Registry.h"
 
 #include <filesystem>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "platform/linux/i2c/I2COpener.h"
 
-#include "platform/Log.h"
 #include "platform/linux/i2c/I2CService.h"
+#include "platform/log/Log.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/LightSensor.h"
 #include "platform/linux/session/SdBus.h"
+#include "platform/seam/LightSensor.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/DisplayToggler.h"
+#include "platform/locator/DisplayToggler.h"
 
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::DisplayToggler {
 

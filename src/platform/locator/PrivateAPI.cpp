@@ -1,6 +1,6 @@
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MemoryDefaults.h"
+#include "platform/store/MemoryDefaults.h"
 
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/AtomicFile.h"
-#include "platform/DefaultsFile.h"
-#include "platform/MemoryDefaults.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/DefaultsFile.h"
+#include "platform/store/MemoryDefaults.h"
 #include "runtime/Clock.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/EdidIdentity.h"
+#include "platform/edid/EdidIdentity.h"
 
 #include <fmt/format.h>
 

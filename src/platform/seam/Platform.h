@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/LightSensor.h"
-#include "platform/LoginItem.h"
-#include "platform/Registry.h"
-#include "platform/SystemEvents.h"
-#include "platform/UserDefaults.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/LightSensor.h"
+#include "platform/seam/LoginItem.h"
+#include "platform/seam/Registry.h"
+#include "platform/seam/SystemEvents.h"
+#include "platform/seam/UserDefaults.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "platform/BuiltInDisplay.h"
+#include "platform/locator/BuiltInDisplay.h"
 
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/Edid.h"
+#include "platform/edid/Edid.h"
 
-#include "platform/EdidIdentity.h"
+#include "platform/edid/EdidIdentity.h"
 
 #include <algorithm>
 #include <limits>

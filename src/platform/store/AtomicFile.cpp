@@ -1,6 +1,6 @@
-#include "platform/AtomicFile.h"
+#include "platform/store/AtomicFile.h"
 
-#include "platform/FileDescriptor.h"
+#include "platform/seam/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstring>

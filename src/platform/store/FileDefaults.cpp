@@ -1,7 +1,7 @@
-#include "platform/FileDefaults.h"
+#include "platform/store/FileDefaults.h"
 
-#include "platform/Log.h"
-#include "platform/XdgPaths.h"
+#include "platform/log/Log.h"
+#include "platform/store/XdgPaths.h"
 #include "runtime/Utf8.h"
 
 #include <fmt/format.h>

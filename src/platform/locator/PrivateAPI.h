@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/AVService.h"
-#include "platform/DisplayServices.h"
-#include "platform/Registry.h"
+#include "platform/seam/AVService.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/Registry.h"
 
 #include <cstdint>
 #include <functional>

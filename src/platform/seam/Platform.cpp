@@ -1,6 +1,6 @@
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
-#include "platform/MemoryDefaults.h"
+#include "platform/store/MemoryDefaults.h"
 
 #include <mutex>
 

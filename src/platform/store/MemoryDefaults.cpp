@@ -1,4 +1,4 @@
-#include "platform/MemoryDefaults.h"
+#include "platform/store/MemoryDefaults.h"
 
 namespace glowmere {
 

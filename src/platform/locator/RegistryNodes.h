@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Registry.h"
+#include "platform/seam/Registry.h"
 
 #include <cstdint>
 #include <memory>

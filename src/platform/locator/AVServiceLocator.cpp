@@ -1,7 +1,7 @@
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Utf8.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/RegistryNodes.h"
+#include "platform/locator/RegistryNodes.h"
 
 namespace glowmere::RegistryNodes {
 

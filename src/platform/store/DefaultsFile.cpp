@@ -1,4 +1,4 @@
-#include "platform/DefaultsFile.h"
+#include "platform/store/DefaultsFile.h"
 
 #include "runtime/Utf8.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AVService.h"
-#include "platform/DisplayServices.h"
+#include "platform/seam/AVService.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstdint>
 #include <map>

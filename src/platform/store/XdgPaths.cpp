@@ -1,4 +1,4 @@
-#include "platform/XdgPaths.h"
+#include "platform/store/XdgPaths.h"
 
 namespace glowmere::XdgPaths {
 

@@ -1,3 +1,8 @@
+// EDID decoding: the fields the program reads from a monitor's EDID base
+// block, and the identity (vendor, model, serial, the registry's EDID UUID
+// text) derived from them. Pure functions over bytes, with no host access;
+// backends that read EDID blocks from their host decode them here.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,11 @@
+// The AV service locator and what rests on the host's slots: the walk of the
+// registry that lists external AV services and pairs them with display ids,
+// the optional host functions a backend fills (PrivateAPI), the node names
+// and properties that backends present, the DDC/CI wire constants, the
+// output toggler and the built-in panel. These use only the seam, the log
+// and runtime/; a backend fills PrivateAPI's slots and presents its registry
+// in the form RegistryNodes describes.
+
 #pragma once
 
 #include "platform/seam/AVService.h"

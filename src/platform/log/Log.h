@@ -1,3 +1,8 @@
+// The log: three categories ("ddc", "display", "ui") and five levels, and the
+// sinks that receive its lines (standard error, the journal in the Linux
+// backend, a capture for tests). Every layer may log; the log itself
+// includes only runtime/.
+
 #pragma once
 
 #include "runtime/PrintableText.h"

@@ -1,3 +1,11 @@
+// The seam: the contracts between the program and its host. Each header here
+// is an interface (or a small vocabulary type) that a backend implements and
+// the layers above use: the registry walk, the AV service, the display
+// services, the user defaults, system events, the login item and the light
+// sensor, gathered in the bundle of services a backend provides. A header here
+// includes only the standard library, runtime/ and the seam; a new backend's files go
+// in a folder of their own beside linux/ and sim/ and implement these.
+
 #pragma once
 
 #include "platform/seam/DisplayServices.h"

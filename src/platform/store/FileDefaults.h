@@ -1,3 +1,9 @@
+// The settings store: the user defaults kept in memory (MemoryDefaults, for
+// tests and the lab) or in a JSON file under the XDG config folder that is
+// replaced atomically and written in gathered batches (FileDefaults, for the
+// program). These implement the seam's UserDefaults and include only the seam,
+// the log and runtime/; any backend may use them as its store.
+
 #pragma once
 
 #include "platform/store/AtomicFile.h"

@@ -110,7 +110,7 @@ public:
 private:
     class Proxy final : public RegistryEntry {
     public:
-        std::string name() const override { return "DCPAVServiceProxy"; }
+        RegistryNodeKind kind() const override { return RegistryNodeKind::avService; }
         std::optional<PropertyValue> property(std::string_view key) const override {
             if (key == "Location") {
                 return PropertyValue{std::string("External")};

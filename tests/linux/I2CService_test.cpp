@@ -397,7 +397,7 @@ TEST_F(I2CServiceTest, AReconnectToAHandleThatDidNotOpenSaysWhyInsteadOfClaiming
 class ForgedProxy final : public RegistryEntry {
 public:
     explicit ForgedProxy(std::optional<PropertyValue> path) : path_(std::move(path)) {}
-    std::string name() const override { return "DCPAVServiceProxy"; }
+    RegistryNodeKind kind() const override { return RegistryNodeKind::avService; }
     std::optional<PropertyValue> property(std::string_view key) const override {
         return key == linux_backend::DrmRegistry::devicePathKey ? path_ : std::nullopt;
     }

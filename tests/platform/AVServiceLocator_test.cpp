@@ -113,6 +113,30 @@ TEST_F(AVServiceLocatorTest, PropertiesOfTheWrongKindCountAsAbsent) {
     EXPECT_EQ(entries[2].edidUUID, std::nullopt);
 }
 
+TEST_F(AVServiceLocatorTest, TheWalkGoesByEachNodesKindNotItsName) {
+    Node namedFramebufferOfNoKind = framebuffer("AAAA", 1, "Ignored");
+    namedFramebufferOfNoKind.kind = RegistryNodeKind::other;
+    Node framebufferOfAnyName = framebuffer("BBBB", 2, "Second");
+    framebufferOfAnyName.name = "card0-HDMI-A-1";
+    framebufferOfAnyName.kind = RegistryNodeKind::framebuffer;
+    Node serviceOfAnyName = proxy("External", 1);
+    serviceOfAnyName.name = "i2c-7";
+    serviceOfAnyName.kind = RegistryNodeKind::avService;
+    lab->setRegistryLayout({
+        namedFramebufferOfNoKind,
+        proxy("External", 0),
+        framebufferOfAnyName,
+        serviceOfAnyName,
+    });
+
+    const auto entries = AVServiceLocator::externalServices();
+
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].edidUUID, std::nullopt);
+    EXPECT_EQ(entries[1].edidUUID, "BBBB");
+    EXPECT_EQ(entries[1].productName, "Second");
+}
+
 TEST_F(AVServiceLocatorTest, AnUnwalkableRegistryOrMissingServiceCreationGivesNoEntries) {
     lab->setRegistryAvailable(false);
     EXPECT_TRUE(AVServiceLocator::externalServices().empty());

@@ -11,28 +11,11 @@ namespace glowmere::AVServiceLocator {
 
 namespace {
 
-constexpr std::size_t maximumNameLength = 128;
-
 struct PendingAttributes {
     std::optional<std::string> edidUUID;
     std::optional<std::uint32_t> serial;
     std::optional<std::string> productName;
 };
-
-std::string readName(const RegistryEntry& entry) {
-    std::string raw = entry.name();
-    if (raw.size() > maximumNameLength) {
-        raw.resize(maximumNameLength);
-    }
-    if (const auto nul = raw.find('\0'); nul != std::string::npos) {
-        raw.resize(nul);
-    }
-    return decodeUtf8Lossy(raw);
-}
-
-bool isFramebuffer(std::string_view name) {
-    return name == "AppleCLCD2" || name == "IOMobileFramebufferShim";
-}
 
 const PropertyValue* find(const PropertyDictionary& dictionary, std::string_view key) {
     const auto found = dictionary.find(key);
@@ -132,10 +115,10 @@ std::vector<Entry> externalServices() {
     const auto slots = PrivateAPI::slots();
     PendingAttributes pending;
     while (const auto node = iterator->next()) {
-        const std::string name = readName(*node);
-        if (isFramebuffer(name)) {
+        const RegistryNodeKind kind = node->kind();
+        if (kind == RegistryNodeKind::framebuffer) {
             pending = framebufferAttributes(*node);
-        } else if (name == "DCPAVServiceProxy") {
+        } else if (kind == RegistryNodeKind::avService) {
             if (!isExternalProxy(*node) || !slots->avCreate) {
                 continue;
             }

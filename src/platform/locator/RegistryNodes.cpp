@@ -1,6 +1,24 @@
 #include "platform/locator/RegistryNodes.h"
 
+#include "runtime/Utf8.h"
+
 namespace glowmere::RegistryNodes {
+
+RegistryNodeKind kindNamed(std::string_view rawName) {
+    constexpr std::size_t maximumNameLength = 128;
+    std::string_view raw = rawName.substr(0, maximumNameLength);
+    if (const auto nul = raw.find('\0'); nul != std::string_view::npos) {
+        raw = raw.substr(0, nul);
+    }
+    const std::string name = decodeUtf8Lossy(raw);
+    if (name == "AppleCLCD2" || name == "IOMobileFramebufferShim") {
+        return RegistryNodeKind::framebuffer;
+    }
+    if (name == "DCPAVServiceProxy") {
+        return RegistryNodeKind::avService;
+    }
+    return RegistryNodeKind::other;
+}
 
 PropertyDictionary framebufferProperties(const MonitorAttributes& monitor) {
     PropertyDictionary product;

@@ -11,10 +11,8 @@
 
 namespace glowmere::RegistryNodes {
 
-// The names and properties the AV service walk reads, in the form every
-// backend presents them.
-inline constexpr std::string_view framebufferName = "AppleCLCD2";
-inline constexpr std::string_view proxyName = "DCPAVServiceProxy";
+// The properties the AV service walk reads, in the form every backend
+// presents them.
 inline constexpr std::string_view externalLocation = "External";
 inline constexpr std::string_view embeddedLocation = "Embedded";
 
@@ -26,6 +24,13 @@ struct MonitorAttributes {
     std::uint16_t productID = 0;
     std::optional<std::string> productName;
 };
+
+// The kind of a node that scripted registries name the way the first
+// registries did: "AppleCLCD2" and "IOMobileFramebufferShim" are framebuffers,
+// "DCPAVServiceProxy" an AV service, anything else neither. The name is read
+// as those registries gave it: at most 128 bytes, up to the first NUL, as
+// UTF-8 with invalid bytes replaced.
+RegistryNodeKind kindNamed(std::string_view rawName);
 
 // "EDID UUID" and "DisplayAttributes" with its "ProductAttributes".
 PropertyDictionary framebufferProperties(const MonitorAttributes& monitor);

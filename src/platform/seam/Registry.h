@@ -22,12 +22,16 @@ struct PropertyValue {
     const PropertyDictionary* dictionary() const { return std::get_if<PropertyDictionary>(&value); }
 };
 
+// What a registry node is to the program: the framebuffer of a display
+// connection (with the attributes of the monitor behind it), the AV service
+// of a connection (whose service carries DDC/CI), or anything else.
+enum class RegistryNodeKind { other, framebuffer, avService };
+
 // One node of the device registry, as the walk visits it.
 class RegistryEntry {
 public:
     virtual ~RegistryEntry() = default;
-    // The node's raw name bytes; readers cut them at the first NUL.
-    virtual std::string name() const = 0;
+    virtual RegistryNodeKind kind() const = 0;
     virtual std::optional<PropertyValue> property(std::string_view key) const = 0;
 };
 

@@ -112,12 +112,15 @@ public:
     // A registry that cannot be walked, for tests.
     void setRegistryAvailable(bool available);
 
-    // One node of a scripted registry: a proxy node names the monitor whose
-    // service it creates.
+    // One node of a scripted registry: an AV service node names the monitor
+    // whose service it creates. A node without a kind takes the one its name
+    // gives in the older layouts (RegistryNodes::kindNamed), so scripts that
+    // name their nodes "AppleCLCD2" or "DCPAVServiceProxy" still read.
     struct RegistryNode {
         std::string name;
         PropertyDictionary properties;
         std::optional<std::size_t> monitor;
+        std::optional<RegistryNodeKind> kind{};
     };
     // Replaces the registry the lab derives from its monitors with these
     // nodes, in walk order (whether their monitors are plugged in or not); an

@@ -30,7 +30,8 @@ struct Setup {
         spec.monitors.push_back(glowmere::testing::basicMonitor());
         lab = sim::Lab::create(std::move(spec), clock);
         lab->install();
-        manager = DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+        manager = DisplayManager::create(
+            {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
         const QString address = QString::fromStdString(privateBus.address());
         server = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("server")));

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     const auto& active = std::get<glowmere::PlatformSelection::ActivePlatform>(platform);
     glowmere::ProgramBus bus;
     const int status = glowmere::ui::Application::run(
-        clock,
+        clock, active.services,
         {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
          [&active, &bus] {
              bus.stop();

@@ -3,7 +3,6 @@
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +40,7 @@ AmbientLight::~AmbientLight() {
 }
 
 bool AmbientLight::sensorAvailable() const {
-    return Platform::lightSensor() != nullptr;
+    return manager_.context().platform.lightSensor != nullptr;
 }
 
 void AmbientLight::stop() {
@@ -91,7 +90,7 @@ double AmbientLight::percentFor(double lux, const Store::LightCurve& curve) {
 }
 
 void AmbientLight::claim() {
-    const auto sensor = Platform::lightSensor();
+    const auto sensor = manager_.context().platform.lightSensor;
     if (!sensor || claim_.active() || stopped_) {
         return;
     }

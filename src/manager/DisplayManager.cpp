@@ -6,7 +6,6 @@
 #include "manager/ScheduleRunner.h"
 #include "model/Store.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -70,24 +69,25 @@ DisplayManager::DisplayManager(ModelContext context)
 DisplayManager::~DisplayManager() = default;
 
 void DisplayManager::start() {
-    Platform::displays()->restoreColorSettings();
+    context_.platform.displays->restoreColorSettings();
     refresh();
     linkedBrightness_ = std::make_unique<LinkedBrightness>(*this);
     scenes_ = std::make_unique<SceneBook>(*this);
-    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock);
+    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock,
+                                                  *context_.platform.events);
     ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop);
     schedules_->start();
     ambientLight_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();
     MainLoop& loop = context_.loop;
-    wake_ = Platform::events()->onWake([weak, &loop] {
+    wake_ = context_.platform.events->onWake([weak, &loop] {
         loop.post([weak] {
             if (const auto manager = weak.lock()) {
                 manager->scheduleRefresh();
             }
         });
     });
-    reconfiguration_ = Platform::displays()->registerReconfigurationCallback(
+    reconfiguration_ = context_.platform.displays->registerReconfigurationCallback(
         [weak, &loop](DisplayID id, std::uint32_t flags) {
             if ((flags & ReconfigurationFlags::beginConfiguration) != 0) {
                 return;

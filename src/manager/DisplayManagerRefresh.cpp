@@ -1,7 +1,6 @@
 #include "manager/DisplayManager.h"
 #include "model/Store.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <set>
@@ -25,7 +24,7 @@ template <typename Range> std::string joined(const Range& items) {
 } // namespace
 
 void DisplayManager::refresh() {
-    const auto displays = Platform::displays();
+    const auto displays = context_.platform.displays;
 
     // The online list, the built-in panel first found in it, and every online key.
     const std::vector<DisplayID> online = displays->onlineDisplays();

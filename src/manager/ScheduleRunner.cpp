@@ -5,7 +5,6 @@
 #include "manager/SolarTimes.h"
 #include "model/SceneStore.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>
@@ -50,9 +49,10 @@ turns(const Schedule& schedule, std::chrono::year_month_day today, int first, in
 
 } // namespace
 
-ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock)
+ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock,
+                               SystemEvents& events)
     : schedule(Store::schedule(), [](const Schedule& stored) { Store::setSchedule(stored); }),
-      scenes_(scenes), loop_(loop), clock_(clock) {
+      scenes_(scenes), loop_(loop), clock_(clock), events_(events) {
     scheduleChanged_ = schedule.subscribe([this](const Schedule&) {
         if (started_) {
             look(false);
@@ -121,7 +121,7 @@ void ScheduleRunner::start() {
     started_ = true;
     const std::weak_ptr<std::uint64_t> alive = generation_;
     MainLoop& loop = loop_;
-    wake_ = Platform::events()->onWake([this, alive, &loop] {
+    wake_ = events_.onWake([this, alive, &loop] {
         loop.post([this, alive] {
             if (alive.lock()) {
                 woke();

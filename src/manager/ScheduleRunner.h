@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Schedule.h"
+#include "platform/seam/SystemEvents.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
@@ -32,7 +33,7 @@ public:
         bool operator==(const Occurrence&) const = default;
     };
 
-    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock);
+    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, SystemEvents& events);
     ~ScheduleRunner();
     ScheduleRunner(const ScheduleRunner&) = delete;
     ScheduleRunner& operator=(const ScheduleRunner&) = delete;
@@ -72,6 +73,7 @@ private:
     SceneBook& scenes_;
     MainLoop& loop_;
     Clock& clock_;
+    SystemEvents& events_;
     bool started_ = false;
     std::optional<Occurrence> applied_;
     std::optional<MonotonicTime> appliedAt_;

@@ -2,7 +2,6 @@
 
 #include "model/Store.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 
@@ -17,11 +16,12 @@ constexpr Duration refreshAfterInputWrite = 8s;
 // Shown on the card itself rather than among the further settings.
 constexpr std::array<std::uint8_t, 5> codesOutsideExtraGroups{0x10, 0x12, 0x60, 0x62, 0x8D};
 
-std::string displayName(DisplayID id, std::optional<std::string> given) {
+std::string displayName(DisplayID id, std::optional<std::string> given,
+                        const DisplayServices& displays) {
     if (given) {
         return *given;
     }
-    if (auto hostName = Platform::displays()->displayName(id)) {
+    if (auto hostName = displays.displayName(id)) {
         return *hostName;
     }
     return Localization::localized("External Monitor");
@@ -48,7 +48,7 @@ ControlMode storedControlMode(const std::string& key) {
 std::shared_ptr<ExternalDisplay>
 ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
                         std::optional<std::string> name, ModelContext context) {
-    std::string resolvedName = displayName(id, std::move(name));
+    std::string resolvedName = displayName(id, std::move(name), *context.platform.displays);
     auto worker = makeWorker(id, service, resolvedName, context);
     std::shared_ptr<ExternalDisplay> display(new ExternalDisplay(
         id, Store::displayKey(id), std::move(resolvedName), std::move(worker), context));

@@ -67,7 +67,7 @@ struct Application::Parts {
     std::unique_ptr<StatusItemController> controller;
 };
 
-Application::Application(Clock& clock, Hooks hooks, Presence presence)
+Application::Application(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence)
     : parts_(std::make_unique<Parts>(clock)), hooks_(std::move(hooks)) {
     installTranslator();
     if (hooks_.loopReady) {
@@ -77,7 +77,8 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
         handedOver_ = true;
         return;
     }
-    DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
+    DisplayManager::makeShared(
+        {parts_->loop, clock, std::make_shared<GammaBaseTables>(), std::move(platform)});
     if (presence == Presence::background) {
         // Panels and scripts drive it; closing a popover opened later does
         // not end it.
@@ -156,7 +157,7 @@ void Application::end() {
     DisplayManager::endShared();
 }
 
-int Application::run(Clock& clock, Hooks hooks, Presence presence) {
+int Application::run(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence) {
     // One instance per session: a second start shows the running one's
     // displays and ends. Where the session has a bus, its name decides (the
     // claim hook); without one, a lock in the session's runtime folder does.
@@ -178,7 +179,7 @@ int Application::run(Clock& clock, Hooks hooks, Presence presence) {
     if (QIcon::hasThemeIcon(icon)) {
         QApplication::setWindowIcon(QIcon::fromTheme(icon));
     }
-    Application interface(clock, std::move(hooks), presence);
+    Application interface(clock, std::move(platform), std::move(hooks), presence);
     if (instance.primary) {
         instance.primary->onActivation([&interface] { interface.showPopover(); });
     }

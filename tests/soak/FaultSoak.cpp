@@ -63,7 +63,7 @@ void FaultSoak::startManager() {
     lab_->install();
     baseTables_ = std::make_shared<GammaBaseTables>();
     firstRefresh_.reset();
-    manager_ = DisplayManager::create(ModelContext{loop_, pacing_, baseTables_});
+    manager_ = DisplayManager::create(ModelContext{loop_, pacing_, baseTables_, lab_->services()});
     if (firstRefresh_) {
         refreshed(*firstRefresh_);
     }

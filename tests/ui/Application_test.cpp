@@ -98,7 +98,7 @@ TEST_F(ApplicationTest, QuitDuringTheFirstLoadEndsEveryQueueBeforeTheInterfaceGo
     int endedHooks = 0;
     holdTheFirstTransferUntilTheEnd(1);
     {
-        Application application(clock, {{}, [&] { ++endedHooks; }, {}, {}},
+        Application application(clock, lab->services(), {{}, [&] { ++endedHooks; }, {}, {}},
                                 Application::Presence::window);
         quitButton_ = &application.controller()->content().quitButton();
         QTimer poll;

@@ -66,8 +66,10 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
 
     backend->lightSensor_ = SensorProxyLight::onSystemBus();
 
-    Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
-                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_});
+    backend->services_ =
+        withStandIns({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
+                      backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_});
+    Platform::install(backend->services_);
     PrivateAPI::install(std::move(slots));
     return backend;
 }

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace glowmere::Platform {
+namespace glowmere {
 
 namespace {
 
@@ -45,16 +45,14 @@ std::mutex& servicesMutex() {
     return mutex;
 }
 
-Services& installed() {
-    static Services services{nullptr, std::make_shared<NoDisplays>(),
-                             std::make_shared<MemoryDefaults>(), std::make_shared<NoEvents>(),
-                             std::make_shared<NoLoginItem>()};
+PlatformServices& installed() {
+    static PlatformServices services = withStandIns({});
     return services;
 }
 
 } // namespace
 
-void install(Services services) {
+PlatformServices withStandIns(PlatformServices services) {
     if (!services.displays) {
         services.displays = std::make_shared<NoDisplays>();
     }
@@ -67,6 +65,13 @@ void install(Services services) {
     if (!services.loginItem) {
         services.loginItem = std::make_shared<NoLoginItem>();
     }
+    return services;
+}
+
+namespace Platform {
+
+void install(PlatformServices services) {
+    services = withStandIns(std::move(services));
     const std::lock_guard lock(servicesMutex());
     installed() = std::move(services);
 }
@@ -106,4 +111,5 @@ std::optional<std::string> machineName() {
     return installed().machineName;
 }
 
-} // namespace glowmere::Platform
+} // namespace Platform
+} // namespace glowmere

@@ -21,12 +21,9 @@
 
 namespace glowmere {
 
-// The host services of the active backend, installed once at start-up
-// (and by each test for its own lab). Until a backend is installed there is
-// no registry and no display.
-namespace Platform {
-
-struct Services {
+// The host services of the active backend: built once at start-up (by each
+// test for its own lab) and handed to the parts that need them.
+struct PlatformServices {
     std::shared_ptr<const Registry> registry;
     std::shared_ptr<DisplayServices> displays;
     std::shared_ptr<UserDefaults> defaults;
@@ -40,7 +37,15 @@ struct Services {
     std::shared_ptr<LightSensor> lightSensor{};
 };
 
-void install(Services services);
+// The services with what the backend left out filled in: no displays, an
+// in-memory store, no events, a login item that cannot register.
+PlatformServices withStandIns(PlatformServices services);
+
+// The services installed for the parts not yet handed their own. Until a
+// backend is installed there is no registry and no display.
+namespace Platform {
+
+void install(PlatformServices services);
 // Never null: an empty display list stands in before installation.
 std::shared_ptr<DisplayServices> displays();
 // Null when the backend has no registry.

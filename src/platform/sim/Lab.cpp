@@ -181,15 +181,23 @@ void Lab::useLightSensor(std::shared_ptr<LightSensor> sensor) {
     lightSensor_ = std::move(sensor);
 }
 
+void Lab::useLoginItem(std::shared_ptr<LoginItem> item) {
+    loginItem_ = std::move(item);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
 
-void Lab::install() {
-    Platform::install(
+PlatformServices Lab::services() const {
+    return withStandIns(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_});
+         events_, loginItem_, panel_ ? panel_->machine : std::nullopt, lightSensor_});
+}
+
+void Lab::install() {
+    Platform::install(services());
     PrivateAPI::install(slots());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/locator/PrivateAPI.h"
 #include "platform/seam/DisplayServices.h"
 #include "platform/seam/LightSensor.h"
+#include "platform/seam/Platform.h"
 #include "platform/seam/Registry.h"
 #include "platform/sim/LabEvents.h"
 #include "platform/sim/LabSpec.h"
@@ -37,8 +38,10 @@ public:
 
     static std::shared_ptr<Lab> create(LabSpec spec, Clock& clock);
 
-    // Makes this lab the host of the program: registry, displays, events and
-    // slots.
+    // The lab's host services: registry, displays, settings, events, the
+    // machine's name and light sensor.
+    PlatformServices services() const;
+    // Makes this lab the host of the program: its services and its slots.
     void install();
     PrivateAPI::Slots slots();
 
@@ -68,6 +71,8 @@ public:
     void useDefaults(std::shared_ptr<UserDefaults> defaults);
     // A light sensor to install with the lab; by default it has none.
     void useLightSensor(std::shared_ptr<LightSensor> sensor);
+    // A login item to install with the lab; by default it has none.
+    void useLoginItem(std::shared_ptr<LoginItem> item);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -188,6 +193,7 @@ private:
     std::shared_ptr<MemoryDefaults> defaults_ = std::make_shared<MemoryDefaults>();
     std::shared_ptr<UserDefaults> installedDefaults_;
     std::shared_ptr<LightSensor> lightSensor_;
+    std::shared_ptr<LoginItem> loginItem_;
 
     struct Gamma {
         std::uint32_t capacity;

@@ -293,7 +293,7 @@ void MenuContent::sync() {
         case List::Kind::external:
             return new ExternalCard(manager_, row.display);
         case List::Kind::builtIn:
-            return new BuiltInCard(row.builtIn);
+            return new BuiltInCard(row.builtIn, manager_.context().platform.machineName);
         case List::Kind::noMonitor:
             break;
         }

@@ -1,7 +1,6 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/seam/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/logic/tray/TrayBrightness.h"
@@ -102,8 +101,9 @@ void StatusItemController::buildTrayIcon() {
         restyleTrayIcon();
         return;
     }
-    tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
-        logic::TrayIconStyles::load(*Platform::defaults()), QApplication::palette()));
+    tray_ = std::make_unique<QSystemTrayIcon>(
+        MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*manager_.context().platform.defaults),
+                              QApplication::palette()));
     tray_->setToolTip(translated("Glowmere"));
     tray_->setContextMenu(trayMenu_.get());
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
@@ -150,8 +150,9 @@ void StatusItemController::restyleTrayIcon() {
     if (!hasIcon()) {
         return;
     }
-    const QIcon icon = MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()),
-                                             QApplication::palette());
+    const QIcon icon =
+        MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*manager_.context().platform.defaults),
+                              QApplication::palette());
     if (tray_) {
         tray_->setIcon(icon);
     }

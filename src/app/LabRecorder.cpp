@@ -39,7 +39,7 @@ void recordInputReadback(sim::MonitorSpec& monitor, std::optional<DisplayID> dis
     if (!display || input == monitor.vcp.end() || !input->second.supported) {
         return;
     }
-    const auto profile = MonitorProfiles::inputProfile(*display);
+    const auto profile = MonitorProfiles::inputProfile(*Platform::displays(), *display);
     if (!profile) {
         return;
     }

@@ -112,7 +112,7 @@ TEST_F(RefreshTest, AMonitorThatLeavesWhileShownGetsAHotPlugTime) {
     startManager();
     clock.advance(5s);
 
-    ASSERT_TRUE(DisplayToggler::setEnabled(lab->displayID(1), false));
+    ASSERT_TRUE(DisplayToggler::setEnabled(*lab->displayServices(), lab->displayID(1), false));
     manager->refresh();
 
     EXPECT_EQ(manager->hotPlugPulses.get().size(), 1U);

@@ -1,12 +1,11 @@
 #include "platform/locator/DisplayToggler.h"
 
 #include "platform/locator/PrivateAPI.h"
-#include "platform/seam/Platform.h"
 
 namespace glowmere::DisplayToggler {
 
-bool setEnabled(DisplayID id, bool enabled) {
-    const auto configuration = Platform::displays()->beginConfiguration();
+bool setEnabled(DisplayServices& displays, DisplayID id, bool enabled) {
+    const auto configuration = displays.beginConfiguration();
     if (!configuration) {
         return false;
     }

@@ -4,7 +4,8 @@
 
 namespace glowmere::DisplayToggler {
 
-// Turns the computer's output to a display off or on for this login session.
-bool setEnabled(DisplayID id, bool enabled);
+// Turns the computer's output to a display off or on for this login session,
+// in a configuration of the given display services.
+bool setEnabled(DisplayServices& displays, DisplayID id, bool enabled);
 
 } // namespace glowmere::DisplayToggler

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<DisplayID> online = Platform::displays()->onlineDisplays();
     const auto entries = AVServiceLocator::externalServices();
-    const auto matched = AVServiceLocator::match(online, entries);
+    const auto matched = AVServiceLocator::match(online, entries, *lab->displayServices());
     fuzz::check(matched.size() <= std::min(online.size(), entries.size()),
                 "each display and service is paired at most once");
     int probed = 0;

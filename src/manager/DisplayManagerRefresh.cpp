@@ -85,9 +85,9 @@ void DisplayManager::refresh() {
         }
     }
     const std::map<DisplayID, AVServiceLocator::Entry> matches =
-        needTransport.empty()
-            ? std::map<DisplayID, AVServiceLocator::Entry>{}
-            : AVServiceLocator::match(needTransport, AVServiceLocator::externalServices());
+        needTransport.empty() ? std::map<DisplayID, AVServiceLocator::Entry>{}
+                              : AVServiceLocator::match(
+                                    needTransport, AVServiceLocator::externalServices(), *displays);
 
     // Monitors that left while shown, not turned off by us.
     std::map<DisplayID, WallTime> pulses = hotPlugPulses.get();

@@ -174,7 +174,8 @@ protected:
     paired(const std::vector<DisplayID>& displays,
            const std::vector<AVServiceLocator::Entry>& entries) {
         std::map<DisplayID, std::optional<std::string>> result;
-        for (const auto& [id, match] : AVServiceLocator::match(displays, entries)) {
+        for (const auto& [id, match] :
+             AVServiceLocator::match(displays, entries, *lab->displayServices())) {
             result[id] = match.edidUUID;
         }
         return result;
@@ -205,7 +206,7 @@ TEST_F(MatchTest, ALoneEntryPairsWithTheFirstDisplayLeft) {
     EXPECT_EQ(paired({4}, {entry(std::nullopt, std::nullopt)}), (Map{{4, std::nullopt}}));
     // The entry matches only display 3, but display 2 is considered first.
     EXPECT_EQ(paired({2, 3}, {entry("10AC3412", 200)}), (Map{{2, "10AC3412"}}));
-    EXPECT_TRUE(AVServiceLocator::match({2}, {}).empty());
+    EXPECT_TRUE(AVServiceLocator::match({2}, {}, *lab->displayServices()).empty());
 }
 
 TEST_F(MatchTest, EachEntryIsUsedOnce) {

@@ -135,10 +135,10 @@ std::vector<Entry> externalServices() {
 }
 
 std::map<DisplayID, Entry> match(const std::vector<DisplayID>& displays,
-                                 const std::vector<Entry>& entries) {
+                                 const std::vector<Entry>& entries,
+                                 const DisplayServices& services) {
     std::map<DisplayID, Entry> result;
     std::vector<Entry> remaining = entries;
-    const auto services = Platform::displays();
     for (const DisplayID id : displays) {
         if (remaining.empty()) {
             continue;
@@ -146,7 +146,7 @@ std::map<DisplayID, Entry> match(const std::vector<DisplayID>& displays,
         std::size_t best = 0;
         int bestScore = -1;
         for (std::size_t i = 0; i < remaining.size(); ++i) {
-            const int candidate = score(remaining[i], id, *services);
+            const int candidate = score(remaining[i], id, services);
             if (candidate > bestScore) {
                 best = i;
                 bestScore = candidate;

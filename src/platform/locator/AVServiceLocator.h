@@ -34,8 +34,9 @@ struct Entry {
 std::vector<Entry> externalServices();
 
 // Pairs display ids (in order of preference) with entries, each entry used at
-// most once.
+// most once, by the numbers the display services give each id.
 std::map<DisplayID, Entry> match(const std::vector<DisplayID>& displays,
-                                 const std::vector<Entry>& entries);
+                                 const std::vector<Entry>& entries,
+                                 const DisplayServices& services);
 
 } // namespace glowmere::AVServiceLocator

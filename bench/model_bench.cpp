@@ -47,7 +47,8 @@ void applyDimming(benchmark::State& state) {
     spec.monitors.push_back(monitor(1, static_cast<std::uint32_t>(state.range(0))));
     const auto lab = sim::Lab::create(spec, clock);
     lab->install();
-    SoftwareDimmer dimmer(lab->displayID(0), "bench", std::make_shared<GammaBaseTables>());
+    SoftwareDimmer dimmer(lab->displayID(0), "bench", std::make_shared<GammaBaseTables>(),
+                          lab->displayServices());
     dimmer.isActive.set(true);
     dimmer.brightness.set(0.5);
     for (auto _ : state) {

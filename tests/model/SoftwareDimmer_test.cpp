@@ -21,7 +21,7 @@ protected:
     }
 
     std::unique_ptr<SoftwareDimmer> dimmer(DisplayID display, const std::string& key = "k") {
-        return std::make_unique<SoftwareDimmer>(display, key, baseTables);
+        return std::make_unique<SoftwareDimmer>(display, key, baseTables, lab->displayServices());
     }
 
     std::vector<GammaTables> writes() const { return lab->gammaWrites(id); }

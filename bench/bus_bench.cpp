@@ -3,13 +3,13 @@
 // the monitor holding the value, with the program's own main loop and the
 // real clock (the monitor's pacing is real).
 #include "bus/BusService.h"
-#include "support/PrivateBus.h"
 #include "bus/protocol/BusNames.h"
 #include "manager/DisplayManager.h"
 #include "model/GammaBaseTables.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "support/LabMonitors.h"
+#include "support/PrivateBus.h"
 #include "ui/QtMainLoop.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,8 @@ struct Setup {
         spec.monitors.push_back(glowmere::testing::basicMonitor());
         lab = sim::Lab::create(std::move(spec), clock);
         lab->install();
-        manager = DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+        manager = DisplayManager::create(
+            {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
         const QString address = QString::fromStdString(privateBus.address());
         server = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("server")));

@@ -3,8 +3,8 @@
 
 #include "ddc/DDCWorker.h"
 #include "ddc/MonitorCapabilities.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/Log.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "runtime/VirtualLoop.h"
 

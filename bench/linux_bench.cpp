@@ -2,12 +2,12 @@
 // with eight connected connectors: listing the connectors, reading their
 // status, EDID and bus, parsing the EDIDs and creating the services.
 
-#include "platform/AVServiceLocator.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
 #include "platform/linux/drm/DrmRegistry.h"
 #include "platform/linux/i2c/DdcSlots.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -4,12 +4,11 @@
 
 #include "manager/DisplayManager.h"
 #include "model/SoftwareDimmer.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "runtime/VirtualLoop.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <vector>
 
@@ -30,10 +29,12 @@ sim::MonitorSpec monitor(std::uint32_t serial, std::uint32_t gammaCapacity = 102
     spec.product = 0xA0F5;
     spec.serial = serial;
     spec.gammaCapacity = gammaCapacity;
-    spec.capabilities = "(prot(monitor)type(LCD)model(BENCH)cmds(01 02 03 0C E3 F3)vcp(02 04 05 08 10 12 "
-                        "14(01 04 05 06 08 0B) 16 18 1A 52 60(0F 11 12) 62 8D(01 02) AC AE B6 C6 C8 C9 "
-                        "D6(01 04 05) DC(00 03 05) DF)mccs_ver(2.1))";
-    for (const std::uint8_t code : {0x10, 0x12, 0x14, 0x16, 0x18, 0x1A, 0x60, 0x62, 0x8D, 0xD6, 0xDC}) {
+    spec.capabilities =
+        "(prot(monitor)type(LCD)model(BENCH)cmds(01 02 03 0C E3 F3)vcp(02 04 05 08 10 12 "
+        "14(01 04 05 06 08 0B) 16 18 1A 52 60(0F 11 12) 62 8D(01 02) AC AE B6 C6 C8 C9 "
+        "D6(01 04 05) DC(00 03 05) DF)mccs_ver(2.1))";
+    for (const std::uint8_t code :
+         {0x10, 0x12, 0x14, 0x16, 0x18, 0x1A, 0x60, 0x62, 0x8D, 0xD6, 0xDC}) {
         spec.vcp[code] = {true, 1, 100, 0};
     }
     return spec;
@@ -46,7 +47,8 @@ void applyDimming(benchmark::State& state) {
     spec.monitors.push_back(monitor(1, static_cast<std::uint32_t>(state.range(0))));
     const auto lab = sim::Lab::create(spec, clock);
     lab->install();
-    SoftwareDimmer dimmer(lab->displayID(0), "bench", std::make_shared<GammaBaseTables>());
+    SoftwareDimmer dimmer(lab->displayID(0), "bench", std::make_shared<GammaBaseTables>(),
+                          lab->displayServices());
     dimmer.isActive.set(true);
     dimmer.brightness.set(0.5);
     for (auto _ : state) {
@@ -72,7 +74,8 @@ void refreshEightMonitors(benchmark::State& state) {
     VirtualLoop loop(clock);
     const auto lab = sim::Lab::create(eightMonitors(), clock);
     lab->install();
-    const auto manager = DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+    const auto manager =
+        DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
     loop.runAll();
     for (auto _ : state) {
         manager->refresh();
@@ -86,7 +89,9 @@ class TimingLoop final : public MainLoop {
 public:
     explicit TimingLoop(VirtualLoop& inner) : inner_(inner) {}
     void post(Job job) override { inner_.post(timed(std::move(job))); }
-    void postAfter(Duration delay, Job job) override { inner_.postAfter(delay, timed(std::move(job))); }
+    void postAfter(Duration delay, Job job) override {
+        inner_.postAfter(delay, timed(std::move(job)));
+    }
     MonotonicTime now() const override { return inner_.now(); }
     Duration longest() const { return longest_; }
 
@@ -125,14 +130,16 @@ void longestSliceWhileEightLoad(benchmark::State& state) {
         const auto lab = sim::Lab::create(eightMonitors(), clock);
         lab->install();
         const auto start = std::chrono::steady_clock::now();
-        const auto manager = DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+        const auto manager = DisplayManager::create(
+            {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
         // The construction's refresh runs as one job of the program's loop too.
         longest = std::max<Duration>(longest, std::chrono::steady_clock::now() - start);
         inner.runAll();
         longest = std::max(longest, loop.longest());
     }
     state.counters["longest_slice_ms"] = std::chrono::duration<double, std::milli>(longest).count();
-    state.counters["slice_over_bound"] = std::chrono::duration<double, std::milli>(longest).count() / 4.0;
+    state.counters["slice_over_bound"] =
+        std::chrono::duration<double, std::milli>(longest).count() / 4.0;
     Log::setSink(previousSink);
 }
 BENCHMARK(longestSliceWhileEightLoad)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -6,7 +6,7 @@
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "manager/SceneBook.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/SimLightSensor.h"
 #include "runtime/VirtualLoop.h"
@@ -124,7 +124,8 @@ void fourDisplayScene(benchmark::State& state) {
     }
     const auto lab = sim::Lab::create(spec, clock);
     lab->install();
-    const auto manager = DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+    const auto manager =
+        DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
     runUntil([&] {
         const auto& shown = manager->externals.get();
         return shown.size() == 4 && std::ranges::all_of(shown, [](const auto& model) {
@@ -163,8 +164,8 @@ void ambientHour(benchmark::State& state) {
         const auto sensor = std::make_shared<sim::SimLightSensor>();
         lab->useLightSensor(sensor);
         lab->install();
-        const auto manager =
-            DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+        const auto manager = DisplayManager::create(
+            {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
         loop.runAll();
         AmbientLight& ambient = manager->ambientLight();
         ambient.isOn = true;

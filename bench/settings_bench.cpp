@@ -1,8 +1,8 @@
 // How the settings file absorbs a slider drag: one change every 10 ms for a
 // second, gathered into a few atomic writes of a real file.
 
-#include "platform/FileDefaults.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/VirtualLoop.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 
 #include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
-#include "platform/FileDefaults.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/Clock.h"
 
 #include <benchmark/benchmark.h>

@@ -76,7 +76,7 @@ int main() {
     char* arguments[] = {name, nullptr};
     const QApplication application(argumentCount, arguments);
     glowmere::ui::Application interface(
-        clock,
+        clock, active.services,
         {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
          [&active] { active.flushSettings(); },
          {},

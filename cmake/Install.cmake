@@ -4,12 +4,12 @@ include(GNUInstallDirs)
 
 # The desktop files are named after the application identifier the program
 # uses for its log and its autostart entry.
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/platform/AppIdentity.h identifier_line
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/platform/seam/AppIdentity.h identifier_line
      REGEX "applicationIdentifier = \"[^\"]+\"")
 string(REGEX REPLACE ".*applicationIdentifier = \"([^\"]+)\".*" "\\1" GLOWMERE_APP_ID
                      "${identifier_line}")
 if(NOT GLOWMERE_APP_ID MATCHES "^[A-Za-z0-9_.-]+$")
-  message(FATAL_ERROR "No application identifier found in src/platform/AppIdentity.h")
+  message(FATAL_ERROR "No application identifier found in src/platform/seam/AppIdentity.h")
 endif()
 # Kept in the cache for scripts/package, which checks the package's files.
 set(GLOWMERE_APP_ID ${GLOWMERE_APP_ID} CACHE INTERNAL "The application identifier")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Log.h"
-#include "platform/Registry.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Registry.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,12 +37,12 @@ inline void check(bool condition, const char* property) {
     }
 }
 
-// A registry node with its name and properties.
+// A registry node of a kind, with its properties.
 class RegistryNode final : public RegistryEntry {
 public:
-    RegistryNode(std::string name, PropertyDictionary properties)
-        : name_(std::move(name)), properties_(std::move(properties)) {}
-    std::string name() const override { return name_; }
+    RegistryNode(RegistryNodeKind kind, PropertyDictionary properties)
+        : kind_(kind), properties_(std::move(properties)) {}
+    RegistryNodeKind kind() const override { return kind_; }
     std::optional<PropertyValue> property(std::string_view key) const override {
         const auto found = properties_.find(key);
         if (found == properties_.end()) {
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    std::string name_;
+    RegistryNodeKind kind_;
     PropertyDictionary properties_;
 };
 

@@ -8,10 +8,10 @@
 #include "FuzzSupport.h"
 #include "ddc/DDCChannel.h"
 #include "ddc/DDCReplies.h"
-#include "platform/DDCWire.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
-#include "platform/RegistryNodes.h"
+#include "platform/locator/DDCWire.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/locator/RegistryNodes.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -107,7 +107,7 @@ public:
     std::unique_ptr<RegistryIterator> createIterator() const override {
         std::vector<std::unique_ptr<RegistryEntry>> nodes;
         nodes.push_back(std::make_unique<fuzz::RegistryNode>(
-            std::string(RegistryNodes::proxyName),
+            RegistryNodeKind::avService,
             RegistryNodes::proxyProperties(RegistryNodes::externalLocation)));
         return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
     }

@@ -4,7 +4,7 @@
 // the accepting paths are reached too.
 #include "FuzzSupport.h"
 #include "ddc/DDCReplies.h"
-#include "platform/DDCWire.h"
+#include "platform/locator/DDCWire.h"
 
 #include <algorithm>
 #include <fuzzer/FuzzedDataProvider.h>

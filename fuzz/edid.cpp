@@ -1,10 +1,10 @@
 // The EDID base block parser and the identity derived from it. The first
 // input byte chooses whether the rest is taken as it is or given the EDID
 // header and a correct checksum, so that whole blocks are reached at once.
-#include "platform/Edid.h"
+#include "platform/edid/Edid.h"
 
 #include "FuzzSupport.h"
-#include "platform/EdidIdentity.h"
+#include "platform/edid/EdidIdentity.h"
 
 #include <cctype>
 #include <numeric>

@@ -4,9 +4,9 @@
 // from each simulated monitor (on a virtual clock, so replies cost nothing).
 #include "FuzzSupport.h"
 #include "ddc/DDCChannel.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/Edid.h"
-#include "platform/Platform.h"
+#include "platform/edid/Edid.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<DisplayID> online = Platform::displays()->onlineDisplays();
     const auto entries = AVServiceLocator::externalServices();
-    const auto matched = AVServiceLocator::match(online, entries);
+    const auto matched = AVServiceLocator::match(online, entries, *lab->displayServices());
     fuzz::check(matched.size() <= std::min(online.size(), entries.size()),
                 "each display and service is paired at most once");
     int probed = 0;

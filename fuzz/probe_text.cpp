@@ -12,9 +12,9 @@
 #include "FuzzSupport.h"
 #include "app/Probe.h"
 #include "ddc/MonitorCapabilities.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
-#include "platform/RegistryNodes.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/locator/RegistryNodes.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/SimMonitor.h"
 #include "runtime/PrintableText.h"
 #include "runtime/Utf8.h"
@@ -135,10 +135,10 @@ public:
 
     std::unique_ptr<RegistryIterator> createIterator() const override {
         std::vector<std::unique_ptr<RegistryEntry>> nodes;
+        nodes.push_back(
+            std::make_unique<fuzz::RegistryNode>(RegistryNodeKind::framebuffer, framebuffer_));
         nodes.push_back(std::make_unique<fuzz::RegistryNode>(
-            std::string(RegistryNodes::framebufferName), framebuffer_));
-        nodes.push_back(std::make_unique<fuzz::RegistryNode>(
-            std::string(RegistryNodes::proxyName),
+            RegistryNodeKind::avService,
             RegistryNodes::proxyProperties(RegistryNodes::externalLocation)));
         return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
     }

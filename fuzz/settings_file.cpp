@@ -9,9 +9,9 @@
 // part writes and syncs files, which costs several times the rest: run it
 // with TMPDIR on a memory file system.
 #include "FuzzSupport.h"
-#include "platform/AtomicFile.h"
-#include "platform/DefaultsFile.h"
-#include "platform/FileDefaults.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/DefaultsFile.h"
+#include "platform/store/FileDefaults.h"
 
 #include <filesystem>
 #include <fstream>

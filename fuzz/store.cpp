@@ -12,8 +12,8 @@
 #include "model/BrightnessSettings.h"
 #include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
-#include "platform/MemoryDefaults.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
+#include "platform/store/MemoryDefaults.h"
 
 #include <cstring>
 #include <functional>

@@ -3,9 +3,9 @@
 #include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/Probe.h"
-#include "platform/AtomicFile.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabFile.h"
+#include "platform/store/AtomicFile.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "app/Diagnose.h"
 
-#include "platform/EdidIdentity.h"
-#include "platform/Platform.h"
+#include "platform/edid/EdidIdentity.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 #include "runtime/PrintableText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Edid.h"
-#include "platform/HostFacts.h"
-#include "platform/I2CAccess.h"
+#include "platform/edid/Edid.h"
+#include "platform/locator/I2CAccess.h"
+#include "platform/seam/HostFacts.h"
 
 #include <optional>
 #include <string>

@@ -7,10 +7,10 @@
 #include "ddc/DDCChannel.h"
 #include "ddc/MonitorCapabilities.h"
 #include "ddc/MonitorProfiles.h"
-#include "platform/AtomicFile.h"
-#include "platform/Edid.h"
-#include "platform/Platform.h"
+#include "platform/edid/Edid.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabFile.h"
+#include "platform/store/AtomicFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ void recordInputReadback(sim::MonitorSpec& monitor, std::optional<DisplayID> dis
     if (!display || input == monitor.vcp.end() || !input->second.supported) {
         return;
     }
-    const auto profile = MonitorProfiles::inputProfile(*display);
+    const auto profile = MonitorProfiles::inputProfile(*Platform::displays(), *display);
     if (!profile) {
         return;
     }

@@ -1,9 +1,9 @@
 #include "app/PlatformSelection.h"
 
-#include "platform/FileDefaults.h"
 #include "platform/linux/LinuxBackend.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
+#include "platform/store/FileDefaults.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +45,8 @@ Result installLab(const std::function<const char*(const char*)>& environment, Cl
         platform->lab->useDefaults(platform->settings);
     }
     platform->lab->install();
-    return ActivePlatform{"simulated", platform, platform->settings, platform->lab};
+    return ActivePlatform{"simulated", platform, platform->settings, platform->lab,
+                          platform->lab->services()};
 }
 
 } // namespace
@@ -93,7 +94,9 @@ Result install(const std::function<const char*(const char*)>& environment, Clock
     if (name == "linux") {
         auto backend = linux_backend::LinuxBackend::install(environment, clock);
         auto settings = backend->defaults();
-        return ActivePlatform{"linux", std::move(backend), std::move(settings)};
+        auto services = backend->services();
+        return ActivePlatform{"linux", std::move(backend), std::move(settings), nullptr,
+                              std::move(services)};
     }
     return fmt::format("GLOWMERE_PLATFORM={} is not a platform; use \"linux\" or \"simulated\"",
                        name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 
@@ -25,6 +26,8 @@ struct ActivePlatform {
     std::shared_ptr<FileDefaults> settings{};
     // The lab, on the simulated platform.
     std::shared_ptr<sim::Lab> lab{};
+    // The chosen backend's host services, for the parts of the program.
+    PlatformServices services{};
 
     // Runs the platform's timed work on the loop from now on: the settings
     // file's gathered writes and the lab's timed events.

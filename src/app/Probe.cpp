@@ -3,8 +3,8 @@
 #include "app/ProbeDisplays.h"
 #include "app/ProbeInputReport.h"
 #include "ddc/DDCChannel.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/Platform.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 #include "runtime/PrintableText.h"
 

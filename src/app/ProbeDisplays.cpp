@@ -1,6 +1,6 @@
 #include "app/ProbeDisplays.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::Probe {
 
@@ -13,7 +13,7 @@ pairDisplays(const std::vector<AVServiceLocator::Entry>& entries) {
             external.push_back(id);
         }
     }
-    return AVServiceLocator::match(external, entries);
+    return AVServiceLocator::match(external, entries, *displays);
 }
 
 std::optional<DisplayID> displayOf(const AVServiceLocator::Entry& entry,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 
 #include <map>
 #include <optional>

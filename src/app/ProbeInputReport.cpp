@@ -3,6 +3,7 @@
 #include "app/Probe.h"
 #include "ddc/MCCS.h"
 #include "ddc/MonitorProfiles.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 
 #include <fmt/format.h>
@@ -49,7 +50,7 @@ void printInputReport(std::ostream& out, DDCChannel& channel, std::optional<Disp
     if (!display) {
         return;
     }
-    const auto profile = MonitorProfiles::inputProfile(*display);
+    const auto profile = MonitorProfiles::inputProfile(*Platform::displays(), *display);
     if (!profile) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ddc/DDCChannel.h"
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <optional>
 #include <ostream>

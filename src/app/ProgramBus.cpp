@@ -2,7 +2,7 @@
 
 #include "bus/BusService.h"
 #include "bus/ConnectionLoss.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 namespace glowmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AVService.h"
+#include "platform/seam/AVService.h"
 
 #include <cstdint>
 #include <map>

@@ -8,7 +8,7 @@
 #include "app/TerminalLog.h"
 #include "ctl/Ctl.h"
 #include "manager/DisplayManager.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "ui/Application.h"
 #include "ui/QtSanitizerSuppressions.h"
 #include "ui/QuitSignals.h"
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     }
     glowmere::ProgramBus bus;
     const int status = glowmere::ui::Application::run(
-        clock,
+        clock, active.services,
         {[&active](glowmere::MainLoop& loop) { active.runTimedWorkOn(loop); },
          [&active, &bus] {
              bus.stop();

@@ -1,7 +1,7 @@
 #include "bus/BusService.h"
 
 #include "bus/protocol/BusNames.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

@@ -53,8 +53,44 @@ Outcome inputCheck(const ExternalDisplay& display, std::optional<std::uint16_t> 
     return std::nullopt;
 }
 
-// How often a call looks whether a load still runs.
-constexpr Duration loadPoll = std::chrono::milliseconds(50);
+// How long a call waits for a load still running.
+constexpr Duration loadBound = std::chrono::seconds(30);
+
+// Resumes the awaiting task on the display's loop once the display's load
+// state says it is no longer loading, or once the bound has passed.
+class LoadSettles {
+public:
+    explicit LoadSettles(std::shared_ptr<ExternalDisplay> display) : display_(std::move(display)) {}
+
+    bool await_ready() const { return !isLoading(*display_); }
+    template <typename Promise> void await_suspend(std::coroutine_handle<Promise> handle) {
+        const auto waiting = std::make_shared<Waiting>(std::make_shared<Resumption>(handle));
+        MainLoop& loop = display_->loop();
+        const ExternalDisplay& display = *display_;
+        waiting->loadState = display_->loadState.subscribe(
+            [&loop, &display, weak = std::weak_ptr<Waiting>(waiting)](const auto&) {
+                const auto current = weak.lock();
+                if (current && !isLoading(display)) {
+                    current->loadState = {};
+                    loop.post([current] { current->resumption->resume(); });
+                }
+            });
+        loop.postAfter(loadBound, [waiting] {
+            waiting->loadState = {};
+            waiting->resumption->resume();
+        });
+    }
+    void await_resume() const noexcept {}
+
+private:
+    struct Waiting {
+        explicit Waiting(std::shared_ptr<Resumption> task) : resumption(std::move(task)) {}
+        const std::shared_ptr<Resumption> resumption;
+        Subscription loadState;
+    };
+
+    const std::shared_ptr<ExternalDisplay> display_;
+};
 
 // The step of a relative change given in percent of the maximum; never 0
 // for a change that is not 0.
@@ -74,11 +110,8 @@ bool isLoading(const ExternalDisplay& display) {
            (state == ExternalDisplay::LoadState::idle && display.worker);
 }
 
-Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display, Duration limit) {
-    const auto polls = limit / loadPoll;
-    for (std::int64_t poll = 0; poll < polls && isLoading(*display); ++poll) {
-        co_await sleepFor(display->loop(), loadPoll);
-    }
+Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display) {
+    co_await LoadSettles(display);
 }
 
 Task<Outcome> adjust(std::shared_ptr<ExternalDisplay> display, std::uint8_t code, long delta) {

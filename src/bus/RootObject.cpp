@@ -9,7 +9,7 @@
 #include "manager/DisplayManager.h"
 #include "manager/LinkedBrightness.h"
 #include "manager/Pause.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QDBusMessage>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "bus/RootObject.h"
 #include "manager/DisplayManager.h"
 #include "manager/SceneBook.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <fmt/format.h>
 

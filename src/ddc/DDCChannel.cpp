@@ -1,9 +1,9 @@
 #include "ddc/DDCChannel.h"
 
 #include "ddc/DDCReplies.h"
-#include "platform/DDCWire.h"
-#include "platform/Log.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/DDCWire.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 #include "runtime/Utf8.h"
 

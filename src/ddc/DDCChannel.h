@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ddc/ReplyWait.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "runtime/Clock.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "ddc/DDCReplies.h"
 
-#include "platform/DDCWire.h"
+#include "platform/locator/DDCWire.h"
 
 #include <cassert>
 

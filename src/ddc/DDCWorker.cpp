@@ -1,6 +1,6 @@
 #include "ddc/DDCWorker.h"
 
-#include "platform/AppIdentity.h"
+#include "platform/seam/AppIdentity.h"
 
 #include <utility>
 

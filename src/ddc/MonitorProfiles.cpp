@@ -1,7 +1,5 @@
 #include "ddc/MonitorProfiles.h"
 
-#include "platform/Platform.h"
-
 #include <functional>
 #include <unordered_map>
 
@@ -42,9 +40,8 @@ std::optional<InputProfile> inputProfile(std::uint32_t vendor, std::uint32_t pro
     return std::nullopt;
 }
 
-std::optional<InputProfile> inputProfile(DisplayID id) {
-    const auto displays = Platform::displays();
-    return inputProfile(displays->vendorNumber(id), displays->modelNumber(id));
+std::optional<InputProfile> inputProfile(const DisplayServices& displays, DisplayID id) {
+    return inputProfile(displays.vendorNumber(id), displays.modelNumber(id));
 }
 
 } // namespace glowmere::MonitorProfiles

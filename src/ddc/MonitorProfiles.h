@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstdint>
 #include <map>
@@ -27,7 +27,7 @@ namespace MonitorProfiles {
 
 // The profile of the display's model, by the vendor and model numbers the
 // window server reports for it; absent when the model has none.
-std::optional<InputProfile> inputProfile(DisplayID id);
+std::optional<InputProfile> inputProfile(const DisplayServices& displays, DisplayID id);
 // The profile of the model with this EDID manufacturer ID and product code;
 // only an exact match counts.
 std::optional<InputProfile> inputProfile(std::uint32_t vendor, std::uint32_t product);

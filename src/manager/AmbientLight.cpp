@@ -3,8 +3,8 @@
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "manager/Pause.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>
@@ -66,11 +66,12 @@ AmbientLight::~AmbientLight() {
 }
 
 bool AmbientLight::sensorAvailable() const {
-    return Platform::lightSensor() != nullptr && sensorStatus.get() != LightSensor::Status::absent;
+    return manager_.context().platform.lightSensor != nullptr &&
+           sensorStatus.get() != LightSensor::Status::absent;
 }
 
 std::string AmbientLight::sensorNote() const {
-    const auto sensor = Platform::lightSensor();
+    const auto sensor = manager_.context().platform.lightSensor;
     if (!sensor || sensorStatus.get() != LightSensor::Status::otherUnit) {
         return {};
     }
@@ -79,7 +80,7 @@ std::string AmbientLight::sensorNote() const {
 }
 
 void AmbientLight::sensorChanged() {
-    const auto sensor = Platform::lightSensor();
+    const auto sensor = manager_.context().platform.lightSensor;
     if (!sensor) {
         return;
     }
@@ -175,7 +176,7 @@ double AmbientLight::percentFor(double lux, const Store::LightCurve& curve) {
 }
 
 void AmbientLight::claim() {
-    const auto sensor = Platform::lightSensor();
+    const auto sensor = manager_.context().platform.lightSensor;
     if (!sensor || claim_.active() || stopped_) {
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "manager/BrightnessWatch.h"
 #include "model/BrightnessSettings.h"
-#include "platform/LightSensor.h"
+#include "platform/seam/LightSensor.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"

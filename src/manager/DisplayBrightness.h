@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ExternalDisplay.h"
-#include "platform/BuiltInDisplay.h"
+#include "platform/locator/BuiltInDisplay.h"
 
 #include <optional>
 

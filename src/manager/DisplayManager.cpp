@@ -6,8 +6,7 @@
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
 #include "model/Store.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -71,25 +70,26 @@ DisplayManager::DisplayManager(ModelContext context)
 DisplayManager::~DisplayManager() = default;
 
 void DisplayManager::start() {
-    Platform::displays()->restoreColorSettings();
+    context_.platform.displays->restoreColorSettings();
     refresh();
     linkedBrightness_ = std::make_unique<LinkedBrightness>(*this);
     scenes_ = std::make_unique<SceneBook>(*this);
     pause_ = std::make_unique<Pause>(context_.loop, context_.clock);
-    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock, *pause_);
+    schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock,
+                                                  *context_.platform.events, *pause_);
     ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop, *pause_);
     schedules_->start();
     ambientLight_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();
     MainLoop& loop = context_.loop;
-    wake_ = Platform::events()->onWake([weak, &loop] {
+    wake_ = context_.platform.events->onWake([weak, &loop] {
         loop.post([weak] {
             if (const auto manager = weak.lock()) {
                 manager->scheduleRefresh();
             }
         });
     });
-    reconfiguration_ = Platform::displays()->registerReconfigurationCallback(
+    reconfiguration_ = context_.platform.displays->registerReconfigurationCallback(
         [weak, &loop](DisplayID id, std::uint32_t flags) {
             if ((flags & ReconfigurationFlags::beginConfiguration) != 0) {
                 return;

@@ -3,8 +3,8 @@
 #include "model/ExternalDisplay.h"
 #include "model/ModelContext.h"
 #include "model/Store.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/BuiltInDisplay.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/locator/BuiltInDisplay.h"
 #include "runtime/Observable.h"
 #include "runtime/Task.h"
 

@@ -1,7 +1,7 @@
 #include "manager/DisplayManager.h"
-#include "platform/DisplayToggler.h"
-#include "platform/Log.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 
@@ -38,7 +38,7 @@ Task<> DisplayManager::disableOutput(std::shared_ptr<ExternalDisplay> display,
     }
     Log::display().notice("Turning computer output off for {} (id {}), switching to {}",
                           display->name, display->id, target ? "0x" + hex2(*target) : "nothing");
-    if (!DisplayToggler::setEnabled(display->id, false)) {
+    if (!DisplayToggler::setEnabled(*context_.platform.displays, display->id, false)) {
         lastError.set(Localization::localizedFormat(
             "The window server refused to turn the output off for %1.", display->name));
         Log::display().error("The window server refused to turn output off for {}", display->name);
@@ -72,7 +72,7 @@ Task<> DisplayManager::turnOutputOn(DisabledDisplay record) {
 }
 
 bool DisplayManager::enable(DisplayID id, const std::string& name) {
-    if (!DisplayToggler::setEnabled(id, true)) {
+    if (!DisplayToggler::setEnabled(*context_.platform.displays, id, true)) {
         lastError.set(Localization::localizedFormat(
             "Couldn't turn %1 back on. If it was disconnected, plug the cable back in.", name));
         Log::display().error("The window server refused to turn output back on for {}", name);

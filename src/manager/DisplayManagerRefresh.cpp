@@ -1,7 +1,6 @@
 #include "manager/DisplayManager.h"
 #include "model/Store.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <set>
@@ -25,7 +24,7 @@ template <typename Range> std::string joined(const Range& items) {
 } // namespace
 
 void DisplayManager::refresh() {
-    const auto displays = Platform::displays();
+    const auto displays = context_.platform.displays;
 
     // The online list, the built-in panel first found in it, and every online key.
     const std::vector<DisplayID> online = displays->onlineDisplays();
@@ -86,9 +85,9 @@ void DisplayManager::refresh() {
         }
     }
     const std::map<DisplayID, AVServiceLocator::Entry> matches =
-        needTransport.empty()
-            ? std::map<DisplayID, AVServiceLocator::Entry>{}
-            : AVServiceLocator::match(needTransport, AVServiceLocator::externalServices());
+        needTransport.empty() ? std::map<DisplayID, AVServiceLocator::Entry>{}
+                              : AVServiceLocator::match(
+                                    needTransport, AVServiceLocator::externalServices(), *displays);
 
     // Monitors that left while shown, not turned off by us.
     std::map<DisplayID, WallTime> pulses = hotPlugPulses.get();

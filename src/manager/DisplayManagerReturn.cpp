@@ -1,5 +1,5 @@
 #include "manager/DisplayManager.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 

@@ -1,7 +1,7 @@
 #include "manager/Pause.h"
 
 #include "manager/LocalTime.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Localization.h"
 
 namespace glowmere {

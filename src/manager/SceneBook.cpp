@@ -3,7 +3,7 @@
 #include "manager/DisplayManager.h"
 #include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Localization.h"
 #include "runtime/Utf8.h"
 

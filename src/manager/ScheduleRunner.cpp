@@ -5,9 +5,9 @@
 #include "manager/SceneBook.h"
 #include "manager/SolarTimes.h"
 #include "model/SceneStore.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/ZonePlaces.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
+#include "platform/zone/ZonePlaces.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>
@@ -53,9 +53,10 @@ turns(const Schedule& schedule, std::chrono::year_month_day today, int first, in
 
 } // namespace
 
-ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause)
+ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock,
+                               SystemEvents& events, Pause& pause)
     : schedule(Store::schedule(), [](const Schedule& stored) { Store::setSchedule(stored); }),
-      scenes_(scenes), loop_(loop), clock_(clock), pause_(pause) {
+      scenes_(scenes), loop_(loop), clock_(clock), events_(events), pause_(pause) {
     if (const auto zone = ZonePlaces::systemZone()) {
         if (const auto place = ZonePlaces::forZone(*zone)) {
             zonePlace_ = std::pair{place->city, GeoLocation{place->latitude, place->longitude}};
@@ -167,7 +168,7 @@ void ScheduleRunner::start() {
     started_ = true;
     const std::weak_ptr<std::uint64_t> alive = generation_;
     MainLoop& loop = loop_;
-    wake_ = Platform::events()->onWake([this, alive, &loop] {
+    wake_ = events_.onWake([this, alive, &loop] {
         loop.post([this, alive] {
             if (alive.lock()) {
                 woke();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Schedule.h"
+#include "platform/seam/SystemEvents.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
@@ -35,7 +36,8 @@ public:
 
     // While the pause holds no scene is applied; when it ends, the scene in
     // force is.
-    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, Pause& pause);
+    ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, SystemEvents& events,
+                   Pause& pause);
     ~ScheduleRunner();
     ScheduleRunner(const ScheduleRunner&) = delete;
     ScheduleRunner& operator=(const ScheduleRunner&) = delete;
@@ -84,6 +86,7 @@ private:
     SceneBook& scenes_;
     MainLoop& loop_;
     Clock& clock_;
+    SystemEvents& events_;
     Pause& pause_;
     bool started_ = false;
     std::optional<std::pair<std::string, GeoLocation>> zonePlace_;

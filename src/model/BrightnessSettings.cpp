@@ -1,7 +1,7 @@
 #include "model/BrightnessSettings.h"
 
 #include "model/StoreJson.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::Store {
 

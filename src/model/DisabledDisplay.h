@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstddef>
 #include <functional>

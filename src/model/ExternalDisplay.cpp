@@ -1,8 +1,7 @@
 #include "model/ExternalDisplay.h"
 
 #include "model/Store.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 
@@ -17,11 +16,12 @@ constexpr Duration refreshAfterInputWrite = 8s;
 // Shown on the card itself rather than among the further settings.
 constexpr std::array<std::uint8_t, 5> codesOutsideExtraGroups{0x10, 0x12, 0x60, 0x62, 0x8D};
 
-std::string displayName(DisplayID id, std::optional<std::string> given) {
+std::string displayName(DisplayID id, std::optional<std::string> given,
+                        const DisplayServices& displays) {
     if (given) {
         return *given;
     }
-    if (auto hostName = Platform::displays()->displayName(id)) {
+    if (auto hostName = displays.displayName(id)) {
         return *hostName;
     }
     return Localization::localized("External Monitor");
@@ -54,12 +54,12 @@ ControlMode storedControlMode(const std::string& key) {
 std::shared_ptr<ExternalDisplay>
 ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
                         std::optional<std::string> name, ModelContext context) {
-    std::string resolvedName = displayName(id, std::move(name));
+    std::string resolvedName = displayName(id, std::move(name), *context.platform.displays);
     std::string key = Store::displayKey(id);
     auto worker = makeWorker(id, key, service, resolvedName, context);
     std::shared_ptr<ExternalDisplay> display(
         new ExternalDisplay(id, std::move(key), std::move(resolvedName),
-                            Platform::displays()->connectorName(id).value_or(std::string()),
+                            context.platform.displays->connectorName(id).value_or(std::string()),
                             std::move(worker), context));
     Log::display().notice("Model for {} (id {}, key {}): DDC service {}, input profile {}",
                           display->name, id, display->key, display->worker ? "found" : "missing",
@@ -72,9 +72,9 @@ ExternalDisplay::ExternalDisplay(DisplayID displayID, std::string displayKey,
                                  std::shared_ptr<DDCWorker> ddcWorker, ModelContext context)
     : id(displayID), key(std::move(displayKey)), name(std::move(displayName)),
       connector(std::move(displayConnector)), worker(std::move(ddcWorker)),
-      dimmer(displayID, key, context.baseTables),
-      inputProfile(MonitorProfiles::inputProfile(displayID)), loadState(LoadState::idle),
-      controlMode(storedControlMode(key)),
+      dimmer(displayID, key, context.baseTables, context.platform.displays),
+      inputProfile(MonitorProfiles::inputProfile(*context.platform.displays, displayID)),
+      loadState(LoadState::idle), controlMode(storedControlMode(key)),
       inputAliases(Store::inputAliases(key).value_or(std::map<std::uint16_t, std::string>{})),
       hiddenInputs(Store::hiddenInputs(key).value_or(std::set<std::uint16_t>{})),
       focusInput(Store::focusInput(key)), macInput(Store::macInput(key)),

@@ -8,7 +8,7 @@
 #include "model/ModelContext.h"
 #include "model/SoftwareDimmer.h"
 #include "model/VCPFeature.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "runtime/Observable.h"
 #include "runtime/Task.h"
 

@@ -1,6 +1,6 @@
 #include "ddc/MCCS.h"
 #include "model/ExternalDisplay.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 #include "runtime/Localization.h"
 

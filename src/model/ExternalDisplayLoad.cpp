@@ -1,7 +1,7 @@
 #include "ddc/MCCS.h"
 #include "model/ExternalDisplay.h"
 #include "model/Store.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "model/SceneStore.h"
 
 #include "model/SceneEncoding.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::Store {
 

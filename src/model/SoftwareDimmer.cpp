@@ -1,7 +1,6 @@
 #include "model/SoftwareDimmer.h"
 
 #include "model/Store.h"
-#include "platform/Platform.h"
 
 #include <cmath>
 
@@ -30,9 +29,11 @@ void dimChannel(const std::vector<float>& base, std::vector<float>& out, double 
 } // namespace
 
 SoftwareDimmer::SoftwareDimmer(DisplayID id, std::string displayKey,
-                               std::shared_ptr<GammaBaseTables> baseTables)
+                               std::shared_ptr<GammaBaseTables> baseTables,
+                               std::shared_ptr<DisplayServices> displays)
     : displayID(id), key(std::move(displayKey)), isActive(false),
-      baseTables_(std::move(baseTables)), monitorKey_(Store::displayKey(id)) {
+      baseTables_(std::move(baseTables)), displays_(std::move(displays)),
+      monitorKey_(Store::displayKey(id)) {
     const Store::Software stored = Store::software(key);
     brightness.set(stored.brightness.value_or(neutralBrightness));
     contrast.set(stored.contrast.value_or(neutralContrast));
@@ -65,7 +66,7 @@ const GammaTables* SoftwareDimmer::baseTable() {
     if (const GammaTables* known = baseTables_->find(displayID)) {
         return known;
     }
-    const auto displays = Platform::displays();
+    const auto& displays = displays_;
     const std::uint32_t capacity = displays->gammaTableCapacity(displayID);
     if (capacity == 0) {
         return nullptr;
@@ -96,7 +97,7 @@ void SoftwareDimmer::apply() {
     if (base == nullptr) {
         return;
     }
-    const auto displays = Platform::displays();
+    const auto& displays = displays_;
     if (!isActive.get() || isNeutral(brightness.get(), contrast.get())) {
         displays->writeGamma(displayID, *base);
         return;

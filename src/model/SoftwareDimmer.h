@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/GammaBaseTables.h"
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 #include "runtime/Observable.h"
 
 #include <memory>
@@ -14,8 +14,10 @@ namespace glowmere {
 // is active.
 class SoftwareDimmer {
 public:
+    // Reads and writes the display's tables through the display services.
     SoftwareDimmer(DisplayID displayID, std::string key,
-                   std::shared_ptr<GammaBaseTables> baseTables);
+                   std::shared_ptr<GammaBaseTables> baseTables,
+                   std::shared_ptr<DisplayServices> displays);
     SoftwareDimmer(const SoftwareDimmer&) = delete;
     SoftwareDimmer& operator=(const SoftwareDimmer&) = delete;
 
@@ -38,6 +40,7 @@ private:
     const GammaTables* baseTable();
 
     std::shared_ptr<GammaBaseTables> baseTables_;
+    const std::shared_ptr<DisplayServices> displays_;
     // The display key of the monitor the display showed when the dimmer was
     // made. Once another monitor has the display id, its tables are left
     // alone: the model of that monitor dims it, or nobody does.

@@ -1,8 +1,8 @@
 #include "model/Store.h"
 
 #include "ddc/ReplyWait.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "ddc/MonitorCapabilities.h"
 #include "model/DisabledDisplay.h"
 #include "model/StoreEncoding.h"
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 #include "runtime/Clock.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "manager/DisplayManager.h"
 #include "model/GammaBaseTables.h"
-#include "platform/AppIdentity.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/seam/AppIdentity.h"
 #include "ui/QtMainLoop.h"
 #include "ui/QuitSignals.h"
 #include "ui/SingleInstance.h"
@@ -63,7 +63,7 @@ struct Application::Parts {
     std::unique_ptr<StatusItemController> controller;
 };
 
-Application::Application(Clock& clock, Hooks hooks, Presence presence)
+Application::Application(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence)
     : parts_(std::make_unique<Parts>(clock)), hooks_(std::move(hooks)) {
     installTranslator();
     if (hooks_.loopReady) {
@@ -73,7 +73,8 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
         handedOver_ = true;
         return;
     }
-    DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
+    DisplayManager::makeShared(
+        {parts_->loop, clock, std::make_shared<GammaBaseTables>(), std::move(platform)});
     // Neither the popover nor the window without a tray ends the program by
     // closing: it goes on serving the bus and the command line until "Quit".
     QApplication::setQuitOnLastWindowClosed(false);
@@ -151,7 +152,7 @@ void Application::end() {
     DisplayManager::endShared();
 }
 
-int Application::run(Clock& clock, Hooks hooks, Presence presence) {
+int Application::run(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence) {
     // One instance per session: a second start shows the running one's
     // displays and ends. Where the session has a bus, its name decides (the
     // claim hook); without one, a lock in the session's runtime folder does.
@@ -173,7 +174,7 @@ int Application::run(Clock& clock, Hooks hooks, Presence presence) {
     if (QIcon::hasThemeIcon(icon)) {
         QApplication::setWindowIcon(QIcon::fromTheme(icon));
     }
-    Application interface(clock, std::move(hooks), presence);
+    Application interface(clock, std::move(platform), std::move(hooks), presence);
     if (instance.primary) {
         instance.primary->onActivation([&interface] { interface.showPopover(); });
     }

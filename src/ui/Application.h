@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 
@@ -40,8 +41,9 @@ public:
         background,
     };
 
-    // Needs the QApplication. Builds the shared display manager.
-    Application(Clock& clock, Hooks hooks, Presence presence = Presence::automatic);
+    // Needs the QApplication. Builds the shared display manager on the host's services.
+    Application(Clock& clock, PlatformServices platform, Hooks hooks,
+                Presence presence = Presence::automatic);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -64,7 +66,8 @@ public:
     // The program's interface from start to end, with Qt reading none of the
     // arguments. The process's own arguments are not passed on: the program
     // reads no other arguments than its own ("--probe", "--background", "ctl").
-    static int run(Clock& clock, Hooks hooks, Presence presence = Presence::automatic);
+    static int run(Clock& clock, PlatformServices platform, Hooks hooks,
+                   Presence presence = Presence::automatic);
 
 private:
     // The ordered end, once: the manager stops following events and every

@@ -1,6 +1,6 @@
 #include "ui/QtMainLoop.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "ui/QuitSignals.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QSocketNotifier>
 #include <array>

@@ -1,7 +1,7 @@
 #include "ui/SingleInstance.h"
 
-#include "platform/AppIdentity.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/seam/AppIdentity.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

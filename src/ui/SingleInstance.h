@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileDescriptor.h"
+#include "platform/seam/FileDescriptor.h"
 
 #include <filesystem>
 #include <functional>

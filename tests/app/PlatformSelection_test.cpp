@@ -1,7 +1,7 @@
 #include "app/PlatformSelection.h"
-#include "platform/FileDefaults.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/VirtualLoop.h"
 
 #include <cstdlib>

@@ -100,6 +100,25 @@ TEST_F(BusInterfaceTest, PropertiesAreCheckedOnWrite) {
     EXPECT_EQ(inputs[1].name, "HDMI 1");
 }
 
+// A call that arrives while the display loads waits for the load's end and
+// then acts on the features it read.
+TEST_F(BusInterfaceTest, ACallDuringALoadIsAnsweredWhenTheLoadEnds) {
+    const auto display = shown(0);
+    spawn(display->load(true));
+    ASSERT_EQ(display->loadState.get(), ExternalDisplay::LoadState::loading);
+    QDBusMessage message = QDBusMessage::createMethodCall(bus::Names::service, displayPath(0),
+                                                          displayInterface, "Adjust");
+    message << QVariant::fromValue(uchar{0x10}) << 5;
+    const QDBusPendingCall pending = client->asyncCall(message);
+
+    ASSERT_TRUE(pumpUntil([&pending] { return pending.isFinished(); }, false));
+
+    EXPECT_EQ(pending.reply().type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(display->loadState.get(), ExternalDisplay::LoadState::ready);
+    settle();
+    EXPECT_EQ(monitorValue(0x10), 55);
+}
+
 // In software mode brightness and contrast are the dimmer's, in percent, and
 // setting them writes the gamma ramps instead of the monitor.
 TEST_F(BusInterfaceTest, SoftwareModeShowsAndSetsTheDimmer) {

@@ -1,6 +1,6 @@
 #include "ddc/DDCChannel.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/locator/PrivateAPI.h"
 #include "support/LabFixture.h"
 
 #include <gmock/gmock.h>

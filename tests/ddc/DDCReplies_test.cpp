@@ -1,5 +1,5 @@
 #include "ddc/DDCReplies.h"
-#include "platform/DDCWire.h"
+#include "platform/locator/DDCWire.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ddc/DDCWorker.h"
-#include "platform/AVServiceLocator.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/AVServiceLocator.h"
+#include "platform/locator/PrivateAPI.h"
 #include "runtime/Task.h"
 #include "runtime/VirtualLoop.h"
 #include "support/LabFixture.h"

@@ -1,6 +1,6 @@
 #include "ddc/MonitorProfiles.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/Lab.h"
 #include "runtime/Clock.h"
 
@@ -52,10 +52,12 @@ TEST(MonitorProfiles, LooksUpADisplayByItsReportedModel) {
     const auto lab = sim::Lab::create(spec, clock);
     lab->install();
 
-    EXPECT_EQ(MonitorProfiles::inputProfile(lab->displayID(0)),
+    EXPECT_EQ(MonitorProfiles::inputProfile(*lab->displayServices(), lab->displayID(0)),
               MonitorProfiles::inputProfile(acer, acerModel));
-    EXPECT_TRUE(MonitorProfiles::inputProfile(lab->displayID(0)).has_value());
-    EXPECT_EQ(MonitorProfiles::inputProfile(lab->displayID(1)), std::nullopt);
+    EXPECT_TRUE(
+        MonitorProfiles::inputProfile(*lab->displayServices(), lab->displayID(0)).has_value());
+    EXPECT_EQ(MonitorProfiles::inputProfile(*lab->displayServices(), lab->displayID(1)),
+              std::nullopt);
 
     Platform::install({});
     PrivateAPI::install({});

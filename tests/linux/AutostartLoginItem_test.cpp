@@ -1,6 +1,6 @@
-#include "platform/AppIdentity.h"
 #include "platform/linux/session/AutostartLoginItem.h"
 #include "platform/linux/session/DesktopEntry.h"
+#include "platform/seam/AppIdentity.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>

@@ -2,12 +2,12 @@
 
 #include "DrmFakeSysfs.h"
 #include "I2CSimBus.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
 #include "platform/linux/drm/DrmDisplays.h"
 #include "platform/linux/drm/DrmRegistry.h"
 #include "platform/linux/i2c/DdcSlots.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 

@@ -1,6 +1,6 @@
 #include "DrmBackendFixture.h"
 #include "EdidSamples.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 
 #include <cerrno>
 #include <gmock/gmock.h>
@@ -105,7 +105,8 @@ TEST_F(DrmRegistryTest, MatchPairsEachDisplayWithItsOwnConnectorsService) {
     // Against walk order, so that only the scores can pair them right.
     std::reverse(displays.begin(), displays.end());
 
-    const auto paired = AVServiceLocator::match(displays, AVServiceLocator::externalServices());
+    const auto paired = AVServiceLocator::match(displays, AVServiceLocator::externalServices(),
+                                                *Platform::displays());
 
     const auto id = [](const char* name) {
         return linux_backend::drmDisplayID(*linux_backend::ConnectorName::parse(name));

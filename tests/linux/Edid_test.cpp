@@ -1,6 +1,6 @@
 #include "EdidSamples.h"
-#include "platform/Edid.h"
-#include "platform/EdidIdentity.h"
+#include "platform/edid/Edid.h"
+#include "platform/edid/EdidIdentity.h"
 
 #include <gmock/gmock.h>
 #include <random>

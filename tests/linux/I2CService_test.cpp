@@ -1,8 +1,8 @@
 #include "DrmBackendFixture.h"
 #include "EdidSamples.h"
 #include "ddc/DDCChannel.h"
-#include "platform/AVServiceLocator.h"
 #include "platform/linux/i2c/I2COpener.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "platform/sim/SimMonitor.h"
 
 #include <cerrno>
@@ -426,7 +426,7 @@ TEST_F(I2CServiceTest, AReconnectToAHandleThatDidNotOpenSaysWhyInsteadOfClaiming
 class ForgedProxy final : public RegistryEntry {
 public:
     explicit ForgedProxy(std::optional<PropertyValue> path) : path_(std::move(path)) {}
-    std::string name() const override { return "DCPAVServiceProxy"; }
+    RegistryNodeKind kind() const override { return RegistryNodeKind::avService; }
     std::optional<PropertyValue> property(std::string_view key) const override {
         return key == linux_backend::DrmRegistry::devicePathKey ? path_ : std::nullopt;
     }

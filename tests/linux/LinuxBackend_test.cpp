@@ -1,8 +1,8 @@
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
 #include "platform/linux/LinuxBackend.h"
 #include "platform/linux/backlight/BacklightSlots.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 

@@ -1,7 +1,7 @@
-#include "platform/Log.h"
 #include "platform/linux/EventThread.h"
 #include "platform/linux/LinuxEvents.h"
 #include "platform/linux/session/LogindSleepWatch.h"
+#include "platform/log/Log.h"
 
 #include <atomic>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
 #include "linux/TestCompositor.h"
-#include "platform/DisplayToggler.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
 #include "platform/linux/LinuxBackend.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
 
@@ -72,10 +72,10 @@ TEST(WaylandBackend, AWaylandSessionGetsTheCompositorsOutputsAndSwitch) {
     const auto online = Platform::displays()->onlineDisplays();
     ASSERT_EQ(online.size(), 2U);
     EXPECT_EQ(Platform::displays()->gammaTableCapacity(online.back()), 256U);
-    ASSERT_TRUE(DisplayToggler::setEnabled(online.back(), false));
+    ASSERT_TRUE(DisplayToggler::setEnabled(*backend->displays(), online.back(), false));
     EXPECT_FALSE(compositor->head("DP-2").value().enabled);
     EXPECT_EQ(Platform::displays()->onlineDisplays(), std::vector{online.front()});
-    ASSERT_TRUE(DisplayToggler::setEnabled(online.back(), true));
+    ASSERT_TRUE(DisplayToggler::setEnabled(*backend->displays(), online.back(), true));
     EXPECT_TRUE(compositor->head("DP-2").value().enabled);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
 #include "platform/linux/wayland/WaylandDisplays.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <algorithm>
 #include <chrono>

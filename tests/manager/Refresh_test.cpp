@@ -1,7 +1,7 @@
 #include "manager/DisplayManager.h"
 #include "model/Store.h"
-#include "platform/DisplayToggler.h"
-#include "platform/Platform.h"
+#include "platform/locator/DisplayToggler.h"
+#include "platform/seam/Platform.h"
 #include "support/ManagerFixture.h"
 
 #include <gmock/gmock.h>
@@ -112,7 +112,7 @@ TEST_F(RefreshTest, AMonitorThatLeavesWhileShownGetsAHotPlugTime) {
     startManager();
     clock.advance(5s);
 
-    ASSERT_TRUE(DisplayToggler::setEnabled(lab->displayID(1), false));
+    ASSERT_TRUE(DisplayToggler::setEnabled(*lab->displayServices(), lab->displayID(1), false));
     manager->refresh();
 
     EXPECT_EQ(manager->hotPlugPulses.get().size(), 1U);

@@ -1,7 +1,7 @@
 #include "ddc/MCCS.h"
 #include "model/ExternalDisplay.h"
 #include "model/Store.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "support/ModelFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 #include "model/BrightnessSettings.h"
 #include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
-#include "platform/FileDefaults.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
+#include "platform/store/FileDefaults.h"
 #include "support/ScratchFolder.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "model/SoftwareDimmer.h"
 #include "model/Store.h"
-#include "platform/FileDefaults.h"
+#include "platform/store/FileDefaults.h"
 #include "support/LabFixture.h"
 #include "support/ScratchFolder.h"
 
@@ -21,7 +21,7 @@ protected:
     }
 
     std::unique_ptr<SoftwareDimmer> dimmer(DisplayID display, const std::string& key = "k") {
-        return std::make_unique<SoftwareDimmer>(display, key, baseTables);
+        return std::make_unique<SoftwareDimmer>(display, key, baseTables, lab->displayServices());
     }
 
     std::vector<GammaTables> writes() const { return lab->gammaWrites(id); }

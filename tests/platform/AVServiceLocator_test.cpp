@@ -1,4 +1,4 @@
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "support/LabFixture.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +113,30 @@ TEST_F(AVServiceLocatorTest, PropertiesOfTheWrongKindCountAsAbsent) {
     EXPECT_EQ(entries[2].edidUUID, std::nullopt);
 }
 
+TEST_F(AVServiceLocatorTest, TheWalkGoesByEachNodesKindNotItsName) {
+    Node namedFramebufferOfNoKind = framebuffer("AAAA", 1, "Ignored");
+    namedFramebufferOfNoKind.kind = RegistryNodeKind::other;
+    Node framebufferOfAnyName = framebuffer("BBBB", 2, "Second");
+    framebufferOfAnyName.name = "card0-HDMI-A-1";
+    framebufferOfAnyName.kind = RegistryNodeKind::framebuffer;
+    Node serviceOfAnyName = proxy("External", 1);
+    serviceOfAnyName.name = "i2c-7";
+    serviceOfAnyName.kind = RegistryNodeKind::avService;
+    lab->setRegistryLayout({
+        namedFramebufferOfNoKind,
+        proxy("External", 0),
+        framebufferOfAnyName,
+        serviceOfAnyName,
+    });
+
+    const auto entries = AVServiceLocator::externalServices();
+
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].edidUUID, std::nullopt);
+    EXPECT_EQ(entries[1].edidUUID, "BBBB");
+    EXPECT_EQ(entries[1].productName, "Second");
+}
+
 TEST_F(AVServiceLocatorTest, AnUnwalkableRegistryOrMissingServiceCreationGivesNoEntries) {
     lab->setRegistryAvailable(false);
     EXPECT_TRUE(AVServiceLocator::externalServices().empty());
@@ -150,7 +174,8 @@ protected:
     paired(const std::vector<DisplayID>& displays,
            const std::vector<AVServiceLocator::Entry>& entries) {
         std::map<DisplayID, std::optional<std::string>> result;
-        for (const auto& [id, match] : AVServiceLocator::match(displays, entries)) {
+        for (const auto& [id, match] :
+             AVServiceLocator::match(displays, entries, *lab->displayServices())) {
             result[id] = match.edidUUID;
         }
         return result;
@@ -181,7 +206,7 @@ TEST_F(MatchTest, ALoneEntryPairsWithTheFirstDisplayLeft) {
     EXPECT_EQ(paired({4}, {entry(std::nullopt, std::nullopt)}), (Map{{4, std::nullopt}}));
     // The entry matches only display 3, but display 2 is considered first.
     EXPECT_EQ(paired({2, 3}, {entry("10AC3412", 200)}), (Map{{2, "10AC3412"}}));
-    EXPECT_TRUE(AVServiceLocator::match({2}, {}).empty());
+    EXPECT_TRUE(AVServiceLocator::match({2}, {}, *lab->displayServices()).empty());
 }
 
 TEST_F(MatchTest, EachEntryIsUsedOnce) {

@@ -1,5 +1,5 @@
-#include "platform/BuiltInDisplay.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/BuiltInDisplay.h"
+#include "platform/locator/PrivateAPI.h"
 #include "support/LabFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/AtomicFile.h"
-#include "platform/FileDefaults.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/VirtualLoop.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabEvents.h"
 #include "runtime/VirtualLoop.h"
 #include "support/LabFixture.h"

@@ -1,5 +1,5 @@
 #include "LabEventsFixture.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "runtime/SerialQueue.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "platform/AtomicFile.h"
-#include "platform/DefaultsFile.h"
-#include "platform/FileDefaults.h"
-#include "platform/FileDescriptor.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/seam/FileDescriptor.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/DefaultsFile.h"
+#include "platform/store/FileDefaults.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>

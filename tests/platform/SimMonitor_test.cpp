@@ -1,4 +1,4 @@
-#include "platform/DDCWire.h"
+#include "platform/locator/DDCWire.h"
 #include "platform/sim/SimMonitor.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/ZonePlaces.h"
+#include "platform/zone/ZonePlaces.h"
 #include "support/ScratchFolder.h"
 
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "SoakInvariants.h"
 #include "SoakLab.h"
-#include "platform/Platform.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -63,7 +63,7 @@ void FaultSoak::startManager() {
     lab_->install();
     baseTables_ = std::make_shared<GammaBaseTables>();
     firstRefresh_.reset();
-    manager_ = DisplayManager::create(ModelContext{loop_, pacing_, baseTables_});
+    manager_ = DisplayManager::create(ModelContext{loop_, pacing_, baseTables_, lab_->services()});
     if (firstRefresh_) {
         refreshed(*firstRefresh_);
     }

@@ -8,8 +8,8 @@
 #include "SoakSettings.h"
 #include "manager/DisplayManager.h"
 #include "model/GammaBaseTables.h"
-#include "platform/FileDefaults.h"
 #include "platform/sim/Lab.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/VirtualLoop.h"
 #include "support/ScratchFolder.h"
 

@@ -1,8 +1,8 @@
 #include "SoakAgreement.h"
 
 #include "ddc/DDCReplies.h"
-#include "platform/DDCWire.h"
-#include "platform/Platform.h"
+#include "platform/locator/DDCWire.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "SoakInvariants.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <charconv>

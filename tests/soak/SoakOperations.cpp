@@ -1,6 +1,6 @@
 #include "FaultSoak.h"
 #include "SoakLab.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manager/DisplayManager.h"
-#include "platform/UserDefaults.h"
+#include "platform/seam/UserDefaults.h"
 #include "runtime/Observable.h"
 
 #include <map>

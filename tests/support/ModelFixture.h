@@ -2,7 +2,7 @@
 
 #include "model/ExternalDisplay.h"
 #include "model/ModelContext.h"
-#include "platform/AVServiceLocator.h"
+#include "platform/locator/AVServiceLocator.h"
 #include "runtime/VirtualLoop.h"
 #include "support/LabFixture.h"
 
@@ -13,7 +13,7 @@ namespace glowmere::testing {
 // A lab on the virtual clock with a main loop for the models' tasks.
 class ModelTest : public LabTest {
 protected:
-    ModelContext context() { return {loop, clock, baseTables}; }
+    ModelContext context() { return {loop, clock, baseTables, lab->services()}; }
 
     // The model of the lab's monitor at the index, reached over its AV service.
     std::shared_ptr<ExternalDisplay> display(std::size_t index,

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "support/LabFixture.h"
 #include "ui/Application.h"
@@ -98,7 +98,7 @@ TEST_F(ApplicationTest, QuitDuringTheFirstLoadEndsEveryQueueBeforeTheInterfaceGo
     int endedHooks = 0;
     holdTheFirstTransferUntilTheEnd(1);
     {
-        Application application(clock, {{}, [&] { ++endedHooks; }, {}, {}},
+        Application application(clock, lab->services(), {{}, [&] { ++endedHooks; }, {}, {}},
                                 Application::Presence::window);
         quitButton_ = &application.controller()->content().quitButton();
         QTimer poll;

@@ -1,5 +1,5 @@
 #include "UiFixture.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
 #include "ui/cards/CardControls.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/cards/ControlModeMenu.h"

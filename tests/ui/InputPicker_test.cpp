@@ -4,13 +4,41 @@
 #include "ui/controls/InputPicker.h"
 #include "ui/style/SymbolView.h"
 
+#include <QEvent>
 #include <QPointer>
+#include <QRect>
 #include <gmock/gmock.h>
 
 namespace glowmere::ui {
 namespace {
 
 using ::testing::ElementsAre;
+
+// Counts the places a widget is given: each Move or Resize that leaves it
+// with a geometry other than the last one seen.
+class PlacementCounter final : public QObject {
+public:
+    explicit PlacementCounter(QWidget& widget) : widget_(widget) {
+        widget.installEventFilter(this);
+    }
+    int placements() const { return placements_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            widget_.geometry() != last_) {
+            last_ = widget_.geometry();
+            ++placements_;
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    QRect last_;
+    int placements_ = 0;
+};
 
 class InputPickerTest : public testing::CardTest {
 protected:
@@ -104,14 +132,15 @@ TEST_F(InputPickerTest, AGridOfThousandsOfInputsIsLaidOutOnceWhenWhole) {
     for (std::uint16_t input = 1; input <= 3000; ++input) {
         many.push_back(input);
     }
-    const int passesBefore = grid.layoutPasses();
 
     model->feature(0x60)->options.set(many);
+    ASSERT_EQ(grid.buttons().size(), many.size());
+    const PlacementCounter last(*grid.buttons().back());
     settle();
 
-    EXPECT_EQ(grid.buttons().size(), many.size());
-    // The grid's own pass, and one more at the height the card then gives it.
-    EXPECT_LE(grid.layoutPasses() - passesBefore, 2);
+    // The grid's own pass, and at most one more at the height the card then gives it.
+    EXPECT_GE(last.placements(), 1);
+    EXPECT_LE(last.placements(), 2);
     EXPECT_EQ(grid.buttons().back()->geometry().top(),
               (3000 / grid.columnCount() - 1) * (grid.buttons().front()->height() + 6));
 }

@@ -1,6 +1,6 @@
 #include "PopoverFixture.h"
 #include "model/Store.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
 #include "platform/sim/LabFile.h"
 #include "ui/cards/CardControls.h"
 #include "ui/cards/CardHeader.h"

@@ -1,8 +1,8 @@
 #include "PopoverFixture.h"
 #include "model/Store.h"
-#include "platform/FileDefaults.h"
-#include "platform/Platform.h"
 #include "platform/linux/session/AutostartLoginItem.h"
+#include "platform/seam/Platform.h"
+#include "platform/store/FileDefaults.h"
 #include "support/ScratchFolder.h"
 #include "ui/cards/CardControls.h"
 #include "ui/controls/BusyIndicator.h"
@@ -46,8 +46,8 @@ protected:
         lab->install();
     }
     void useLoginItem(std::shared_ptr<LoginItem> item) {
-        Platform::install({lab->registry(), lab->displayServices(), Platform::defaults(),
-                           lab->events(), std::move(item)});
+        lab->useLoginItem(std::move(item));
+        lab->install();
     }
 
     SettingsView& openSettings() {
@@ -282,13 +282,13 @@ TEST_F(SettingsViewTest, AFailedLoginChangeShowsTheItemsRealStateAndTheLastFailu
          ""},
     };
     useDisplays({});
-    startManager();
     int round = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path config = folder.path() / ("config-" + std::to_string(round++));
         c.obstruct(config / "autostart");
         useLoginItem(std::make_shared<linux_backend::AutostartLoginItem>(config));
+        startManager();
         SettingsView view(*manager);
 
         view.openAtLogin().click();

@@ -1,5 +1,5 @@
 #include "PopoverFixture.h"
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabFile.h"
 #include "ui/popover/Popover.h"
 #include "ui/settings/SettingsView.h"

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/logic/popover/PopoverPlacement.h"
 #include "ui/logic/popover/PopoverSizing.h"

@@ -1,6 +1,6 @@
 #include "bus/protocol/SessionCallers.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusReply>

@@ -1,6 +1,6 @@
 #include "platform/linux/EventThread.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FileDescriptor.h"
 #include "platform/linux/EventSource.h"
+#include "platform/seam/FileDescriptor.h"
 
 #include <memory>
 #include <thread>

@@ -1,6 +1,5 @@
 #include "platform/linux/LinuxBackend.h"
 
-#include "platform/Platform.h"
 #include "platform/linux/LinuxEvents.h"
 #include "platform/linux/backlight/BacklightSlots.h"
 #include "platform/linux/diagnosis/LinuxInspector.h"
@@ -14,6 +13,7 @@
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
+#include "platform/seam/Platform.h"
 
 namespace glowmere::linux_backend {
 
@@ -93,9 +93,11 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         places.root, I2CNodes::processIdentity(), kernelI2CSystem(), environment,
         LinuxInspector::Session{backend->displaySource_, backend->displays_,
                                 backend->lightSensor_ != nullptr});
-    Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
-                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
-                       std::move(inspector)});
+    backend->services_ =
+        withStandIns({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
+                      backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
+                      std::move(inspector)});
+    Platform::install(backend->services_);
     PrivateAPI::install(std::move(slots));
     return backend;
 }

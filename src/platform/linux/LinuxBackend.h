@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/FileDefaults.h"
-#include "platform/LightSensor.h"
-#include "platform/LoginItem.h"
-#include "platform/Registry.h"
 #include "platform/linux/MachineName.h"
 #include "platform/linux/drm/DrmConnectors.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/LightSensor.h"
+#include "platform/seam/LoginItem.h"
+#include "platform/seam/Platform.h"
+#include "platform/seam/Registry.h"
+#include "platform/store/FileDefaults.h"
 #include "runtime/Clock.h"
 
 #include <filesystem>
@@ -61,6 +62,8 @@ public:
     LinuxBackend(const LinuxBackend&) = delete;
     LinuxBackend& operator=(const LinuxBackend&) = delete;
 
+    // Every service, with stand-ins for what this computer lacks.
+    const PlatformServices& services() const { return services_; }
     const std::shared_ptr<DisplayServices>& displays() const { return displays_; }
     // Null without a HOME (the settings then live in memory for the run).
     // Its writes wait for a flush until the main loop gives it a scheduler.
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<LightSensor> lightSensor_;
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
+    PlatformServices services_;
 };
 
 } // namespace glowmere::linux_backend

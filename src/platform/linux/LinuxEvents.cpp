@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxEvents.h"
 
-#include "platform/Log.h"
 #include "platform/linux/session/LogindSleepWatch.h"
+#include "platform/log/Log.h"
 
 namespace glowmere::linux_backend {
 

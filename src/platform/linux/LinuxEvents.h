@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/SystemEvents.h"
 #include "platform/linux/EventThread.h"
 #include "platform/linux/drm/UdevDrmMonitor.h"
+#include "platform/seam/SystemEvents.h"
 #include "runtime/ConcurrentSignal.h"
 
 #include <functional>

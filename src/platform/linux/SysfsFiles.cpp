@@ -1,6 +1,6 @@
 #include "platform/linux/SysfsFiles.h"
 
-#include "platform/FileDescriptor.h"
+#include "platform/seam/FileDescriptor.h"
 
 #include <algorithm>
 #include <fcntl.h>

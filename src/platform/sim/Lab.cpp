@@ -1,6 +1,6 @@
 #include "platform/sim/Lab.h"
 
-#include "platform/Platform.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabDisplays.h"
 #include "platform/sim/LabInspector.h"
 #include "platform/sim/LabRegistry.h"
@@ -183,15 +183,23 @@ void Lab::useLightSensor(std::shared_ptr<LightSensor> sensor) {
     lightSensor_ = std::move(sensor);
 }
 
+void Lab::useLoginItem(std::shared_ptr<LoginItem> item) {
+    loginItem_ = std::move(item);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
 
-void Lab::install() {
-    Platform::install(
+PlatformServices Lab::services() const {
+    return withStandIns(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_, inspector_});
+         events_, loginItem_, panel_ ? panel_->machine : std::nullopt, lightSensor_, inspector_});
+}
+
+void Lab::install() {
+    Platform::install(services());
     PrivateAPI::install(slots());
 }
 

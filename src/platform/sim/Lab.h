@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/HostFacts.h"
-#include "platform/LightSensor.h"
-#include "platform/MemoryDefaults.h"
-#include "platform/PrivateAPI.h"
-#include "platform/Registry.h"
+#include "platform/locator/PrivateAPI.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/HostFacts.h"
+#include "platform/seam/LightSensor.h"
+#include "platform/seam/Registry.h"
 #include "platform/sim/LabEvents.h"
 #include "platform/sim/LabSpec.h"
 #include "platform/sim/SimMonitor.h"
+#include "platform/store/MemoryDefaults.h"
 #include "runtime/Clock.h"
 
 #include <functional>
@@ -38,8 +38,10 @@ public:
 
     static std::shared_ptr<Lab> create(LabSpec spec, Clock& clock);
 
-    // Makes this lab the host of the program: registry, displays, events and
-    // slots.
+    // The lab's host services: registry, displays, settings, events, the
+    // machine's name and light sensor.
+    PlatformServices services() const;
+    // Makes this lab the host of the program: its services and its slots.
     void install();
     PrivateAPI::Slots slots();
 
@@ -69,6 +71,8 @@ public:
     void useDefaults(std::shared_ptr<UserDefaults> defaults);
     // A light sensor to install with the lab; by default it has none.
     void useLightSensor(std::shared_ptr<LightSensor> sensor);
+    // A login item to install with the lab; by default it has none.
+    void useLoginItem(std::shared_ptr<LoginItem> item);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -113,12 +117,15 @@ public:
     // A registry that cannot be walked, for tests.
     void setRegistryAvailable(bool available);
 
-    // One node of a scripted registry: a proxy node names the monitor whose
-    // service it creates.
+    // One node of a scripted registry: an AV service node names the monitor
+    // whose service it creates. A node without a kind takes the one its name
+    // gives in the older layouts (RegistryNodes::kindNamed), so scripts that
+    // name their nodes "AppleCLCD2" or "DCPAVServiceProxy" still read.
     struct RegistryNode {
         std::string name;
         PropertyDictionary properties;
         std::optional<std::size_t> monitor;
+        std::optional<RegistryNodeKind> kind{};
     };
     // Replaces the registry the lab derives from its monitors with these
     // nodes, in walk order (whether their monitors are plugged in or not); an
@@ -187,6 +194,7 @@ private:
     std::shared_ptr<UserDefaults> installedDefaults_;
     std::shared_ptr<LightSensor> lightSensor_;
     const std::shared_ptr<const HostInspector> inspector_;
+    std::shared_ptr<LoginItem> loginItem_;
 
     struct Gamma {
         std::uint32_t capacity;

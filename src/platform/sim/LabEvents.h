@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/SystemEvents.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/SystemEvents.h"
 #include "runtime/ConcurrentSignal.h"
 #include "runtime/Observable.h"
 #include "runtime/SerialQueue.h"

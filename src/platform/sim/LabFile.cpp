@@ -1,6 +1,6 @@
 #include "platform/sim/LabFile.h"
 
-#include "platform/EdidIdentity.h"
+#include "platform/edid/EdidIdentity.h"
 #include "platform/sim/DefaultLab.h"
 
 #include <charconv>

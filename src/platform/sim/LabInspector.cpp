@@ -1,6 +1,6 @@
 #include "platform/sim/LabInspector.h"
 
-#include "platform/DDCWire.h"
+#include "platform/locator/DDCWire.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "platform/sim/LabRegistry.h"
 
-#include "platform/EdidIdentity.h"
-#include "platform/RegistryNodes.h"
+#include "platform/edid/EdidIdentity.h"
+#include "platform/locator/RegistryNodes.h"
 #include "platform/sim/Lab.h"
 
 namespace glowmere::sim {
@@ -14,12 +14,11 @@ PropertyValue text(std::string value) {
 // A registry node of the lab; proxies know the monitor behind them.
 class LabNode final : public RegistryEntry {
 public:
-    LabNode(std::string name, PropertyDictionary properties,
+    LabNode(RegistryNodeKind kind, PropertyDictionary properties,
             std::shared_ptr<SimMonitor> monitor = {})
-        : name_(std::move(name)), properties_(std::move(properties)), monitor_(std::move(monitor)) {
-    }
+        : kind_(kind), properties_(std::move(properties)), monitor_(std::move(monitor)) {}
 
-    std::string name() const override { return name_; }
+    RegistryNodeKind kind() const override { return kind_; }
     std::optional<PropertyValue> property(std::string_view key) const override {
         const auto found = properties_.find(key);
         if (found == properties_.end()) {
@@ -30,7 +29,7 @@ public:
     const std::shared_ptr<SimMonitor>& monitor() const { return monitor_; }
 
 private:
-    std::string name_;
+    RegistryNodeKind kind_;
     PropertyDictionary properties_;
     std::shared_ptr<SimMonitor> monitor_;
 };
@@ -100,8 +99,9 @@ std::unique_ptr<RegistryIterator> LabRegistry::createIterator() const {
         if (node.monitor && *node.monitor < lab->monitors_.size()) {
             monitor = lab->monitors_[*node.monitor].device;
         }
-        nodes.push_back(std::make_unique<LabNode>(std::move(node.name), std::move(node.properties),
-                                                  std::move(monitor)));
+        const RegistryNodeKind kind = node.kind.value_or(RegistryNodes::kindNamed(node.name));
+        nodes.push_back(
+            std::make_unique<LabNode>(kind, std::move(node.properties), std::move(monitor)));
     }
     return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
 }
@@ -121,8 +121,9 @@ std::vector<Lab::RegistryNode> Lab::derivedRegistryLayout() const {
         PropertyDictionary panel;
         panel.emplace("EDID UUID",
                       text(EdidIdentity::standardEdidUUID(builtInVendor, builtInProduct)));
-        nodes.push_back({"AppleCLCD2", std::move(panel), std::nullopt});
-        nodes.push_back({"DCPAVServiceProxy", proxyProperties("Embedded"), std::nullopt});
+        nodes.push_back({"panel", std::move(panel), std::nullopt, RegistryNodeKind::framebuffer});
+        nodes.push_back({"panel AV service", proxyProperties("Embedded"), std::nullopt,
+                         RegistryNodeKind::avService});
     }
     const std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < monitors_.size(); ++i) {
@@ -130,9 +131,10 @@ std::vector<Lab::RegistryNode> Lab::derivedRegistryLayout() const {
             continue;
         }
         nodes.push_back({"dispext", {}, std::nullopt});
+        nodes.push_back({"framebuffer", framebufferProperties(monitors_[i].device->spec()),
+                         std::nullopt, RegistryNodeKind::framebuffer});
         nodes.push_back(
-            {"AppleCLCD2", framebufferProperties(monitors_[i].device->spec()), std::nullopt});
-        nodes.push_back({"DCPAVServiceProxy", proxyProperties("External"), i});
+            {"AV service", proxyProperties("External"), i, RegistryNodeKind::avService});
         nodes.push_back({"IOAVServiceUserClient", {}, std::nullopt});
     }
     return nodes;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AVService.h"
-#include "platform/Registry.h"
+#include "platform/seam/AVService.h"
+#include "platform/seam/Registry.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 #include "runtime/Clock.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LightSensor.h"
+#include "platform/seam/LightSensor.h"
 
 #include <memory>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "platform/sim/SimMonitor.h"
 
-#include "platform/DDCWire.h"
+#include "platform/locator/DDCWire.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "ui/cards/BuiltInCard.h"
 
-#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/cards/CardHeader.h"
 #include "ui/controls/ValueSlider.h"
@@ -10,11 +9,12 @@
 
 namespace glowmere::ui {
 
-BuiltInCard::BuiltInCard(std::shared_ptr<BuiltInDisplay> display, QWidget* parent)
+BuiltInCard::BuiltInCard(std::shared_ptr<BuiltInDisplay> display,
+                         std::optional<std::string> machineName, QWidget* parent)
     : Card(parent), display_(std::move(display)),
       header_(new CardHeader(
           translated("Built-in Display"),
-          QString::fromStdString(logic::BuiltInCard::subtitle(Platform::machineName())),
+          QString::fromStdString(logic::BuiltInCard::subtitle(std::move(machineName))),
           "laptopcomputer")),
       slider_(new ValueSlider(
           "sun.max.fill", 0, 1, ValueSlider::Format::percent(),

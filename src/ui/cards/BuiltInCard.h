@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BuiltInDisplay.h"
+#include "platform/locator/BuiltInDisplay.h"
 #include "runtime/Observable.h"
 #include "ui/cards/Card.h"
 
@@ -17,7 +17,9 @@ class BuiltInCard : public Card {
     Q_OBJECT
 
 public:
-    explicit BuiltInCard(std::shared_ptr<BuiltInDisplay> display, QWidget* parent = nullptr);
+    // The machine's name, when the host tells it, is the card's subtitle.
+    BuiltInCard(std::shared_ptr<BuiltInDisplay> display, std::optional<std::string> machineName,
+                QWidget* parent = nullptr);
 
     const std::shared_ptr<BuiltInDisplay>& display() const { return display_; }
     CardHeader& header() const { return *header_; }

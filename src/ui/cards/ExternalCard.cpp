@@ -1,7 +1,7 @@
 #include "ui/cards/ExternalCard.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/PrivateAPI.h"
+#include "platform/locator/PrivateAPI.h"
 #include "ui/Translation.h"
 #include "ui/cards/CardControls.h"
 #include "ui/cards/CardHeader.h"

@@ -92,7 +92,6 @@ void AdaptiveGridLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const int columns = logic::InputPicker::columnCount(rect.width(), columns_);
     columnCount_ = columns;
-    ++passes_;
     const int height = rowHeight();
     const double cellWidth =
         static_cast<double>(rect.width() - (columns - 1) * columns_.spacing) / columns;

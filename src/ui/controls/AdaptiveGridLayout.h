@@ -21,8 +21,6 @@ public:
 
     // The number of columns of the last layout pass.
     int columnCount() const { return columnCount_; }
-    // How many layout passes placed the items.
-    int passes() const { return passes_; }
     // Takes every item out at once (their widgets stay), for a rebuild.
     void clear();
     // Widens the columns' minimum (never below the one it was made with),
@@ -49,7 +47,6 @@ private:
     logic::InputPicker::Columns columns_;
     int rowSpacing_;
     int columnCount_ = 1;
-    int passes_ = 0;
     QList<QLayoutItem*> items_;
     // The tallest item's height, until the items or their hints change.
     mutable std::optional<int> rowHeight_;

@@ -85,10 +85,6 @@ void InputPicker::sync() {
     setUpdatesEnabled(true);
 }
 
-int InputPicker::layoutPasses() const {
-    return grid_->passes();
-}
-
 void InputPicker::widenColumns() {
     // Columns wide enough for every name in its selected face: choosing an
     // input never shortens its name.

@@ -29,8 +29,6 @@ public:
 
     std::vector<InputButton*> buttons() const { return buttons_; }
     int columnCount() const;
-    // How many layout passes the grid has had.
-    int layoutPasses() const;
 
 private:
     // Fits the columns to the widest name.

@@ -1,7 +1,7 @@
 #include "ui/popover/MenuContent.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/AppIdentity.h"
+#include "platform/seam/AppIdentity.h"
 #include "ui/Translation.h"
 #include "ui/Views.h"
 #include "ui/cards/BuiltInCard.h"
@@ -308,7 +308,7 @@ void MenuContent::sync() {
         case List::Kind::external:
             return new ExternalCard(manager_, row.display);
         case List::Kind::builtIn:
-            return new BuiltInCard(row.builtIn);
+            return new BuiltInCard(row.builtIn, manager_.context().platform.machineName);
         case List::Kind::noMonitor:
             break;
         }

@@ -1,7 +1,6 @@
 #include "ui/settings/SettingsView.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/ToggleSwitch.h"
@@ -31,10 +30,10 @@ constexpr int margin = 20;
 } // namespace
 
 SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
-    : QWidget(parent), manager_(manager), loginItem_(Platform::loginItem()), login_(*loginItem_),
-      scroll_(new QScrollArea), form_(new QWidget), openAtLogin_(new ToggleSwitch),
-      trayIcon_(new QComboBox), loginError_(new QLabel), sections_(new KeyedStack(20)),
-      noMonitorSection_(nullptr),
+    : QWidget(parent), manager_(manager), loginItem_(manager.context().platform.loginItem),
+      login_(*loginItem_), scroll_(new QScrollArea), form_(new QWidget),
+      openAtLogin_(new ToggleSwitch), trayIcon_(new QComboBox), loginError_(new QLabel),
+      sections_(new KeyedStack(20)), noMonitorSection_(nullptr),
       noMonitor_(new QLabel(translated("Connect an external monitor to set it up."))) {
     setObjectName("settingsView");
     auto* outer = new QVBoxLayout(this);
@@ -68,10 +67,10 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
         trayIcon_->addItem(QString::fromStdString(Styles::title(style)), static_cast<int>(style));
     }
     trayIcon_->setCurrentIndex(
-        trayIcon_->findData(static_cast<int>(Styles::load(*Platform::defaults()))));
+        trayIcon_->findData(static_cast<int>(Styles::load(*manager_.context().platform.defaults))));
     general->addLabelledRow(translated("Tray icon"), trayIcon_);
     connect(trayIcon_, &QComboBox::activated, this, [this](int index) {
-        Styles::save(*Platform::defaults(),
+        Styles::save(*manager_.context().platform.defaults,
                      static_cast<logic::TrayIconStyle>(trayIcon_->itemData(index).toInt()));
         Q_EMIT trayIconStyleChanged();
     });

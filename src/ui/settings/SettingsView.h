@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LoginItem.h"
+#include "platform/seam/LoginItem.h"
 #include "runtime/Observable.h"
 #include "ui/logic/settings/LoginToggle.h"
 

@@ -1,6 +1,6 @@
 #include "ui/tray/DBusMenuExporter.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <QAction>
 #include <QActionGroup>

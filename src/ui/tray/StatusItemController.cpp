@@ -1,8 +1,8 @@
 #include "ui/tray/StatusItemController.h"
 
 #include "manager/DisplayManager.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/logic/tray/TrayBrightness.h"
@@ -269,8 +269,8 @@ void StatusItemController::buildTrayIcon(bool notifier) {
         restyleTrayIcon();
         return;
     }
-    tray_ = std::make_unique<QSystemTrayIcon>(
-        MenuBarIcon::trayIcon(logic::TrayIconStyles::load(*Platform::defaults()), panelShade()));
+    tray_ = std::make_unique<QSystemTrayIcon>(MenuBarIcon::trayIcon(
+        logic::TrayIconStyles::load(*manager_.context().platform.defaults), panelShade()));
     tray_->setToolTip(translated("Glowmere"));
     tray_->setContextMenu(trayMenu_.get());
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
@@ -317,7 +317,7 @@ void StatusItemController::restyleTrayIcon() {
     if (!hasIcon()) {
         return;
     }
-    const auto style = logic::TrayIconStyles::load(*Platform::defaults());
+    const auto style = logic::TrayIconStyles::load(*manager_.context().platform.defaults);
     const QIcon icon = MenuBarIcon::trayIcon(style, panelShade());
     if (tray_) {
         tray_->setIcon(icon);

@@ -1,6 +1,6 @@
 #include "ui/tray/StatusNotifierItem.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "ui/tray/DBusMenuExporter.h"
 
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
 #include "platform/linux/backlight/Backlight.h"
 
-#include "platform/FileDescriptor.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
+#include "platform/seam/FileDescriptor.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PrivateAPI.h"
 #include "platform/linux/backlight/Backlight.h"
+#include "platform/locator/PrivateAPI.h"
 
 #include <cstdint>
 #include <functional>

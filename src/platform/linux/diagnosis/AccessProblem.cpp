@@ -1,10 +1,10 @@
 #include "platform/linux/diagnosis/AccessProblem.h"
 
-#include "platform/I2CAccess.h"
 #include "platform/linux/SysfsFiles.h"
 #include "platform/linux/diagnosis/AccountFiles.h"
 #include "platform/linux/diagnosis/I2CNodes.h"
 #include "platform/linux/diagnosis/UdevRules.h"
+#include "platform/locator/I2CAccess.h"
 
 #include <algorithm>
 #include <cerrno>

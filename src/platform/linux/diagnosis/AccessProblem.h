@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/HostFacts.h"
 #include "platform/linux/diagnosis/I2CNodes.h"
 #include "platform/linux/i2c/I2CDevicePath.h"
+#include "platform/seam/HostFacts.h"
 
 #include <filesystem>
 #include <string>

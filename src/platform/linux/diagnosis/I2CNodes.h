@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/HostFacts.h"
 #include "platform/linux/diagnosis/AccountFiles.h"
 #include "platform/linux/i2c/I2CSystem.h"
+#include "platform/seam/HostFacts.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
-#include "platform/HostFacts.h"
 #include "platform/linux/diagnosis/I2CNodes.h"
 #include "platform/linux/i2c/I2CSystem.h"
+#include "platform/seam/DisplayServices.h"
+#include "platform/seam/HostFacts.h"
 
 #include <filesystem>
 #include <functional>

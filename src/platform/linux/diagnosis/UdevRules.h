@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HostFacts.h"
+#include "platform/seam/HostFacts.h"
 
 #include <filesystem>
 

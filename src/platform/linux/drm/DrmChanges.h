@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
 #include "platform/linux/ReconfigurationHub.h"
 #include "platform/linux/drm/UdevDrmMonitor.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstdint>
 #include <memory>

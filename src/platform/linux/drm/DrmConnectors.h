@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
 #include "platform/linux/i2c/I2CDevicePath.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/linux/drm/DrmRegistry.h"
 
-#include "platform/Log.h"
-#include "platform/RegistryNodes.h"
+#include "platform/locator/RegistryNodes.h"
+#include "platform/log/Log.h"
 
 #include <vector>
 
@@ -11,10 +11,10 @@ namespace {
 
 class DrmNode final : public RegistryEntry {
 public:
-    DrmNode(std::string name, PropertyDictionary properties)
-        : name_(std::move(name)), properties_(std::move(properties)) {}
+    DrmNode(RegistryNodeKind kind, PropertyDictionary properties)
+        : kind_(kind), properties_(std::move(properties)) {}
 
-    std::string name() const override { return name_; }
+    RegistryNodeKind kind() const override { return kind_; }
     std::optional<PropertyValue> property(std::string_view key) const override {
         const auto found = properties_.find(key);
         if (found == properties_.end()) {
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    const std::string name_;
+    const RegistryNodeKind kind_;
     const PropertyDictionary properties_;
 };
 
@@ -49,8 +49,7 @@ std::unique_ptr<RegistryEntry> framebuffer(const DrmConnector& connector, const 
         {Edid::uuid(edid), Edid::effectiveSerial(edid), edid.manufacturerID, edid.productCode,
          edid.productName});
     properties.emplace("Connector", text(connector.name.sysfsName()));
-    return std::make_unique<DrmNode>(std::string(RegistryNodes::framebufferName),
-                                     std::move(properties));
+    return std::make_unique<DrmNode>(RegistryNodeKind::framebuffer, std::move(properties));
 }
 
 std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
@@ -59,7 +58,7 @@ std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
     if (connector.bus) {
         properties.emplace(std::string(DrmRegistry::devicePathKey), text(connector.bus->text()));
     }
-    return std::make_unique<DrmNode>(std::string(RegistryNodes::proxyName), std::move(properties));
+    return std::make_unique<DrmNode>(RegistryNodeKind::avService, std::move(properties));
 }
 
 } // namespace

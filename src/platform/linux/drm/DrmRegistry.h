@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Edid.h"
-#include "platform/Registry.h"
+#include "platform/edid/Edid.h"
 #include "platform/linux/drm/DrmConnectors.h"
+#include "platform/seam/Registry.h"
 
 #include <filesystem>
 #include <mutex>
@@ -16,7 +16,7 @@ namespace glowmere::linux_backend {
 // service locator reads it. Each connected connector with a usable EDID
 // gives two nodes, in connector order:
 //
-//   "AppleCLCD2" (the framebuffer)
+//   a framebuffer node
 //     "EDID UUID"          text, Edid::uuid
 //     "Connector"          text, e.g. "card0-DP-1"
 //     "DisplayAttributes"  { "ProductAttributes": {
@@ -24,7 +24,7 @@ namespace glowmere::linux_backend {
 //                              "ManufacturerID" number
 //                              "ProductID"      number
 //                              "ProductName"    text, when the EDID names it } }
-//   "DCPAVServiceProxy" (the connection's AV service)
+//   an AV service node (the connection's)
 //     "Location"           "External" for DP, HDMI, DVI and VGA connectors,
 //                          "Embedded" for eDP, LVDS, DSI and DPI, else "Other"
 //     "Connector"          text

@@ -1,6 +1,6 @@
 #include "platform/linux/drm/UdevDrmMonitor.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <cerrno>
 #include <charconv>

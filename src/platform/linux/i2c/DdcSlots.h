@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PrivateAPI.h"
 #include "platform/linux/i2c/I2CSystem.h"
+#include "platform/locator/PrivateAPI.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/linux/i2c/I2COpener.h"
 
-#include "platform/Log.h"
 #include "platform/linux/diagnosis/AccessProblem.h"
 #include "platform/linux/i2c/I2CService.h"
+#include "platform/log/Log.h"
 
 namespace glowmere::linux_backend {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/AVService.h"
 #include "platform/linux/i2c/I2CDevicePath.h"
 #include "platform/linux/i2c/I2CService.h"
 #include "platform/linux/i2c/I2CSystem.h"
+#include "platform/seam/AVService.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/linux/i2c/I2CService.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 #include "runtime/Hex.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/AVService.h"
 #include "platform/linux/i2c/I2CDevicePath.h"
 #include "platform/linux/i2c/I2CSystem.h"
+#include "platform/seam/AVService.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "platform/linux/session/AutostartLoginItem.h"
 
-#include "platform/AppIdentity.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileDescriptor.h"
-#include "platform/XdgPaths.h"
 #include "platform/linux/session/DesktopEntry.h"
+#include "platform/seam/AppIdentity.h"
+#include "platform/seam/FileDescriptor.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/XdgPaths.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "platform/linux/session/JournalSink.h"
 
-#include "platform/AppIdentity.h"
+#include "platform/seam/AppIdentity.h"
 
 #include <cstring>
 #include <sys/uio.h>

@@ -1,6 +1,6 @@
 #include "platform/linux/session/LogindBrightness.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 namespace glowmere::linux_backend {
 

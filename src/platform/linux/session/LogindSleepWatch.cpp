@@ -1,6 +1,6 @@
 #include "platform/linux/session/LogindSleepWatch.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <cstring>
 #include <limits>

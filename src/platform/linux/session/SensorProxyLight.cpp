@@ -1,7 +1,7 @@
 #include "platform/linux/session/SensorProxyLight.h"
 
-#include "platform/Log.h"
 #include "platform/linux/EventThread.h"
+#include "platform/log/Log.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/LightSensor.h"
 #include "platform/linux/EventThread.h"
 #include "platform/linux/session/SdBus.h"
+#include "platform/seam/LightSensor.h"
 
 #include <cstdint>
 #include <functional>

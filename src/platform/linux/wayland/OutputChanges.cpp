@@ -1,6 +1,6 @@
 #include "platform/linux/wayland/OutputChanges.h"
 
-#include "platform/DisplayServices.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/linux/wayland/WaylandConnection.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "platform/linux/wayland/WaylandDisplays.h"
 
-#include "platform/Edid.h"
-#include "platform/Log.h"
+#include "platform/edid/Edid.h"
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/wayland/OutputChanges.h"
 #include "platform/linux/wayland/WaylandConfiguration.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 

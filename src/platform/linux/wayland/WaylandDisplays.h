@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
 #include "platform/linux/ReconfigurationHub.h"
 #include "platform/linux/drm/DrmConnectors.h"
 #include "platform/linux/wayland/CompositorOutputs.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <filesystem>
 #include <functional>

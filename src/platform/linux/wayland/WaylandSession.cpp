@@ -1,11 +1,11 @@
 #include "platform/linux/wayland/WaylandSession.h"
 
-#include "platform/Log.h"
 #include "platform/linux/wayland/WaylandConnection.h"
 #include "platform/linux/wayland/kde/KdeOutputs.h"
 #include "platform/linux/wayland/mutter/MutterOutputs.h"
 #include "platform/linux/wayland/wlroots/WlrOutputs.h"
 #include "platform/linux/x11/X11Session.h"
+#include "platform/log/Log.h"
 
 namespace glowmere::linux_backend {
 

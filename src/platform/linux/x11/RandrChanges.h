@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
 #include "platform/linux/x11/RandrLayout.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "platform/linux/x11/RandrConnection.h"
 
-#include "platform/Log.h"
 #include "platform/linux/x11/RandrServer.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "platform/linux/x11/RandrDisplays.h"
 
-#include "platform/Edid.h"
-#include "platform/Log.h"
+#include "platform/edid/Edid.h"
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/x11/RandrConfiguration.h"
 #include "platform/linux/x11/RandrConnection.h"
@@ -9,6 +8,7 @@
 #include "platform/linux/x11/RandrServer.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
 #include "platform/linux/x11/X11Session.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 

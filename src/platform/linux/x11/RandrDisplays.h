@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DisplayServices.h"
 #include "platform/linux/ReconfigurationHub.h"
+#include "platform/seam/DisplayServices.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "platform/linux/x11/RandrEvents.h"
 
-#include "platform/Log.h"
 #include "platform/linux/x11/RandrChanges.h"
 #include "platform/linux/x11/RandrServer.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
+#include "platform/log/Log.h"
 
 #include <array>
 #include <cerrno>

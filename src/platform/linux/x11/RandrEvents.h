@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/FileDescriptor.h"
 #include "platform/linux/ReconfigurationHub.h"
 #include "platform/linux/x11/RandrLayout.h"
 #include "platform/linux/x11/X11Handles.h"
+#include "platform/seam/FileDescriptor.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/linux/x11/RandrServer.h"
 
-#include "platform/Log.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
+#include "platform/log/Log.h"
 
 #include <X11/Xatom.h>
 #include <algorithm>

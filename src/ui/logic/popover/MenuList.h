@@ -2,7 +2,7 @@
 
 #include "model/DisabledDisplay.h"
 #include "model/ExternalDisplay.h"
-#include "platform/BuiltInDisplay.h"
+#include "platform/locator/BuiltInDisplay.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "ui/logic/popover/PopoverSizing.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <cmath>
 

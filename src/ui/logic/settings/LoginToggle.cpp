@@ -1,6 +1,6 @@
 #include "ui/logic/settings/LoginToggle.h"
 
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 namespace glowmere::ui::logic {
 

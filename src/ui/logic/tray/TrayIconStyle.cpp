@@ -1,6 +1,6 @@
 #include "ui/logic/tray/TrayIconStyle.h"
 
-#include "platform/UserDefaults.h"
+#include "platform/seam/UserDefaults.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>

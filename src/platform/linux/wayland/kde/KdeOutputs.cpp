@@ -2,7 +2,7 @@
 
 #include "kde-output-device-v2-client.h"
 #include "kde-output-management-v2-client.h"
-#include "platform/Log.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <wayland-client.h>

@@ -1,7 +1,7 @@
 #include "platform/linux/wayland/mutter/MutterOutputs.h"
 
-#include "platform/Log.h"
 #include "platform/linux/GammaRamp.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "platform/linux/wayland/wlroots/WlrOutputs.h"
 
-#include "platform/FileDescriptor.h"
-#include "platform/Log.h"
 #include "platform/linux/GammaRamp.h"
+#include "platform/log/Log.h"
+#include "platform/seam/FileDescriptor.h"
 #include "wlr-gamma-control-unstable-v1-client.h"
 #include "wlr-output-management-unstable-v1-client.h"
 #include "xdg-output-unstable-v1-client.h"

@@ -268,9 +268,9 @@ void secondStartFirstRead(benchmark::State& state) {
     const auto start = [&] {
         lab->monitor(0).clearTraffic();
         const auto entries = AVServiceLocator::externalServices();
-        const auto display =
-            ExternalDisplay::create(lab->displayID(0), entries.at(0), std::nullopt,
-                                    {loop, clock, std::make_shared<GammaBaseTables>()});
+        const auto display = ExternalDisplay::create(
+            lab->displayID(0), entries.at(0), std::nullopt,
+            {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
         spawn(display->load(false));
         loop.runAll();
         return firstRequestAttempts(lab->monitor(0));

@@ -53,14 +53,12 @@ Outcome inputCheck(const ExternalDisplay& display, std::optional<std::uint16_t> 
     return std::nullopt;
 }
 
-// How long a call waits for a load still running.
-constexpr Duration loadBound = std::chrono::seconds(30);
-
 // Resumes the awaiting task on the display's loop once the display's load
-// state says it is no longer loading, or once the bound has passed.
+// state says it is no longer loading, or once the limit has passed.
 class LoadSettles {
 public:
-    explicit LoadSettles(std::shared_ptr<ExternalDisplay> display) : display_(std::move(display)) {}
+    LoadSettles(std::shared_ptr<ExternalDisplay> display, Duration limit)
+        : display_(std::move(display)), limit_(limit) {}
 
     bool await_ready() const { return !isLoading(*display_); }
     template <typename Promise> void await_suspend(std::coroutine_handle<Promise> handle) {
@@ -75,7 +73,7 @@ public:
                     loop.post([current] { current->resumption->resume(); });
                 }
             });
-        loop.postAfter(loadBound, [waiting] {
+        loop.postAfter(limit_, [waiting] {
             waiting->loadState = {};
             waiting->resumption->resume();
         });
@@ -90,6 +88,7 @@ private:
     };
 
     const std::shared_ptr<ExternalDisplay> display_;
+    const Duration limit_;
 };
 
 // The step of a relative change given in percent of the maximum; never 0
@@ -110,8 +109,8 @@ bool isLoading(const ExternalDisplay& display) {
            (state == ExternalDisplay::LoadState::idle && display.worker);
 }
 
-Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display) {
-    co_await LoadSettles(display);
+Task<> untilLoaded(std::shared_ptr<ExternalDisplay> display, Duration limit) {
+    co_await LoadSettles(display, limit);
 }
 
 Task<Outcome> adjust(std::shared_ptr<ExternalDisplay> display, std::uint8_t code, long delta) {

@@ -10,13 +10,15 @@
 #include "platform/linux/drm/DrmDisplays.h"
 #include "platform/linux/drm/DrmRegistry.h"
 #include "platform/linux/i2c/DdcSlots.h"
-#include "platform/linux/x11/X11Handles.h"
 #include "platform/locator/PrivateAPI.h"
 #include "platform/seam/Platform.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/LabFile.h"
 #include "runtime/Clock.h"
 #include "support/ScratchFolder.h"
+
+// Last: Xlib defines words such as Status as macros.
+#include "platform/linux/x11/X11Handles.h"
 
 #include <fstream>
 #include <gmock/gmock.h>

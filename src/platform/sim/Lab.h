@@ -4,6 +4,7 @@
 #include "platform/seam/DisplayServices.h"
 #include "platform/seam/HostFacts.h"
 #include "platform/seam/LightSensor.h"
+#include "platform/seam/Platform.h"
 #include "platform/seam/Registry.h"
 #include "platform/sim/LabEvents.h"
 #include "platform/sim/LabSpec.h"

@@ -36,7 +36,9 @@ void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     // Options come before the subcommand's operands: the first operand or
-    // "--" ends them, so that a scene may be called "--help".
+    // "--" ends them, so that a scene may be called "--help". After the
+    // subcommand, a word that is not one of these options is the
+    // subcommand's own ("sun --date …", "step up --fine"), for it to judge.
     std::vector<std::string> words;
     bool json = false;
     bool options = true;
@@ -50,7 +52,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         } else if (options && (argument == "--help" || argument == "-h")) {
             printUsage(out);
             return Status::success;
-        } else if (options && argument.starts_with("-") && argument.size() > 1 &&
+        } else if (options && words.empty() && argument.starts_with("-") && argument.size() > 1 &&
                    !std::isdigit(static_cast<unsigned char>(argument[1]))) {
             err << "glowmere ctl: unknown option \"" << printable(argument) << "\"\n";
             printUsage(err);

@@ -167,15 +167,16 @@ TEST_F(ScenesViewTest, TheTrayMenuPausesTheScheduleAndResumesIt) {
     manager->schedules().schedule = Schedule{std::nullopt, {{ScheduleEntry::Kind::time, 0, "Low"}}};
     menu->rebuild();
     EXPECT_THAT(items(*menu),
-                ElementsAre("Left   50%", "Right   50%", "Built-in Display   50%", "---", "Low",
-                            "---", "Pause for an Hour", "Pause until Tomorrow",
-                            "Pause until Resumed", "---", "Settings…", "Quit"));
-    menu->actions().at(8)->trigger();
+                ElementsAre("Open Glowmere", "---", "Left   50%", "Right   50%",
+                            "Built-in Display   50%", "---", "Low", "---", "Pause for an Hour",
+                            "Pause until Tomorrow", "Pause until Resumed", "---", "Settings…",
+                            "Quit"));
+    menu->actions().at(10)->trigger();
     menu->rebuild();
     EXPECT_THAT(items(*menu), ::testing::IsSupersetOf(
                                   {"Paused until resumed", "Resume Schedule and Ambient Light"}));
     EXPECT_TRUE(manager->pause().holds());
-    menu->actions().at(7)->trigger();
+    menu->actions().at(9)->trigger();
     EXPECT_FALSE(manager->pause().holds());
     // Without entries the schedule stops looking at the clock.
     manager->schedules().schedule = Schedule{};

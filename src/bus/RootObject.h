@@ -81,6 +81,9 @@ public Q_SLOTS:
     QStringList ListScenes(const QDBusMessage& message);
     QStringList ApplyScene(const QString& name, const QDBusMessage& message);
     bool SaveScene(const QString& name, const QDBusMessage& message);
+    // The brightness keys' steps (StepMethods.cpp).
+    QStringList StepBrightness(const QString& direction, bool fine, const QString& target,
+                               bool showLevel, const QDBusMessage& message);
 
 private:
     bool admit(const QDBusMessage& message);

@@ -452,6 +452,38 @@ int scene(Invocation& call) {
     return Status::success;
 }
 
+// "step up|down [--fine] [--pointer|--all]": what the brightness keys do,
+// with the level shown on screen; without a target, the keys' own.
+int step(Invocation& call) {
+    const std::string& direction = call.arguments[0];
+    if (direction != "up" && direction != "down") {
+        return usageError(call, "step takes up or down");
+    }
+    bool fine = false;
+    QString target;
+    for (std::size_t i = 1; i < call.arguments.size(); ++i) {
+        const std::string& option = call.arguments[i];
+        if (option == "--fine") {
+            fine = true;
+        } else if ((option == "--pointer" || option == "--all") && target.isEmpty()) {
+            target = QString::fromStdString(option.substr(2));
+        } else {
+            return usageError(call, fmt::format("step does not take \"{}\"", option));
+        }
+    }
+    const auto reply = call.bus.callRoot(
+        QStringLiteral("StepBrightness"),
+        {QString::fromStdString(direction), QVariant(fine), target, QVariant(true)});
+    if (const auto* error = std::get_if<CallError>(&reply)) {
+        return refusedWith(call, *error);
+    }
+    if (call.json) {
+        printJson(call, QJsonArray::fromStringList(
+                            std::get<QList<QVariant>>(reply).value(0).toStringList()));
+    }
+    return Status::success;
+}
+
 } // namespace
 
 const std::vector<Command>& commands() {
@@ -475,6 +507,10 @@ const std::vector<Command>& commands() {
         {"builtin", 0, 1, "builtin [VALUE]               the built-in display: 70%, +10%, 0.7",
          builtin},
         {"scene", 1, 2, "scene list|apply NAME|save NAME  the saved scenes", scene},
+        {"step", 1, 3,
+         "step up|down [--fine] [--pointer|--all]  what the brightness keys do: 5 % "
+         "(--fine 1 %)",
+         step},
         {"watch", 0, 0, "watch                         one line per change until Ctrl-C", watch},
     };
     return table;

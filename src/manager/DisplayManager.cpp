@@ -1,6 +1,8 @@
 #include "manager/DisplayManager.h"
 
 #include "manager/AmbientLight.h"
+#include "manager/BrightnessKeys.h"
+#include "manager/BrightnessSteps.h"
 #include "manager/LinkedBrightness.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
@@ -76,8 +78,11 @@ void DisplayManager::start() {
     scenes_ = std::make_unique<SceneBook>(*this);
     schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock);
     ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop);
+    brightnessSteps_ = std::make_unique<BrightnessSteps>(*this);
+    brightnessKeys_ = std::make_unique<BrightnessKeys>(*this, context_.loop);
     schedules_->start();
     ambientLight_->start();
+    brightnessKeys_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();
     MainLoop& loop = context_.loop;
     wake_ = Platform::events()->onWake([weak, &loop] {
@@ -134,6 +139,9 @@ void DisplayManager::stop() {
     }
     if (ambientLight_) {
         ambientLight_->stop();
+    }
+    if (brightnessKeys_) {
+        brightnessKeys_->stop();
     }
     if (pendingRefreshCancelled_) {
         *pendingRefreshCancelled_ = true;

@@ -17,6 +17,8 @@
 namespace glowmere {
 
 class AmbientLight;
+class BrightnessKeys;
+class BrightnessSteps;
 class LinkedBrightness;
 class SceneBook;
 class ScheduleRunner;
@@ -70,7 +72,8 @@ public:
     // the pending refresh, and ends every monitor's DDC traffic, waiting for
     // the transfers under way. Afterwards no other thread posts to the loop
     // for the manager. Tasks waiting for a dropped read are cancelled. The
-    // schedule stops looking at the clock and the light sensor is released.
+    // schedule stops looking at the clock and the light sensor and the
+    // brightness keys are released.
     void stop();
 
     int activeDisplayCount() const;
@@ -81,6 +84,10 @@ public:
     SceneBook& scenes() { return *scenes_; }
     ScheduleRunner& schedules() { return *schedules_; }
     AmbientLight& ambientLight() { return *ambientLight_; }
+    // Steps of brightness (the keys, ctl's steps, the tray's wheel) and the
+    // brightness keys themselves.
+    BrightnessSteps& brightnessSteps() { return *brightnessSteps_; }
+    BrightnessKeys& brightnessKeys() { return *brightnessKeys_; }
 
     const ModelContext& context() const { return context_; }
 
@@ -108,6 +115,8 @@ private:
     std::unique_ptr<SceneBook> scenes_;
     std::unique_ptr<ScheduleRunner> schedules_;
     std::unique_ptr<AmbientLight> ambientLight_;
+    std::unique_ptr<BrightnessSteps> brightnessSteps_;
+    std::unique_ptr<BrightnessKeys> brightnessKeys_;
 };
 
 } // namespace glowmere

@@ -96,6 +96,11 @@ std::shared_ptr<LightSensor> lightSensor() {
     return installed().lightSensor;
 }
 
+std::shared_ptr<BrightnessKeySource> brightnessKeys() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().brightnessKeys;
+}
+
 std::shared_ptr<const Registry> registry() {
     const std::lock_guard lock(servicesMutex());
     return installed().registry;

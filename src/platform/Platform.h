@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BrightnessKeySource.h"
 #include "platform/DisplayServices.h"
 #include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
@@ -30,6 +31,8 @@ struct Services {
     std::optional<std::string> machineName{};
     // Only where the machine has an ambient light sensor.
     std::shared_ptr<LightSensor> lightSensor{};
+    // Only where the session lets a program take the brightness keys.
+    std::shared_ptr<BrightnessKeySource> brightnessKeys{};
 };
 
 void install(Services services);
@@ -47,6 +50,8 @@ std::shared_ptr<LoginItem> loginItem();
 std::optional<std::string> machineName();
 // Null when the machine has no light sensor.
 std::shared_ptr<LightSensor> lightSensor();
+// Null where the session gives the brightness keys to no program.
+std::shared_ptr<BrightnessKeySource> brightnessKeys();
 
 } // namespace Platform
 } // namespace glowmere

@@ -8,6 +8,7 @@
 #include "ui/QuitSignals.h"
 #include "ui/SingleInstance.h"
 #include "ui/Translation.h"
+#include "ui/osd/LevelOSD.h"
 #include "ui/tray/StatusItemController.h"
 #include "ui/tray/StatusNotifierItem.h"
 
@@ -65,6 +66,7 @@ struct Application::Parts {
     QtMainLoop loop;
     QuitSignals quitSignals{[](int) { QCoreApplication::quit(); }};
     std::unique_ptr<StatusItemController> controller;
+    std::unique_ptr<LevelOSD> osd;
 };
 
 Application::Application(Clock& clock, Hooks hooks, Presence presence)
@@ -78,6 +80,7 @@ Application::Application(Clock& clock, Hooks hooks, Presence presence)
         return;
     }
     DisplayManager::makeShared({parts_->loop, clock, std::make_shared<GammaBaseTables>()});
+    parts_->osd = std::make_unique<LevelOSD>(DisplayManager::shared());
     if (presence == Presence::background) {
         // Panels and scripts drive it; closing a popover opened later does
         // not end it.
@@ -153,6 +156,7 @@ void Application::end() {
         hooks_.ended();
     }
     parts_->controller.reset();
+    parts_->osd.reset();
     DisplayManager::endShared();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
+#include "platform/linux/x11/X11BrightnessKeys.h"
 
 namespace glowmere::linux_backend {
 
@@ -33,6 +34,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displays_ = std::move(randr);
         backend->displaySource_ = "RandR";
         slots.configureEnabled = randrConfigureEnabled();
+        backend->brightnessKeys_ = openX11BrightnessKeys();
     } else {
         auto drm = std::make_shared<DrmDisplays>(places.drm);
         auto changes = std::make_shared<DrmChanges>(drm, drm->hub());
@@ -67,7 +69,8 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     backend->lightSensor_ = SensorProxyLight::onSystemBus();
 
     Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
-                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_});
+                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
+                       backend->brightnessKeys_});
     PrivateAPI::install(std::move(slots));
     return backend;
 }

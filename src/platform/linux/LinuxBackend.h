@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BrightnessKeySource.h"
 #include "platform/DisplayServices.h"
 #include "platform/FileDefaults.h"
 #include "platform/LightSensor.h"
@@ -78,6 +79,7 @@ private:
     std::shared_ptr<FileDefaults> defaults_;
     std::shared_ptr<LoginItem> loginItem_;
     std::shared_ptr<LightSensor> lightSensor_;
+    std::shared_ptr<BrightnessKeySource> brightnessKeys_;
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
 };

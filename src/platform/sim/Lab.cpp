@@ -57,7 +57,8 @@ Lab::Lab(LabSpec spec, Clock& clock) : clock_(clock) {
             id = freeID();
         }
         taken.insert(id);
-        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name, spec.builtIn->machine};
+        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name, spec.builtIn->machine,
+                       spec.builtIn->bounds};
         gamma_[id] = Gamma{1024, identityGamma(1024), {}};
     }
     for (auto& monitor : spec.monitors) {
@@ -181,6 +182,10 @@ void Lab::useLightSensor(std::shared_ptr<LightSensor> sensor) {
     lightSensor_ = std::move(sensor);
 }
 
+void Lab::useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys) {
+    brightnessKeys_ = std::move(keys);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
@@ -189,7 +194,7 @@ void Lab::install() {
     Platform::install(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_});
+         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_, brightnessKeys_});
     PrivateAPI::install(slots());
 }
 

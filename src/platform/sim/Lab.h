@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BrightnessKeySource.h"
 #include "platform/DisplayServices.h"
 #include "platform/LightSensor.h"
 #include "platform/MemoryDefaults.h"
@@ -68,6 +69,9 @@ public:
     void useDefaults(std::shared_ptr<UserDefaults> defaults);
     // A light sensor to install with the lab; by default it has none.
     void useLightSensor(std::shared_ptr<LightSensor> sensor);
+    // The brightness keys that install hands on (none by default), such as
+    // a test's X server's.
+    void useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -140,6 +144,7 @@ public:
         float brightness;
         std::optional<std::string> name;
         std::optional<std::string> machine;
+        std::optional<DisplayBounds> bounds;
     };
 
 private:
@@ -185,6 +190,7 @@ private:
     std::shared_ptr<MemoryDefaults> defaults_ = std::make_shared<MemoryDefaults>();
     std::shared_ptr<UserDefaults> installedDefaults_;
     std::shared_ptr<LightSensor> lightSensor_;
+    std::shared_ptr<BrightnessKeySource> brightnessKeys_;
 
     struct Gamma {
         std::uint32_t capacity;

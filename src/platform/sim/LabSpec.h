@@ -94,6 +94,8 @@ struct MonitorSpec {
     OutputRefusals refuseOutput;
     // False for a monitor that is plugged in only later.
     bool connected = true;
+    // Where the monitor sits on the desktop; absent: the lab does not tell.
+    std::optional<DisplayBounds> bounds;
 };
 
 struct BuiltInSpec {
@@ -102,6 +104,7 @@ struct BuiltInSpec {
     std::optional<std::string> name{};
     // The computer the panel belongs to, as its firmware would name it.
     std::optional<std::string> machine{};
+    std::optional<DisplayBounds> bounds{};
 };
 
 struct LabSpec {

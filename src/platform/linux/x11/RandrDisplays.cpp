@@ -2,10 +2,10 @@
 
 #include "platform/Edid.h"
 #include "platform/Log.h"
+#include "platform/linux/GammaRamp.h"
 #include "platform/linux/x11/RandrConfiguration.h"
 #include "platform/linux/x11/RandrConnection.h"
 #include "platform/linux/x11/RandrEvents.h"
-#include "platform/linux/GammaRamp.h"
 #include "platform/linux/x11/RandrServer.h"
 #include "platform/linux/x11/X11ErrorTrap.h"
 #include "platform/linux/x11/X11Session.h"
@@ -160,6 +160,26 @@ std::optional<std::string> RandrDisplays::displayName(DisplayID id) const {
         return facts->edid->productName;
     }
     return std::move(facts->name);
+}
+
+std::optional<DisplayBounds> RandrDisplays::bounds(DisplayID id) const {
+    const std::lock_guard lock(connection_->mutex);
+    const auto facts = outputFacts(*connection_, id, false);
+    if (!facts || facts->crtc == 0) {
+        return std::nullopt;
+    }
+    Display* display = connection_->display.get();
+    const X11ErrorTrap trap(display);
+    const ScreenResources resources(XRRGetScreenResourcesCurrent(display, connection_->root));
+    if (!resources) {
+        return std::nullopt;
+    }
+    const CrtcInfo crtc(XRRGetCrtcInfo(display, resources.get(), facts->crtc));
+    if (!crtc || crtc->width == 0 || crtc->height == 0) {
+        return std::nullopt;
+    }
+    return DisplayBounds{crtc->x, crtc->y, static_cast<int>(crtc->width),
+                         static_cast<int>(crtc->height)};
 }
 
 std::unique_ptr<DisplayConfiguration> RandrDisplays::beginConfiguration() {

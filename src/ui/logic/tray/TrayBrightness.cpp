@@ -1,5 +1,7 @@
 #include "ui/logic/tray/TrayBrightness.h"
 
+#include "manager/BrightnessSteps.h"
+#include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "runtime/Localization.h"
 #include "ui/logic/cards/CardState.h"
@@ -33,21 +35,6 @@ std::optional<double> shareOf(const ExternalDisplay& display) {
                       1.0);
 }
 
-bool changeExternal(ExternalDisplay& display, double by) {
-    if (display.usesSoftwareControls()) {
-        display.dimmer.brightness.set(std::clamp(display.dimmer.brightness.get() + by, 0.0, 1.0));
-        return true;
-    }
-    const auto feature = ownBrightness(display);
-    if (!feature || !feature->current.get()) {
-        return false;
-    }
-    const double maximum = feature->maximum.get();
-    const double moved = std::clamp(*feature->current.get() + by * maximum, 0.0, maximum);
-    display.set(feature, static_cast<std::uint16_t>(std::lround(moved)));
-    return true;
-}
-
 } // namespace
 
 std::vector<Line> lines(const DisplayManager& manager) {
@@ -67,21 +54,20 @@ std::vector<Line> lines(const DisplayManager& manager) {
 bool change(DisplayManager& manager, std::uint32_t id, double by) {
     for (const auto& display : manager.externals.get()) {
         if (display->id == id) {
-            return changeExternal(*display, by);
+            return ownBrightness(*display) || display->usesSoftwareControls()
+                       ? DisplayBrightness::step(*display, by)
+                       : false;
         }
     }
     if (const auto& panel = manager.builtIn.get(); panel && panel->id == id) {
-        const auto moved = static_cast<float>(std::clamp(panel->brightness.get() + by, 0.0, 1.0));
-        panel->setPanelBrightness(moved);
+        DisplayBrightness::step(*panel, by);
         return true;
     }
     return false;
 }
 
 void changeAll(DisplayManager& manager, double by) {
-    for (const Line& line : lines(manager)) {
-        change(manager, line.id, by);
-    }
+    manager.brightnessSteps().move(by, BrightnessSteps::Target::all, true);
 }
 
 std::string shareText(const std::optional<double>& share) {

@@ -122,7 +122,8 @@ void X11BrightnessKeys::ungrabAll(const std::vector<int>& keycodes,
             XUngrabKey(display, keycode, modifier, DefaultRootWindow(display));
         }
     }
-    XFlush(display);
+    // Done once this returns, so another client may take them at once.
+    XSync(display, False);
 }
 
 BrightnessKeySource::Grab X11BrightnessKeys::grab(std::function<void(Key)> handler) {

@@ -1,8 +1,8 @@
+#include "support/PrivateBus.h"
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "support/ManagerFixture.h"
-#include "support/PrivateBus.h"
 
 #include <atomic>
 #include <condition_variable>

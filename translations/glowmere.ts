@@ -276,6 +276,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="113"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -373,6 +374,7 @@
         <location filename="../src/ddc/MCCS.cpp" line="147"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
+        <location filename="../src/ui/osd/LevelPanel.cpp" line="34"/>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,7 +675,7 @@
         <location filename="../src/manager/SceneBook.cpp" line="110"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
-        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="49"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -875,6 +877,51 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="42"/>
+        <source>Display under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="44"/>
+        <source>Every display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="64"/>
+        <source>The brightness keys are left to the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="69"/>
+        <source>The brightness keys change every display, the built-in one included: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="71"/>
+        <source>The brightness keys change the display under the pointer: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>
+        <source>The desktop handles these keys; bind %1 instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
+        <source>This session lets no program take the keys; bind these in the desktop&apos;s keyboard shortcuts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="85"/>
+        <source>This session lets no program take the keys; add these lines to its configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="89"/>
+        <source>The session does not tell where the pointer is, so a step changes every display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="49"/>
         <source>Volume</source>
         <translation type="unfinished"></translation>
@@ -926,13 +973,13 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="148"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1064,6 +1111,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="33"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="40"/>
+        <source>Brightness keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="54"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="56"/>
+        <source>Show the level on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="19"/>
         <source>Save Current as Scene</source>
         <translation type="unfinished"></translation>
@@ -1175,23 +1234,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="37"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="38"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="51"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="53"/>
         <location filename="../src/ui/settings/SettingsView.cpp" line="54"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="55"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="71"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="72"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1201,12 +1260,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="128"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="134"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="130"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,5 +1,6 @@
 #include "ui/osd/LevelPanel.h"
 
+#include "ui/Translation.h"
 #include "ui/logic/cards/CardState.h"
 #include "ui/logic/tray/TrayBrightness.h"
 #include "ui/style/Style.h"
@@ -30,7 +31,7 @@ LevelPanel::LevelPanel()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(tr("Brightness"));
+    setAccessibleName(translated("Brightness"));
 }
 
 void LevelPanel::setLevel(const QString& name, double share) {

@@ -7,7 +7,8 @@ namespace glowmere::ui::logic::LevelPanelLayout {
 Frame panelFrame(const Frame& display) {
     const int panelWidth = std::min(width, display.width);
     const int panelHeight = std::min(height, display.height);
-    const int below = std::clamp(display.height - panelHeight, 0, bottomMargin);
+    // A display too short for the margin has the panel on its bottom edge.
+    const int below = display.height - panelHeight >= bottomMargin ? bottomMargin : 0;
     return {display.x + (display.width - panelWidth) / 2,
             display.y + display.height - panelHeight - below, panelWidth, panelHeight};
 }

@@ -28,8 +28,8 @@ struct Frame {
 };
 
 // The panel's frame on a display of the given frame (in the same points):
-// centred across it and above its bottom edge, kept inside a display too
-// small for the margin.
+// centred across it and above its bottom edge; on the edge itself (and
+// no larger than the display) where the display is too small for the margin.
 Frame panelFrame(const Frame& display);
 
 // The panel's opacity the given time after the last change: 1 while shown,

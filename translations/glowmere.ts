@@ -892,32 +892,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="69"/>
-        <source>The brightness keys change every display, the built-in one included: 5 % a press, 1 % with Shift.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="71"/>
-        <source>The brightness keys change the display under the pointer: 5 % a press, 1 % with Shift.</source>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
+        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>
+        <source>The brightness keys change every display, the built-in one included: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="77"/>
+        <source>The brightness keys change the display under the pointer: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="81"/>
         <source>The desktop handles these keys; bind %1 instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
         <source>This session lets no program take the keys; bind these in the desktop&apos;s keyboard shortcuts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="85"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="91"/>
         <source>This session lets no program take the keys; add these lines to its configuration:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="89"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="95"/>
         <source>The session does not tell where the pointer is, so a step changes every display.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1111,14 +1116,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="33"/>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="40"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="34"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="41"/>
         <source>Brightness keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="54"/>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="56"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="55"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="57"/>
         <source>Show the level on screen</source>
         <translation type="unfinished"></translation>
     </message>

@@ -43,6 +43,9 @@ public:
     virtual Grab grab(std::function<void(Key)> handler) = 0;
     // The pointer's place on the desktop; absent where the session does not tell.
     virtual std::optional<Point> pointer() const = 0;
+    // Whether the user binds the keys in the desktop's own shortcut settings
+    // (a portal's shortcuts) rather than the grab taking them.
+    virtual bool boundInDesktopSettings() const { return false; }
 };
 
 } // namespace glowmere

@@ -35,6 +35,10 @@ TEST(KeyTexts, WhereNoProgramMayTakeTheKeysTheRowGivesTheDesktopsOwnLines) {
     }
     EXPECT_THAT(KeyTexts::explanation(Setting::pointer, State::taken, KeyTexts::Desktop::sway),
                 Not(HasSubstr("bindsym")));
+    // A portal's shortcuts are bound in the desktop's own settings.
+    EXPECT_THAT(
+        KeyTexts::explanation(Setting::pointer, State::taken, KeyTexts::Desktop::other, true),
+        HasSubstr("Bind “Brighter”, “Dimmer”"));
 }
 
 TEST(LevelPanelLayout, ThePanelSitsAtTheBottomCentreAndStaysOnASmallDisplay) {

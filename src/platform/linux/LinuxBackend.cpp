@@ -10,6 +10,7 @@
 #include "platform/linux/session/AutostartLoginItem.h"
 #include "platform/linux/session/JournalSink.h"
 #include "platform/linux/session/LogindBrightness.h"
+#include "platform/linux/session/PortalShortcuts.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
@@ -30,6 +31,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displaySource_ = "Wayland (" + wayland->outputs().family() + ")";
         backend->displays_ = std::move(wayland);
         slots.configureEnabled = waylandConfigureEnabled();
+        backend->brightnessKeys_ = PortalShortcuts::onSessionBus();
     } else if (auto randr = places.displayServer ? openRandrDisplays() : nullptr) {
         backend->displays_ = std::move(randr);
         backend->displaySource_ = "RandR";

@@ -3,6 +3,7 @@
 #include "manager/BrightnessKeys.h"
 #include "manager/BrightnessSteps.h"
 #include "manager/DisplayManager.h"
+#include "platform/Platform.h"
 #include "ui/Translation.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/logic/settings/KeyTexts.h"
@@ -71,8 +72,10 @@ KeyOptions::KeyOptions(SettingsSection& general, DisplayManager& manager)
 
 void KeyOptions::explain() {
     const BrightnessKeys& keys = manager_.brightnessKeys();
+    const auto source = Platform::brightnessKeys();
     explanation_->setText(QString::fromStdString(
-        logic::KeyTexts::explanation(keys.setting.get(), keys.state.get(), sessionDesktop())));
+        logic::KeyTexts::explanation(keys.setting.get(), keys.state.get(), sessionDesktop(),
+                                     source && source->boundInDesktopSettings())));
 }
 
 } // namespace glowmere::ui

@@ -57,14 +57,20 @@ Desktop desktopFrom(std::string_view currentDesktop) {
     return Desktop::other;
 }
 
-std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State state,
-                        Desktop desktop) {
+std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State state, Desktop desktop,
+                        bool boundInDesktopSettings) {
     using State = BrightnessKeys::State;
     if (setting == Store::BrightnessKeys::off) {
         return Localization::localized("The brightness keys are left to the desktop.");
     }
     switch (state) {
     case State::taken:
+        if (boundInDesktopSettings) {
+            return Localization::localized(
+                "Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the "
+                "brightness keys in the desktop's shortcut settings. This session does not tell "
+                "where the pointer is, so a step changes every display.");
+        }
         return setting == Store::BrightnessKeys::all
                    ? Localization::localized("The brightness keys change every display, the "
                                              "built-in one included: 5 % a press, 1 % with Shift.")

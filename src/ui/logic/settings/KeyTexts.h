@@ -21,8 +21,9 @@ Desktop desktopFrom(std::string_view currentDesktop);
 
 // The sentence under the setting for its state. Where the keys cannot be
 // taken it names what to bind instead, with the exact lines for Sway and
-// Hyprland.
-std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State state,
-                        Desktop desktop);
+// Hyprland; where the desktop's own shortcut settings bind them (a portal's
+// shortcuts), the shortcuts to bind there.
+std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State state, Desktop desktop,
+                        bool boundInDesktopSettings = false);
 
 } // namespace glowmere::ui::logic::KeyTexts

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <cstdlib>
 
 namespace glowmere::ui {

@@ -3,6 +3,7 @@
 #include "manager/AmbientLight.h"
 #include "manager/BrightnessKeys.h"
 #include "manager/BrightnessSteps.h"
+#include "manager/IdleDimming.h"
 #include "manager/LinkedBrightness.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
@@ -80,9 +81,11 @@ void DisplayManager::start() {
     ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop);
     brightnessSteps_ = std::make_unique<BrightnessSteps>(*this);
     brightnessKeys_ = std::make_unique<BrightnessKeys>(*this, context_.loop);
+    idleDimming_ = std::make_unique<IdleDimming>(*this, context_.loop);
     schedules_->start();
     ambientLight_->start();
     brightnessKeys_->start();
+    idleDimming_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();
     MainLoop& loop = context_.loop;
     wake_ = Platform::events()->onWake([weak, &loop] {
@@ -142,6 +145,9 @@ void DisplayManager::stop() {
     }
     if (brightnessKeys_) {
         brightnessKeys_->stop();
+    }
+    if (idleDimming_) {
+        idleDimming_->stop();
     }
     if (pendingRefreshCancelled_) {
         *pendingRefreshCancelled_ = true;

@@ -19,6 +19,7 @@ namespace glowmere {
 class AmbientLight;
 class BrightnessKeys;
 class BrightnessSteps;
+class IdleDimming;
 class LinkedBrightness;
 class SceneBook;
 class ScheduleRunner;
@@ -73,7 +74,8 @@ public:
     // the transfers under way. Afterwards no other thread posts to the loop
     // for the manager. Tasks waiting for a dropped read are cancelled. The
     // schedule stops looking at the clock and the light sensor and the
-    // brightness keys are released.
+    // brightness keys are released, and idle time is no
+    // longer watched.
     void stop();
 
     int activeDisplayCount() const;
@@ -88,6 +90,8 @@ public:
     // brightness keys themselves.
     BrightnessSteps& brightnessSteps() { return *brightnessSteps_; }
     BrightnessKeys& brightnessKeys() { return *brightnessKeys_; }
+    // Dimming every display while the session is idle.
+    IdleDimming& idleDimming() { return *idleDimming_; }
 
     const ModelContext& context() const { return context_; }
 
@@ -117,6 +121,7 @@ private:
     std::unique_ptr<AmbientLight> ambientLight_;
     std::unique_ptr<BrightnessSteps> brightnessSteps_;
     std::unique_ptr<BrightnessKeys> brightnessKeys_;
+    std::unique_ptr<IdleDimming> idleDimming_;
 };
 
 } // namespace glowmere

@@ -101,6 +101,11 @@ std::shared_ptr<BrightnessKeySource> brightnessKeys() {
     return installed().brightnessKeys;
 }
 
+std::shared_ptr<IdleMonitor> idleMonitor() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().idleMonitor;
+}
+
 std::shared_ptr<const Registry> registry() {
     const std::lock_guard lock(servicesMutex());
     return installed().registry;

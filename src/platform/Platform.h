@@ -2,6 +2,7 @@
 
 #include "platform/BrightnessKeySource.h"
 #include "platform/DisplayServices.h"
+#include "platform/IdleMonitor.h"
 #include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
@@ -33,6 +34,8 @@ struct Services {
     std::shared_ptr<LightSensor> lightSensor{};
     // Only where the session lets a program take the brightness keys.
     std::shared_ptr<BrightnessKeySource> brightnessKeys{};
+    // Only where the session tells how long it has been without input.
+    std::shared_ptr<IdleMonitor> idleMonitor{};
 };
 
 void install(Services services);
@@ -52,6 +55,8 @@ std::optional<std::string> machineName();
 std::shared_ptr<LightSensor> lightSensor();
 // Null where the session gives the brightness keys to no program.
 std::shared_ptr<BrightnessKeySource> brightnessKeys();
+// Null where the session does not tell how long it has been without input.
+std::shared_ptr<IdleMonitor> idleMonitor();
 
 } // namespace Platform
 } // namespace glowmere

@@ -186,6 +186,10 @@ void Lab::useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys) {
     brightnessKeys_ = std::move(keys);
 }
 
+void Lab::useIdleMonitor(std::shared_ptr<IdleMonitor> idle) {
+    idleMonitor_ = std::move(idle);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
@@ -194,7 +198,8 @@ void Lab::install() {
     Platform::install(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_, brightnessKeys_});
+         events_, nullptr, panel_ ? panel_->machine : std::nullopt, lightSensor_, brightnessKeys_,
+         idleMonitor_});
     PrivateAPI::install(slots());
 }
 

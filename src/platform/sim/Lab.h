@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/BrightnessKeySource.h"
+#include "platform/IdleMonitor.h"
 #include "platform/DisplayServices.h"
 #include "platform/LightSensor.h"
 #include "platform/MemoryDefaults.h"
@@ -72,6 +73,8 @@ public:
     // The brightness keys that install hands on (none by default), such as
     // a test's X server's.
     void useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys);
+    // The session's idle time that install hands on (none by default).
+    void useIdleMonitor(std::shared_ptr<IdleMonitor> idle);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -191,6 +194,7 @@ private:
     std::shared_ptr<UserDefaults> installedDefaults_;
     std::shared_ptr<LightSensor> lightSensor_;
     std::shared_ptr<BrightnessKeySource> brightnessKeys_;
+    std::shared_ptr<IdleMonitor> idleMonitor_;
 
     struct Gamma {
         std::uint32_t capacity;

@@ -15,6 +15,7 @@
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
 #include "platform/linux/x11/X11BrightnessKeys.h"
+#include "platform/linux/x11/X11IdleTime.h"
 
 namespace glowmere::linux_backend {
 
@@ -37,6 +38,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displaySource_ = "RandR";
         slots.configureEnabled = randrConfigureEnabled();
         backend->brightnessKeys_ = openX11BrightnessKeys();
+        backend->idleMonitor_ = openX11IdleTime();
     } else {
         auto drm = std::make_shared<DrmDisplays>(places.drm);
         auto changes = std::make_shared<DrmChanges>(drm, drm->hub());
@@ -72,7 +74,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
 
     Platform::install({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
                        backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
-                       backend->brightnessKeys_});
+                       backend->brightnessKeys_, backend->idleMonitor_});
     PrivateAPI::install(std::move(slots));
     return backend;
 }

@@ -3,6 +3,7 @@
 #include "platform/BrightnessKeySource.h"
 #include "platform/DisplayServices.h"
 #include "platform/FileDefaults.h"
+#include "platform/IdleMonitor.h"
 #include "platform/LightSensor.h"
 #include "platform/LoginItem.h"
 #include "platform/Registry.h"
@@ -80,6 +81,7 @@ private:
     std::shared_ptr<LoginItem> loginItem_;
     std::shared_ptr<LightSensor> lightSensor_;
     std::shared_ptr<BrightnessKeySource> brightnessKeys_;
+    std::shared_ptr<IdleMonitor> idleMonitor_;
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
 };

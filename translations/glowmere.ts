@@ -1100,6 +1100,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="21"/>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="24"/>
+        <source>After %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="36"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="50"/>
+        <source>Dim when idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="30"/>
         <source>Show in the menu</source>
@@ -1116,14 +1132,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="34"/>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="41"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="35"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="42"/>
         <source>Brightness keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="55"/>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="57"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="56"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="58"/>
         <source>Show the level on screen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1239,23 +1255,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="38"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="39"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="51"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="52"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="54"/>
         <location filename="../src/ui/settings/SettingsView.cpp" line="55"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="56"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="72"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="73"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>

@@ -10,6 +10,7 @@
 #include "ui/settings/BrightnessOptions.h"
 #include "ui/settings/DisplayBrightnessRows.h"
 #include "ui/settings/DisplaySettings.h"
+#include "ui/settings/IdleOptions.h"
 #include "ui/settings/KeyOptions.h"
 #include "ui/settings/ScenesSection.h"
 #include "ui/settings/ScheduleSection.h"
@@ -77,6 +78,7 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     });
     new BrightnessOptions(*general, manager_);
     new KeyOptions(*general, manager_);
+    new IdleOptions(*general, manager_);
     column->addWidget(general);
     column->addWidget(new ScenesSection(manager_.scenes()));
     column->addWidget(new ScheduleSection(manager_));

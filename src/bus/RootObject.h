@@ -96,6 +96,9 @@ public Q_SLOTS:
     void ResumeFollowing(const QDBusMessage& message);
     // The day's sunrise, sunset and schedule times (SunMethods.cpp).
     QStringList SunTimes(const QString& date, const QString& at, const QDBusMessage& message);
+    // The brightness keys' steps (StepMethods.cpp).
+    QStringList StepBrightness(const QString& direction, bool fine, const QString& target,
+                               bool showLevel, const QDBusMessage& message);
 
 private:
     bool admit(const QDBusMessage& message);

@@ -577,9 +577,40 @@ int sun(Invocation& call) {
         for (const QString& line : lines) {
             call.out << text(line) << '\n';
         }
+        return Status::success;
     }
-    return Status::success;
-}
+
+    // "step up|down [--fine] [--pointer|--all]": what the brightness keys do,
+    // with the level shown on screen; without a target, the keys' own.
+    int step(Invocation & call) {
+        const std::string& direction = call.arguments[0];
+        if (direction != "up" && direction != "down") {
+            return usageError(call, "step takes up or down");
+        }
+        bool fine = false;
+        QString target;
+        for (std::size_t i = 1; i < call.arguments.size(); ++i) {
+            const std::string& option = call.arguments[i];
+            if (option == "--fine") {
+                fine = true;
+            } else if ((option == "--pointer" || option == "--all") && target.isEmpty()) {
+                target = QString::fromStdString(option.substr(2));
+            } else {
+                return usageError(call, fmt::format("step does not take \"{}\"", option));
+            }
+        }
+        const auto reply = call.bus.callRoot(
+            QStringLiteral("StepBrightness"),
+            {QString::fromStdString(direction), QVariant(fine), target, QVariant(true)});
+        if (const auto* error = std::get_if<CallError>(&reply)) {
+            return refusedWith(call, *error);
+        }
+        if (call.json) {
+            printJson(call, QJsonArray::fromStringList(
+                                std::get<QList<QVariant>>(reply).value(0).toStringList()));
+        }
+        return Status::success;
+    }
 
 } // namespace
 
@@ -614,6 +645,10 @@ const std::vector<Command>& commands() {
          pause},
         {"sun", 0, 4,
          "sun [--date YYYY-MM-DD] [--at LAT,LON]  sunrise, sunset and the schedule's times", sun},
+        {"step", 1, 3,
+         "step up|down [--fine] [--pointer|--all]  what the brightness keys do: 5 % "
+         "(--fine 1 %)",
+         step},
         {"watch", 0, 0, "watch                         one line per change until Ctrl-C", watch},
     };
     return table;

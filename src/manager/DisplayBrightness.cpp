@@ -45,6 +45,36 @@ bool setPercent(ExternalDisplay& display, double percent) {
     return true;
 }
 
+bool step(ExternalDisplay& display, double share) {
+    if (display.usesSoftwareControls()) {
+        display.dimmer.brightness = std::clamp(display.dimmer.brightness.get() + share, 0.0, 1.0);
+        return true;
+    }
+    const auto feature = display.feature(brightnessCode);
+    if (!feature || feature->maximum.get() == 0 || !feature->current.get()) {
+        return false;
+    }
+    const int maximum = feature->maximum.get();
+    const int current = std::min<int>(*feature->current.get(), maximum);
+    int units = static_cast<int>(std::lround(share * maximum));
+    if (units == 0 && share != 0) {
+        units = share > 0 ? 1 : -1;
+    }
+    const int moved = std::clamp(current + units, 0, maximum);
+    // At an end of the range a held key writes nothing more.
+    if (moved != *feature->current.get()) {
+        display.set(feature, static_cast<std::uint16_t>(moved));
+    }
+    return true;
+}
+
+void step(BuiltInDisplay& display, double share) {
+    const auto moved = static_cast<float>(std::clamp(display.brightness.get() + share, 0.0, 1.0));
+    if (moved != display.brightness.get()) {
+        display.setPanelBrightness(moved);
+    }
+}
+
 void setPercent(BuiltInDisplay& display, double percent) {
     display.setPanelBrightness(static_cast<float>(clampedPercent(percent) / 100));
 }

@@ -21,4 +21,11 @@ std::optional<double> percent(const BuiltInDisplay& display);
 bool setPercent(ExternalDisplay& display, double percent);
 void setPercent(BuiltInDisplay& display, double percent);
 
+// Moves the display's brightness by the share of its range (0.05 for 5 %,
+// negative for down), by at least one step of the monitor's own scale, and
+// within the range; false when it has no known brightness to move. The keys,
+// `glowmere ctl step` and the tray's wheel and menu all step through here.
+bool step(ExternalDisplay& display, double share);
+void step(BuiltInDisplay& display, double share);
+
 } // namespace glowmere::DisplayBrightness

@@ -1,6 +1,9 @@
 #include "manager/DisplayManager.h"
 
 #include "manager/AmbientLight.h"
+#include "manager/BrightnessKeys.h"
+#include "manager/BrightnessSteps.h"
+#include "manager/IdleDimming.h"
 #include "manager/LinkedBrightness.h"
 #include "manager/Pause.h"
 #include "manager/SceneBook.h"
@@ -78,8 +81,13 @@ void DisplayManager::start() {
     schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock,
                                                   *context_.platform.events, *pause_);
     ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop, *pause_);
+    brightnessSteps_ = std::make_unique<BrightnessSteps>(*this);
+    brightnessKeys_ = std::make_unique<BrightnessKeys>(*this, context_.loop);
+    idleDimming_ = std::make_unique<IdleDimming>(*this, context_.loop);
     schedules_->start();
     ambientLight_->start();
+    brightnessKeys_->start();
+    idleDimming_->start();
     const std::weak_ptr<DisplayManager> weak = weak_from_this();
     MainLoop& loop = context_.loop;
     wake_ = context_.platform.events->onWake([weak, &loop] {
@@ -136,6 +144,12 @@ void DisplayManager::stop() {
     }
     if (ambientLight_) {
         ambientLight_->stop();
+    }
+    if (brightnessKeys_) {
+        brightnessKeys_->stop();
+    }
+    if (idleDimming_) {
+        idleDimming_->stop();
     }
     if (pendingRefreshCancelled_) {
         *pendingRefreshCancelled_ = true;

@@ -18,6 +18,9 @@ namespace glowmere {
 
 class AmbientLight;
 class Pause;
+class BrightnessKeys;
+class BrightnessSteps;
+class IdleDimming;
 class LinkedBrightness;
 class SceneBook;
 class ScheduleRunner;
@@ -71,7 +74,9 @@ public:
     // the pending refresh, and ends every monitor's DDC traffic, waiting for
     // the transfers under way. Afterwards no other thread posts to the loop
     // for the manager. Tasks waiting for a dropped read are cancelled. The
-    // schedule stops looking at the clock and the light sensor is released.
+    // schedule stops looking at the clock and the light sensor and the
+    // brightness keys are released, and idle time is no
+    // longer watched.
     void stop();
 
     int activeDisplayCount() const;
@@ -84,6 +89,12 @@ public:
     AmbientLight& ambientLight() { return *ambientLight_; }
     // Holds the schedule and the light-following for a while.
     Pause& pause() { return *pause_; }
+    // Steps of brightness (the keys, ctl's steps, the tray's wheel) and the
+    // brightness keys themselves.
+    BrightnessSteps& brightnessSteps() { return *brightnessSteps_; }
+    BrightnessKeys& brightnessKeys() { return *brightnessKeys_; }
+    // Dimming every display while the session is idle.
+    IdleDimming& idleDimming() { return *idleDimming_; }
 
     const ModelContext& context() const { return context_; }
 
@@ -112,6 +123,9 @@ private:
     std::unique_ptr<SceneBook> scenes_;
     std::unique_ptr<ScheduleRunner> schedules_;
     std::unique_ptr<AmbientLight> ambientLight_;
+    std::unique_ptr<BrightnessSteps> brightnessSteps_;
+    std::unique_ptr<BrightnessKeys> brightnessKeys_;
+    std::unique_ptr<IdleDimming> idleDimming_;
 };
 
 } // namespace glowmere

@@ -8,6 +8,7 @@
 #include "ui/QuitSignals.h"
 #include "ui/SingleInstance.h"
 #include "ui/Translation.h"
+#include "ui/osd/LevelOSD.h"
 #include "ui/tray/StatusItemController.h"
 #include "ui/tray/StatusNotifierItem.h"
 
@@ -61,6 +62,7 @@ struct Application::Parts {
     QtMainLoop loop;
     QuitSignals quitSignals{[](int) { Application::quit(); }};
     std::unique_ptr<StatusItemController> controller;
+    std::unique_ptr<LevelOSD> osd;
 };
 
 Application::Application(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence)
@@ -75,6 +77,7 @@ Application::Application(Clock& clock, PlatformServices platform, Hooks hooks, P
     }
     DisplayManager::makeShared(
         {parts_->loop, clock, std::make_shared<GammaBaseTables>(), std::move(platform)});
+    parts_->osd = std::make_unique<LevelOSD>(DisplayManager::shared());
     // Neither the popover nor the window without a tray ends the program by
     // closing: it goes on serving the bus and the command line until "Quit".
     QApplication::setQuitOnLastWindowClosed(false);
@@ -149,6 +152,7 @@ void Application::end() {
         hooks_.ended();
     }
     parts_->controller.reset();
+    parts_->osd.reset();
     DisplayManager::endShared();
 }
 

@@ -151,6 +151,31 @@ TEST_F(BusInterfaceTest, RootListsAndAdjustsEveryDisplay) {
               bus::Names::errorPrefix + "OutOfRange");
 }
 
+TEST_F(BusInterfaceTest, StepBrightnessStepsAsTheKeysDo) {
+    const QDBusMessage stepped =
+        callRoot("StepBrightness", {QStringLiteral("up"), false, QStringLiteral("all"), true});
+    ASSERT_EQ(errorName(stepped), "ok");
+    EXPECT_EQ(stepped.arguments().value(0).toStringList(),
+              (QStringList{"Bus Monitor", "Built-in Display"}));
+    EXPECT_EQ(monitorValue(0x10), 55);
+    EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.55F);
+
+    // The session tells no pointer here: the keys' own choice steps every display.
+    EXPECT_EQ(
+        errorName(callRoot("StepBrightness", {QStringLiteral("down"), true, QString(), false})),
+        "ok");
+    EXPECT_EQ(monitorValue(0x10), 54);
+    EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.54F);
+
+    for (const auto& [direction, target] : {std::pair{"sideways", ""}, std::pair{"up", "left"}}) {
+        EXPECT_EQ(errorName(callRoot("StepBrightness",
+                                     {QString(direction), false, QString(target), false})),
+                  bus::Names::errorPrefix + "InvalidArgument")
+            << direction << " " << target;
+    }
+    EXPECT_EQ(monitorValue(0x10), 54);
+}
+
 TEST_F(BusInterfaceTest, AnnouncesAChangedValueOnce) {
     SignalRecorder changes;
     ASSERT_TRUE(client->connect(bus::Names::service, displayPath(0),

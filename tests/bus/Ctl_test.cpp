@@ -187,6 +187,23 @@ TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {
     EXPECT_EQ(ctl("scene dance x").status, 2);
 }
 
+TEST_F(CtlTest, StepDoesWhatTheBrightnessKeysDo) {
+    // A monitor steps from the value read from it, once that is known.
+    ASSERT_TRUE(waitUntil([this] { return ctl("list").out.find("20/50") != std::string::npos; }));
+    const CtlRun up = ctl("--json step up --all");
+    ASSERT_EQ(up.status, 0) << up.err;
+    EXPECT_THAT(up.out, HasSubstr("[\"Lab One\",\"Lab Two\",\"Built-in Display\"]"));
+    EXPECT_THAT(ctl("get 1 brightness").out, HasSubstr("55/100"));
+    // 5 % of a 0-50 scale, then 1 % of it, which is still one step.
+    EXPECT_THAT(ctl("get 2 brightness").out, HasSubstr("23/50"));
+    ASSERT_EQ(ctl("step down --fine").status, 0);
+    EXPECT_THAT(ctl("get 2 brightness").out, HasSubstr("22/50"));
+
+    for (const char* wrong : {"step", "step left", "step up --pointer --all", "step up --loud"}) {
+        EXPECT_EQ(ctl(wrong).status, 2) << wrong;
+    }
+}
+
 TEST_F(CtlTest, InputSwitchesByNameAndWatchShowsTheChange) {
     // Without a display of its own the first call starts the program.
     ASSERT_EQ(ctl("list").status, 0);

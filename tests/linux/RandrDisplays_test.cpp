@@ -250,8 +250,10 @@ TEST_F(RandrDisplaysTest, GammaRoundTripsAtTheCrtcSize) {
 TEST_F(RandrDisplaysTest, TurningTheOutputOffAndOnRestoresItsModeAndPosition) {
     const RRMode small = addSmallMode();
     showOn(small, 200, 100);
+    EXPECT_EQ(displays->bounds(output), (DisplayBounds{200, 100, 1280, 720}));
 
     ASSERT_EQ(setEnabled(*displays, output, false), 0);
+    EXPECT_EQ(displays->bounds(output), std::nullopt) << "off: on no place of the desktop";
     EXPECT_EQ(crtcState().mode, None);
     EXPECT_EQ(crtcState().outputs, 0);
     EXPECT_TRUE(displays->onlineDisplays().empty());

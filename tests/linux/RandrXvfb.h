@@ -15,13 +15,15 @@
 
 namespace glowmere::testing {
 
-// A private X server for a test: Xvfb with RandR on a 1920x1080 screen, on a
-// display number it picks itself (-displayfd), which it announces once it
-// accepts connections. Stopped when the object goes away.
+// A private X server for a test: Xvfb with RandR on a 1920x1080 screen (or
+// the size given, "3840x1440"), on a display number it picks itself
+// (-displayfd), which it announces once it accepts connections. Stopped when
+// the object goes away.
 class XvfbServer {
 public:
     // Null when Xvfb cannot be started; `why` tells what failed.
-    static std::unique_ptr<XvfbServer> start(std::string& why) {
+    static std::unique_ptr<XvfbServer> start(std::string& why,
+                                             const std::string& size = "1920x1080") {
         std::array<int, 2> pipe{-1, -1};
         if (pipe2(pipe.data(), O_CLOEXEC) != 0) {
             why = "no pipe";
@@ -29,6 +31,7 @@ public:
         }
         const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         const std::string fd = std::to_string(pipe[1]);
+        const std::string screen = size + "x24";
         const pid_t pid = fork();
         if (pid == 0) {
             fcntl(pipe[1], F_SETFD, 0);
@@ -37,7 +40,7 @@ public:
                 dup2(devNull, STDOUT_FILENO);
                 dup2(devNull, STDERR_FILENO);
             }
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                   "+extension", "RANDR", "-nolisten", "tcp", "-noreset",
                   static_cast<char*>(nullptr));
             _exit(127);

@@ -10,9 +10,12 @@
 #include "platform/linux/session/AutostartLoginItem.h"
 #include "platform/linux/session/JournalSink.h"
 #include "platform/linux/session/LogindBrightness.h"
+#include "platform/linux/session/PortalShortcuts.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/x11/RandrDisplays.h"
+#include "platform/linux/x11/X11BrightnessKeys.h"
+#include "platform/linux/x11/X11IdleTime.h"
 #include "platform/seam/Platform.h"
 
 namespace glowmere::linux_backend {
@@ -52,10 +55,13 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displaySource_ = "Wayland (" + wayland->outputs().family() + ")";
         backend->displays_ = std::move(wayland);
         slots.configureEnabled = waylandConfigureEnabled();
+        backend->brightnessKeys_ = PortalShortcuts::onSessionBus();
     } else if (auto randr = places.displayServer ? openRandrDisplays() : nullptr) {
         backend->displays_ = std::move(randr);
         backend->displaySource_ = "RandR";
         slots.configureEnabled = randrConfigureEnabled();
+        backend->brightnessKeys_ = openX11BrightnessKeys();
+        backend->idleMonitor_ = openX11IdleTime();
     } else {
         auto drm = std::make_shared<DrmDisplays>(places.drm);
         auto changes = std::make_shared<DrmChanges>(drm, drm->hub());
@@ -96,7 +102,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     backend->services_ =
         withStandIns({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
-                      std::move(inspector)});
+                      std::move(inspector), backend->brightnessKeys_, backend->idleMonitor_});
     Platform::install(backend->services_);
     PrivateAPI::install(std::move(slots));
     return backend;

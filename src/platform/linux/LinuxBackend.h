@@ -2,7 +2,9 @@
 
 #include "platform/linux/MachineName.h"
 #include "platform/linux/drm/DrmConnectors.h"
+#include "platform/seam/BrightnessKeySource.h"
 #include "platform/seam/DisplayServices.h"
+#include "platform/seam/IdleMonitor.h"
 #include "platform/seam/LightSensor.h"
 #include "platform/seam/LoginItem.h"
 #include "platform/seam/Platform.h"
@@ -83,6 +85,8 @@ private:
     std::shared_ptr<FileDefaults> defaults_;
     std::shared_ptr<LoginItem> loginItem_;
     std::shared_ptr<LightSensor> lightSensor_;
+    std::shared_ptr<BrightnessKeySource> brightnessKeys_;
+    std::shared_ptr<IdleMonitor> idleMonitor_;
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
     PlatformServices services_;

@@ -36,6 +36,19 @@ struct GammaTables {
     bool operator==(const GammaTables&) const = default;
 };
 
+// Where a display sits on the desktop, in the window server's pixels.
+struct DisplayBounds {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool contains(int pointX, int pointY) const {
+        return pointX >= x && pointX < x + width && pointY >= y && pointY < y + height;
+    }
+    bool operator==(const DisplayBounds&) const = default;
+};
+
 // The change-summary flags of a display reconfiguration.
 namespace ReconfigurationFlags {
 inline constexpr std::uint32_t beginConfiguration = 1U << 0;
@@ -83,6 +96,10 @@ public:
     virtual std::int32_t writeGamma(DisplayID id, const GammaTables& tables) = 0;
     // Returns every display to the system's colour settings.
     virtual void restoreColorSettings() = 0;
+
+    // Where the display sits on the desktop; absent when the host does not
+    // tell (or the display is off).
+    virtual std::optional<DisplayBounds> bounds(DisplayID /*id*/) const { return std::nullopt; }
 
     // The callback stays registered while the subscription lives.
     virtual Subscription registerReconfigurationCallback(ReconfigurationCallback callback) = 0;

@@ -106,6 +106,16 @@ std::shared_ptr<const HostInspector> inspector() {
     return installed().inspector;
 }
 
+std::shared_ptr<BrightnessKeySource> brightnessKeys() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().brightnessKeys;
+}
+
+std::shared_ptr<IdleMonitor> idleMonitor() {
+    const std::lock_guard lock(servicesMutex());
+    return installed().idleMonitor;
+}
+
 std::shared_ptr<const Registry> registry() {
     const std::lock_guard lock(servicesMutex());
     return installed().registry;

@@ -8,8 +8,10 @@
 
 #pragma once
 
+#include "platform/seam/BrightnessKeySource.h"
 #include "platform/seam/DisplayServices.h"
 #include "platform/seam/HostFacts.h"
+#include "platform/seam/IdleMonitor.h"
 #include "platform/seam/LightSensor.h"
 #include "platform/seam/LoginItem.h"
 #include "platform/seam/Registry.h"
@@ -38,6 +40,10 @@ struct PlatformServices {
     std::shared_ptr<LightSensor> lightSensor{};
     // What the host tells about its ways to the monitors, for the diagnosis.
     std::shared_ptr<const HostInspector> inspector{};
+    // Only where the session lets a program take the brightness keys.
+    std::shared_ptr<BrightnessKeySource> brightnessKeys{};
+    // Only where the session tells how long it has been without input.
+    std::shared_ptr<IdleMonitor> idleMonitor{};
 };
 
 // The services with what the backend left out filled in: no displays, an
@@ -65,6 +71,10 @@ std::optional<std::string> machineName();
 std::shared_ptr<LightSensor> lightSensor();
 // Null when the backend tells nothing about its host.
 std::shared_ptr<const HostInspector> inspector();
+// Null where the session gives the brightness keys to no program.
+std::shared_ptr<BrightnessKeySource> brightnessKeys();
+// Null where the session does not tell how long it has been without input.
+std::shared_ptr<IdleMonitor> idleMonitor();
 
 } // namespace Platform
 } // namespace glowmere

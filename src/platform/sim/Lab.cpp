@@ -59,7 +59,8 @@ Lab::Lab(LabSpec spec, Clock& clock)
             id = freeID();
         }
         taken.insert(id);
-        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name, spec.builtIn->machine};
+        panel_ = Panel{id, spec.builtIn->brightness, spec.builtIn->name, spec.builtIn->machine,
+                       spec.builtIn->bounds};
         gamma_[id] = Gamma{1024, identityGamma(1024), {}};
     }
     for (auto& monitor : spec.monitors) {
@@ -187,6 +188,14 @@ void Lab::useLoginItem(std::shared_ptr<LoginItem> item) {
     loginItem_ = std::move(item);
 }
 
+void Lab::useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys) {
+    brightnessKeys_ = std::move(keys);
+}
+
+void Lab::useIdleMonitor(std::shared_ptr<IdleMonitor> idle) {
+    idleMonitor_ = std::move(idle);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
@@ -195,7 +204,8 @@ PlatformServices Lab::services() const {
     return withStandIns(
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
-         events_, loginItem_, panel_ ? panel_->machine : std::nullopt, lightSensor_, inspector_});
+         events_, loginItem_, panel_ ? panel_->machine : std::nullopt, lightSensor_, inspector_,
+         brightnessKeys_, idleMonitor_});
 }
 
 void Lab::install() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/locator/PrivateAPI.h"
+#include "platform/seam/BrightnessKeySource.h"
 #include "platform/seam/DisplayServices.h"
 #include "platform/seam/HostFacts.h"
+#include "platform/seam/IdleMonitor.h"
 #include "platform/seam/LightSensor.h"
 #include "platform/seam/Platform.h"
 #include "platform/seam/Registry.h"
@@ -74,6 +76,11 @@ public:
     void useLightSensor(std::shared_ptr<LightSensor> sensor);
     // A login item to install with the lab; by default it has none.
     void useLoginItem(std::shared_ptr<LoginItem> item);
+    // The brightness keys that install hands on (none by default), such as
+    // a test's X server's.
+    void useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys);
+    // The session's idle time that install hands on (none by default).
+    void useIdleMonitor(std::shared_ptr<IdleMonitor> idle);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -149,6 +156,7 @@ public:
         float brightness;
         std::optional<std::string> name;
         std::optional<std::string> machine;
+        std::optional<DisplayBounds> bounds;
     };
 
 private:
@@ -196,6 +204,8 @@ private:
     std::shared_ptr<LightSensor> lightSensor_;
     const std::shared_ptr<const HostInspector> inspector_;
     std::shared_ptr<LoginItem> loginItem_;
+    std::shared_ptr<BrightnessKeySource> brightnessKeys_;
+    std::shared_ptr<IdleMonitor> idleMonitor_;
 
     struct Gamma {
         std::uint32_t capacity;

@@ -86,6 +86,24 @@ std::unique_ptr<DisplayConfiguration> LabDisplays::beginConfiguration() {
     return std::make_unique<LabConfiguration>(lab_);
 }
 
+std::optional<DisplayBounds> LabDisplays::bounds(DisplayID id) const {
+    const auto lab = lab_.lock();
+    if (!lab) {
+        return std::nullopt;
+    }
+    if (lab->panel_ && lab->panel_->id == id) {
+        return lab->panel_->bounds;
+    }
+    const std::lock_guard lock(lab->mutex_);
+    const Lab::Monitor* monitor = lab->monitorWithLocked(id);
+    return monitor == nullptr || !lab->isOnlineLocked(id) ? std::nullopt
+                                                          : monitor->device->spec().bounds;
+}
+
+std::unique_ptr<DisplayConfiguration> LabDisplays::beginConfiguration() {
+    return std::make_unique<LabConfiguration>(lab_);
+}
+
 std::uint32_t LabDisplays::gammaTableCapacity(DisplayID id) const {
     const auto lab = lab_.lock();
     if (!lab) {

@@ -32,6 +32,7 @@ public:
     std::optional<GammaTables> readGamma(DisplayID id, std::uint32_t capacity) const override;
     std::int32_t writeGamma(DisplayID id, const GammaTables& tables) override;
     void restoreColorSettings() override;
+    std::optional<DisplayBounds> bounds(DisplayID id) const override;
     Subscription registerReconfigurationCallback(ReconfigurationCallback callback) override;
 
 private:

@@ -116,6 +116,8 @@ struct MonitorSpec {
     // False for a monitor that is plugged in only later.
     bool connected = true;
     ConnectionSpec connection{};
+    // Where the monitor sits on the desktop; absent: the lab does not tell.
+    std::optional<DisplayBounds> bounds;
 };
 
 struct BuiltInSpec {
@@ -124,6 +126,7 @@ struct BuiltInSpec {
     std::optional<std::string> name{};
     // The computer the panel belongs to, as its firmware would name it.
     std::optional<std::string> machine{};
+    std::optional<DisplayBounds> bounds{};
 };
 
 struct LabSpec {

@@ -9,6 +9,8 @@
 #include "ui/settings/BrightnessOptions.h"
 #include "ui/settings/DisplayBrightnessRows.h"
 #include "ui/settings/DisplaySettings.h"
+#include "ui/settings/IdleOptions.h"
+#include "ui/settings/KeyOptions.h"
 #include "ui/settings/ScenesSection.h"
 #include "ui/settings/ScheduleSection.h"
 #include "ui/settings/SettingsSection.h"
@@ -75,6 +77,8 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
         Q_EMIT trayIconStyleChanged();
     });
     new BrightnessOptions(*general, manager_);
+    new KeyOptions(*general, manager_);
+    new IdleOptions(*general, manager_);
     column->addWidget(general);
     column->addWidget(new ScenesSection(manager_.scenes()));
     column->addWidget(new ScheduleSection(manager_));

@@ -168,6 +168,26 @@ std::optional<std::string> RandrDisplays::connectorName(DisplayID id) const {
     return facts ? std::optional<std::string>(std::move(facts->name)) : std::nullopt;
 }
 
+std::optional<DisplayBounds> RandrDisplays::bounds(DisplayID id) const {
+    const std::lock_guard lock(connection_->mutex);
+    const auto facts = outputFacts(*connection_, id, false);
+    if (!facts || facts->crtc == 0) {
+        return std::nullopt;
+    }
+    Display* display = connection_->display.get();
+    const X11ErrorTrap trap(display);
+    const ScreenResources resources(XRRGetScreenResourcesCurrent(display, connection_->root));
+    if (!resources) {
+        return std::nullopt;
+    }
+    const CrtcInfo crtc(XRRGetCrtcInfo(display, resources.get(), facts->crtc));
+    if (!crtc || crtc->width == 0 || crtc->height == 0) {
+        return std::nullopt;
+    }
+    return DisplayBounds{crtc->x, crtc->y, static_cast<int>(crtc->width),
+                         static_cast<int>(crtc->height)};
+}
+
 std::unique_ptr<DisplayConfiguration> RandrDisplays::beginConfiguration() {
     return std::make_unique<RandrConfiguration>(connection_);
 }

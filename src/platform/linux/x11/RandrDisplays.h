@@ -57,6 +57,8 @@ public:
     std::optional<GammaTables> readGamma(DisplayID id, std::uint32_t capacity) const override;
     std::int32_t writeGamma(DisplayID id, const GammaTables& tables) override;
     void restoreColorSettings() override;
+    // The rectangle of the CRTC that drives the output.
+    std::optional<DisplayBounds> bounds(DisplayID id) const override;
     Subscription registerReconfigurationCallback(ReconfigurationCallback callback) override;
 
 private:

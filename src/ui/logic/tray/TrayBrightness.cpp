@@ -1,5 +1,6 @@
 #include "ui/logic/tray/TrayBrightness.h"
 
+#include "manager/BrightnessSteps.h"
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "runtime/Localization.h"
@@ -62,21 +63,20 @@ std::vector<Line> lines(const DisplayManager& manager) {
 bool change(DisplayManager& manager, std::uint32_t id, double by) {
     for (const auto& display : manager.externals.get()) {
         if (display->id == id) {
-            return changeExternal(*display, by);
+            return ownBrightness(*display) || display->usesSoftwareControls()
+                       ? DisplayBrightness::step(*display, by)
+                       : false;
         }
     }
     if (const auto& panel = manager.builtIn.get(); panel && panel->id == id) {
-        const auto moved = static_cast<float>(std::clamp(panel->brightness.get() + by, 0.0, 1.0));
-        panel->setPanelBrightness(moved);
+        DisplayBrightness::step(*panel, by);
         return true;
     }
     return false;
 }
 
 void changeAll(DisplayManager& manager, double by) {
-    for (const Line& line : lines(manager)) {
-        change(manager, line.id, by);
-    }
+    manager.brightnessSteps().move(by, BrightnessSteps::Target::all, true);
 }
 
 std::string shareText(const std::optional<double>& share) {

@@ -1,0 +1,120 @@
+#include "ui/osd/LevelOSD.h"
+
+#include "manager/BrightnessSteps.h"
+#include "manager/DisplayManager.h"
+#include "platform/log/Log.h"
+#include "platform/seam/Platform.h"
+#include "ui/logic/osd/LevelPanelLayout.h"
+#include "ui/logic/tray/TrayBrightness.h"
+#include "ui/osd/LevelPanel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace glowmere::ui {
+
+namespace Layout = logic::LevelPanelLayout;
+
+LevelOSD::LevelOSD(DisplayManager& manager) : manager_(manager), loop_(manager.context().loop) {
+    steps_ = manager.brightnessSteps().shown.subscribe([this](const std::vector<DisplayID>& ids) {
+        for (const DisplayID id : ids) {
+            show(id);
+        }
+    });
+}
+
+LevelOSD::~LevelOSD() {
+    *alive_ = false;
+}
+
+LevelPanel* LevelOSD::panel(DisplayID id) const {
+    const auto found = shown_.find(id);
+    return found == shown_.end() || found->second.panel->isHidden() ? nullptr
+                                                                    : found->second.panel.get();
+}
+
+std::optional<QRect> LevelOSD::displayFrame(DisplayID id) const {
+    const auto bounds = Platform::displays()->bounds(id);
+    if (!bounds) {
+        return std::nullopt;
+    }
+    // Qt keeps each screen's origin in the window server's pixels and scales
+    // its size by the screen's device pixel ratio.
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (geometry.x() == bounds->x && geometry.y() == bounds->y &&
+            std::lround(geometry.width() * ratio) == bounds->width &&
+            std::lround(geometry.height() * ratio) == bounds->height) {
+            return geometry;
+        }
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const qreal ratio = primary == nullptr ? 1.0 : primary->devicePixelRatio();
+    return QRect(bounds->x, bounds->y, static_cast<int>(std::lround(bounds->width / ratio)),
+                 static_cast<int>(std::lround(bounds->height / ratio)));
+}
+
+void LevelOSD::show(DisplayID id) {
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        if (!saidUnplaceable_) {
+            saidUnplaceable_ = true;
+            Log::ui().notice("No level on screen on this Wayland session: a window cannot "
+                             "choose its place; the cards show the value");
+        }
+        return;
+    }
+    const auto frame = displayFrame(id);
+    if (!frame) {
+        return;
+    }
+    std::optional<logic::TrayBrightness::Line> line;
+    for (const auto& candidate : logic::TrayBrightness::lines(manager_)) {
+        if (candidate.id == id) {
+            line = candidate;
+        }
+    }
+    if (!line || !line->share) {
+        return;
+    }
+    Shown& shown = shown_[id];
+    if (!shown.panel) {
+        shown.panel = std::make_unique<LevelPanel>();
+    }
+    const auto placed =
+        Layout::panelFrame({frame->x(), frame->y(), frame->width(), frame->height()});
+    shown.panel->setLevel(QString::fromStdString(line->name), *line->share);
+    shown.panel->setGeometry(placed.x, placed.y, placed.width, placed.height);
+    shown.panel->setWindowOpacity(1.0);
+    shown.panel->show();
+    shown.changedAt = loop_.now();
+    const std::uint64_t generation = ++shown.generation;
+    loop_.postAfter(Layout::shownFor, [this, alive = std::weak_ptr<bool>(alive_), id, generation] {
+        if (const auto live = alive.lock(); live && *live) {
+            fade(id, generation);
+        }
+    });
+}
+
+void LevelOSD::fade(DisplayID id, std::uint64_t generation) {
+    const auto found = shown_.find(id);
+    if (found == shown_.end() || found->second.generation != generation) {
+        return;
+    }
+    Shown& shown = found->second;
+    const double opacity = Layout::opacityAfter(loop_.now() - shown.changedAt);
+    if (opacity <= 0) {
+        shown.panel->hide();
+        return;
+    }
+    shown.panel->setWindowOpacity(opacity);
+    loop_.postAfter(Layout::fadeFor / Layout::fadeSteps,
+                    [this, alive = std::weak_ptr<bool>(alive_), id, generation] {
+                        if (const auto live = alive.lock(); live && *live) {
+                            fade(id, generation);
+                        }
+                    });
+}
+
+} // namespace glowmere::ui

@@ -1,0 +1,56 @@
+#include "ui/settings/IdleOptions.h"
+
+#include "manager/DisplayManager.h"
+#include "manager/IdleDimming.h"
+#include "runtime/Localization.h"
+#include "ui/Translation.h"
+#include "ui/settings/SettingsSection.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <string>
+
+namespace glowmere::ui {
+
+namespace {
+
+constexpr int choices[] = {0, 1, 2, 5, 10, 15, 30, 60};
+
+QString choiceTitle(int minutes) {
+    if (minutes == 0) {
+        return translated("Never");
+    }
+    return QString::fromStdString(
+        Localization::localizedFormat("After %1 min", std::to_string(minutes)));
+}
+
+} // namespace
+
+IdleOptions::IdleOptions(SettingsSection& general, DisplayManager& manager) : QObject(&general) {
+    IdleDimming& dimming = manager.idleDimming();
+    if (!dimming.available()) {
+        return;
+    }
+    picker_ = new QComboBox;
+    picker_->setObjectName("dimWhenIdle");
+    picker_->setAccessibleName(translated("Dim when idle"));
+    for (const int minutes : choices) {
+        picker_->addItem(choiceTitle(minutes), minutes);
+    }
+    const auto show = [this](int minutes) {
+        const QSignalBlocker blocker(picker_);
+        int index = picker_->findData(minutes);
+        if (index < 0) {
+            picker_->addItem(choiceTitle(minutes), minutes);
+            index = picker_->count() - 1;
+        }
+        picker_->setCurrentIndex(index);
+    };
+    show(dimming.minutes.get());
+    general.addLabelledRow(translated("Dim when idle"), picker_);
+    connect(picker_, &QComboBox::activated, this,
+            [this, &dimming](int index) { dimming.minutes = picker_->itemData(index).toInt(); });
+    subscriptions_.push_back(dimming.minutes.subscribe(show));
+}
+
+} // namespace glowmere::ui

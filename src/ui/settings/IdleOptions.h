@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/Observable.h"
+
+#include <QObject>
+#include <vector>
+
+class QComboBox;
+
+namespace glowmere {
+class DisplayManager;
+}
+
+namespace glowmere::ui {
+
+class SettingsSection;
+
+// The General section's row "Dim when idle" (never, or after some minutes
+// without input), where the session tells its idle time. Lives as a child
+// of the section it adds its row to.
+class IdleOptions : public QObject {
+    Q_OBJECT
+
+public:
+    IdleOptions(SettingsSection& general, DisplayManager& manager);
+
+    // Null where the session does not tell its idle time.
+    QComboBox* dimWhenIdle() const { return picker_; }
+
+private:
+    QComboBox* picker_ = nullptr;
+    std::vector<Subscription> subscriptions_;
+};
+
+} // namespace glowmere::ui

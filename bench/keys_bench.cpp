@@ -176,7 +176,8 @@ int main() {
     lab->useBrightnessKeys(linux_backend::X11BrightnessKeys::open(server->name()));
     lab->install();
     Store::setBrightnessKeys(Store::BrightnessKeys::pointer);
-    auto manager = DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>()});
+    auto manager =
+        DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
     auto osd = std::make_unique<ui::LevelOSD>(*manager);
 
     Watch watch(*lab, server->name());

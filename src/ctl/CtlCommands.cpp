@@ -577,40 +577,41 @@ int sun(Invocation& call) {
         for (const QString& line : lines) {
             call.out << text(line) << '\n';
         }
-        return Status::success;
     }
+    return Status::success;
+}
 
-    // "step up|down [--fine] [--pointer|--all]": what the brightness keys do,
-    // with the level shown on screen; without a target, the keys' own.
-    int step(Invocation & call) {
-        const std::string& direction = call.arguments[0];
-        if (direction != "up" && direction != "down") {
-            return usageError(call, "step takes up or down");
-        }
-        bool fine = false;
-        QString target;
-        for (std::size_t i = 1; i < call.arguments.size(); ++i) {
-            const std::string& option = call.arguments[i];
-            if (option == "--fine") {
-                fine = true;
-            } else if ((option == "--pointer" || option == "--all") && target.isEmpty()) {
-                target = QString::fromStdString(option.substr(2));
-            } else {
-                return usageError(call, fmt::format("step does not take \"{}\"", option));
-            }
-        }
-        const auto reply = call.bus.callRoot(
-            QStringLiteral("StepBrightness"),
-            {QString::fromStdString(direction), QVariant(fine), target, QVariant(true)});
-        if (const auto* error = std::get_if<CallError>(&reply)) {
-            return refusedWith(call, *error);
-        }
-        if (call.json) {
-            printJson(call, QJsonArray::fromStringList(
-                                std::get<QList<QVariant>>(reply).value(0).toStringList()));
-        }
-        return Status::success;
+// "step up|down [--fine] [--pointer|--all]": what the brightness keys do,
+// with the level shown on screen; without a target, the keys' own.
+int step(Invocation& call) {
+    const std::string& direction = call.arguments[0];
+    if (direction != "up" && direction != "down") {
+        return usageError(call, "step takes up or down");
     }
+    bool fine = false;
+    QString target;
+    for (std::size_t i = 1; i < call.arguments.size(); ++i) {
+        const std::string& option = call.arguments[i];
+        if (option == "--fine") {
+            fine = true;
+        } else if ((option == "--pointer" || option == "--all") && target.isEmpty()) {
+            target = QString::fromStdString(option.substr(2));
+        } else {
+            return usageError(call, fmt::format("step does not take \"{}\"", option));
+        }
+    }
+    const auto reply = call.bus.callRoot(
+        QStringLiteral("StepBrightness"),
+        {QString::fromStdString(direction), QVariant(fine), target, QVariant(true)});
+    if (const auto* error = std::get_if<CallError>(&reply)) {
+        return refusedWith(call, *error);
+    }
+    if (call.json) {
+        printJson(call, QJsonArray::fromStringList(
+                            std::get<QList<QVariant>>(reply).value(0).toStringList()));
+    }
+    return Status::success;
+}
 
 } // namespace
 

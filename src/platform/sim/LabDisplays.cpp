@@ -82,10 +82,6 @@ std::optional<std::string> LabDisplays::connectorName(DisplayID id) const {
                           : "SIM-" + std::to_string(monitor - lab->monitors_.data() + 1);
 }
 
-std::unique_ptr<DisplayConfiguration> LabDisplays::beginConfiguration() {
-    return std::make_unique<LabConfiguration>(lab_);
-}
-
 std::optional<DisplayBounds> LabDisplays::bounds(DisplayID id) const {
     const auto lab = lab_.lock();
     if (!lab) {

@@ -33,17 +33,6 @@ std::optional<double> shareOf(const ExternalDisplay& display) {
     return std::clamp(*percent / 100, 0.0, 1.0);
 }
 
-bool changeExternal(ExternalDisplay& display, double by) {
-    if (!display.usesSoftwareControls() && !ownBrightness(display)) {
-        return false;
-    }
-    const auto share = shareOf(display);
-    if (!share) {
-        return false;
-    }
-    return DisplayBrightness::setPercent(display, (*share + by) * 100);
-}
-
 } // namespace
 
 std::vector<Line> lines(const DisplayManager& manager) {

@@ -495,7 +495,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="173"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="56"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="59"/>
         <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -672,8 +672,8 @@
     <message>
         <location filename="../src/manager/SceneBook.cpp" line="110"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
-        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="88"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="66"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -730,6 +730,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/model/ExternalDisplay.cpp" line="115"/>
+        <source>No DDC/CI and the compositor offers no gamma control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/ExternalDisplay.cpp" line="118"/>
+        <source>The compositor offers no gamma control; choose DDC/CI as the control mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
         <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
         <source>Turn On</source>
@@ -737,7 +747,7 @@
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="17"/>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="54"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="55"/>
         <source>Computer output off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -803,22 +813,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="51"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="52"/>
         <source>Returning to this computer…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="58"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="59"/>
         <source>Current input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="62"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="63"/>
         <source>Software control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="63"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="64"/>
         <source>No DDC response</source>
         <translation type="unfinished"></translation>
     </message>
@@ -838,27 +848,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="30"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="33"/>
         <source>The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C → DisplayPort cable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="35"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="38"/>
         <source>This connection does not pass DDC/CI through, so this computer applies brightness and contrast to the picture. Switching inputs needs DDC (for example, a direct USB-C → DisplayPort cable).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="56"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="59"/>
         <source>Unmute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="69"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="72"/>
         <source>Control mode: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardText.cpp" line="73"/>
+        <location filename="../src/ui/logic/cards/CardText.cpp" line="76"/>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
@@ -926,13 +936,13 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="148"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1201,12 +1211,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="128"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="134"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="130"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

@@ -34,6 +34,9 @@ std::optional<double> shareOf(const ExternalDisplay& display) {
 }
 
 bool changeExternal(ExternalDisplay& display, double by) {
+    if (display.brightnessAbsence()) {
+        return false;
+    }
     if (display.usesSoftwareControls()) {
         display.dimmer.brightness.set(std::clamp(display.dimmer.brightness.get() + by, 0.0, 1.0));
         return true;
@@ -53,7 +56,8 @@ bool changeExternal(ExternalDisplay& display, double by) {
 std::vector<Line> lines(const DisplayManager& manager) {
     std::vector<Line> found;
     for (const auto& display : manager.externals.get()) {
-        if (display->usesSoftwareControls() || ownBrightness(*display)) {
+        const bool dimmable = display->usesSoftwareControls() && !display->brightnessAbsence();
+        if (dimmable || ownBrightness(*display)) {
             found.push_back({display->id, display->name, shareOf(*display)});
         }
     }

@@ -71,7 +71,7 @@ TEST_F(WaylandWlrootsTest, HeadsAreTheDrmPathsDisplaysWithTheirIdsAndNumbers) {
     EXPECT_EQ(displays->displayName(idOf("card1-eDP-1")), "BOE panel");
 }
 
-TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTheOthers) {
+TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndPacksTheOthers) {
     Reconfigurations calls(*displays);
     const DisplayID dell = idOf("card1-DP-1");
     const DisplayID lg = idOf("card1-HDMI-A-1");
@@ -83,7 +83,8 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
     const auto kept = compositor->head("HDMI-A-1").value();
     EXPECT_TRUE(kept.enabled);
     EXPECT_EQ(kept.modes.at(kept.current), quadHD);
-    EXPECT_EQ(std::pair(kept.x, kept.y), std::pair(1440, 0));
+    // It closes the gap the first one left.
+    EXPECT_EQ(std::pair(kept.x, kept.y), std::pair(0, 0));
 
     ASSERT_EQ(setEnabled(dell, true), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::enabled));
@@ -93,6 +94,8 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
     EXPECT_EQ(restored.modes.at(restored.current), quadHD);
     EXPECT_EQ(std::tuple(restored.x, restored.y, restored.transform, restored.scale),
               std::tuple(0, 0, 1, 1.5));
+    const auto back = compositor->head("HDMI-A-1").value();
+    EXPECT_EQ(std::pair(back.x, back.y), std::pair(1440, 0));
     EXPECT_EQ(compositor->appliedConfigurations(), 2);
 }
 

@@ -221,6 +221,10 @@ CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& swi
         const OutputSwitch& change = switches[index];
         const Device& device = *devices[index];
         kde_output_configuration_v2_enable(configuration, device.proxy, change.enabled ? 1 : 0);
+        if (change.enabled && device.enabled && change.position) {
+            kde_output_configuration_v2_position(configuration, device.proxy,
+                                                 change.position->first, change.position->second);
+        }
         if (!change.enabled || device.enabled || !change.restore) {
             continue;
         }
@@ -231,7 +235,8 @@ CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& swi
         if (mode != device.modes.end()) {
             kde_output_configuration_v2_mode(configuration, device.proxy, mode->proxy);
         }
-        kde_output_configuration_v2_position(configuration, device.proxy, placement.x, placement.y);
+        const auto [x, y] = change.position.value_or(std::pair(placement.x, placement.y));
+        kde_output_configuration_v2_position(configuration, device.proxy, x, y);
         kde_output_configuration_v2_transform(configuration, device.proxy, placement.transform);
         kde_output_configuration_v2_scale(configuration, device.proxy,
                                           wl_fixed_from_double(placement.scale));

@@ -177,6 +177,7 @@ std::vector<OutputHead> MutterDisplayState::heads() const {
             if (std::find(logical.connectors.begin(), logical.connectors.end(),
                           monitor.connector) != logical.connectors.end()) {
                 head.enabled = true;
+                head.primary = logical.primary;
                 head.placement =
                     OutputPlacement{current.value_or(OutputMode{}), logical.x, logical.y,
                                     logical.scale, static_cast<std::int32_t>(logical.transform)};

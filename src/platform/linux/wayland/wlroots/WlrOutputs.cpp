@@ -425,7 +425,8 @@ CompositorOutputs::Result WlrOutputs::apply(const std::vector<OutputSwitch>& swi
                                                                   placement.mode.height,
                                                                   placement.mode.refresh);
             }
-            zwlr_output_configuration_head_v1_set_position(configured, placement.x, placement.y);
+            const auto [x, y] = change->position.value_or(std::pair(placement.x, placement.y));
+            zwlr_output_configuration_head_v1_set_position(configured, x, y);
             zwlr_output_configuration_head_v1_set_transform(configured, placement.transform);
             zwlr_output_configuration_head_v1_set_scale(configured,
                                                         wl_fixed_from_double(placement.scale));
@@ -433,7 +434,10 @@ CompositorOutputs::Result WlrOutputs::apply(const std::vector<OutputSwitch>& swi
             if (head.current != nullptr) {
                 zwlr_output_configuration_head_v1_set_mode(configured, head.current);
             }
-            zwlr_output_configuration_head_v1_set_position(configured, head.x, head.y);
+            const auto [x, y] = change != switches.end() && change->position
+                                    ? *change->position
+                                    : std::pair(head.x, head.y);
+            zwlr_output_configuration_head_v1_set_position(configured, x, y);
             zwlr_output_configuration_head_v1_set_transform(configured, head.transform);
             zwlr_output_configuration_head_v1_set_scale(configured,
                                                         wl_fixed_from_double(head.scale));

@@ -19,12 +19,14 @@
 namespace glowmere::testing {
 
 // A private session bus (dbus-daemon) with a headless Mutter on it, showing
-// two virtual monitors, 1280x720 and 1920x1080, with its own HOME and
-// XDG_RUNTIME_DIR in a temporary folder. Stopped when the object goes away.
+// virtual monitors (by default two, 1280x720 and 1920x1080), with its own
+// HOME and XDG_RUNTIME_DIR in a temporary folder. Stopped when the object
+// goes away.
 class MutterHeadless {
 public:
     // Null when either program cannot be started; `why` tells what failed.
-    static std::unique_ptr<MutterHeadless> start(std::string& why) {
+    static std::unique_ptr<MutterHeadless>
+    start(std::string& why, const std::vector<std::string>& monitors = {"1280x720", "1920x1080"}) {
         if (access("/usr/bin/mutter", X_OK) != 0 || access("/usr/bin/dbus-daemon", X_OK) != 0) {
             why = "/usr/bin/mutter or /usr/bin/dbus-daemon is not installed";
             return nullptr;
@@ -64,6 +66,16 @@ public:
 
         const std::string home = (session->folder_ / "home").string();
         const std::string runtime = (session->folder_ / "runtime").string();
+        std::vector<std::string> arguments{"mutter", "--headless", "--wayland", "--no-x11",
+                                           "--wayland-display=glowmere-test"};
+        for (const std::string& size : monitors) {
+            arguments.insert(arguments.end(), {"--virtual-monitor", size});
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
         session->mutter_ = spawnQuietly([&] {
             setenv("DBUS_SESSION_BUS_ADDRESS", session->address_.c_str(), 1);
             setenv("HOME", home.c_str(), 1);
@@ -71,15 +83,13 @@ public:
             setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
-            execl("/usr/bin/mutter", "mutter", "--headless", "--wayland", "--no-x11",
-                  "--wayland-display=glowmere-test", "--virtual-monitor", "1280x720",
-                  "--virtual-monitor", "1920x1080", static_cast<char*>(nullptr));
+            execv("/usr/bin/mutter", argv.data());
         });
-        // Mutter is ready once its DisplayConfig answers with both monitors.
+        // Mutter is ready once its DisplayConfig answers with every monitor.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
             if (const auto outputs = linux_backend::MutterOutputs::open(session->address_)) {
-                if (outputs->heads().size() == 2) {
+                if (outputs->heads().size() == monitors.size()) {
                     return session;
                 }
             }

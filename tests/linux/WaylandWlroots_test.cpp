@@ -71,6 +71,27 @@ TEST_F(WaylandWlrootsTest, HeadsAreTheDrmPathsDisplaysWithTheirIdsAndNumbers) {
     EXPECT_EQ(displays->displayName(idOf("card1-eDP-1")), "BOE panel");
 }
 
+// The make, model and serial a wlroots compositor sends reach the heads,
+// where pairing breaks ties between connectors of the same name with them.
+TEST(WaylandWlrootsIdentity, TheHeadsCarryTheMakeModelAndSerialTheCompositorSends) {
+    FakeSysfs sysfs;
+    sysfs.add({"card1-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    TestCompositor::Head head{"DP-1", "Dell Inc. DELL U2720Q", {fourK}, 0, true, 0, 0, 0, 0, 1.0,
+                              256};
+    head.make = "Dell Inc.";
+    head.model = "DELL U2720Q";
+    head.serialNumber = "B05R2S3";
+    const auto compositor = TestCompositor::start({head});
+    ASSERT_NE(compositor, nullptr) << "the test compositor cannot listen";
+    const auto displays = openWaylandDisplays(sysfs.drmRoot(), compositor->socket());
+    ASSERT_NE(displays, nullptr);
+    const auto heads = displays->outputs().heads();
+    ASSERT_EQ(heads.size(), 1U);
+    EXPECT_EQ(std::tuple(heads[0].make, heads[0].model, heads[0].serialNumber),
+              std::tuple("Dell Inc.", "DELL U2720Q", "B05R2S3"));
+    EXPECT_EQ(displays->onlineDisplays(), std::vector{idOf("card1-DP-1")});
+}
+
 TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndPacksTheOthers) {
     Reconfigurations calls(*displays);
     const DisplayID dell = idOf("card1-DP-1");

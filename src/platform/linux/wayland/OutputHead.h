@@ -33,6 +33,11 @@ struct OutputHead {
     std::string connector;
     // The compositor's words for the monitor ("Dell Inc. U2720Q"); may be empty.
     std::string description;
+    // What the compositor read from the monitor's EDID, where it says: the
+    // maker, the model name and the serial number, each possibly empty.
+    std::string make;
+    std::string model;
+    std::string serialNumber;
     bool enabled = false;
     // Present while enabled.
     std::optional<OutputPlacement> placement;

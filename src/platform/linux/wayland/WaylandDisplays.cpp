@@ -5,6 +5,7 @@
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/wayland/OutputChanges.h"
 #include "platform/linux/wayland/OutputLayout.h"
+#include "platform/linux/wayland/OutputPairing.h"
 #include "platform/linux/wayland/WaylandConfiguration.h"
 
 #include <algorithm>
@@ -124,17 +125,16 @@ WaylandDisplays::~WaylandDisplays() = default;
 std::vector<std::pair<DisplayID, WaylandDisplays::Facts>> WaylandDisplays::survey() const {
     const auto connectors = connectedConnectors(drmRoot_).value_or(std::vector<DrmConnector>{});
     std::vector<std::pair<DisplayID, Facts>> found;
+    std::vector<const DrmConnector*> taken;
     for (const OutputHead& head : outputs_->heads()) {
         Facts facts;
         facts.connector = head.connector;
         facts.description = head.description;
         facts.enabled = head.enabled;
-        const auto drm =
-            std::find_if(connectors.begin(), connectors.end(), [&](const DrmConnector& connector) {
-                return connector.name.connector() == head.connector;
-            });
+        const DrmConnector* drm = pairedConnector(head, connectors, taken);
         DisplayID id = 0;
-        if (drm != connectors.end()) {
+        if (drm != nullptr) {
+            taken.push_back(drm);
             id = drm->id;
             facts.builtIn = drm->placement == ConnectorPlacement::embedded;
             if (const auto edid = Edid::parse(drm->edid)) {

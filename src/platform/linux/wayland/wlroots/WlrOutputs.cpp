@@ -155,10 +155,18 @@ struct WlrListeners {
         self.heads_.remove_if([&](const Head& each) { return &each == &gone; });
         self.connection_->markChanged();
     }
-    static void ignoreText(void*, zwlr_output_head_v1*, const char*) {}
+    static void make(void* data, zwlr_output_head_v1*, const char* text) {
+        as<Head>(data).make = text;
+    }
+    static void model(void* data, zwlr_output_head_v1*, const char* text) {
+        as<Head>(data).model = text;
+    }
+    static void serialNumber(void* data, zwlr_output_head_v1*, const char* text) {
+        as<Head>(data).serialNumber = text;
+    }
     static constexpr zwlr_output_head_v1_listener headListener{
-        name,      description, physicalSize, mode,       enabled,    currentMode, position,
-        transform, scale,       headFinished, ignoreText, ignoreText, ignoreText};
+        name,      description, physicalSize, mode, enabled, currentMode, position,
+        transform, scale,       headFinished, make, model,   serialNumber};
 
     // Mode.
     static void size(void* data, zwlr_output_mode_v1*, std::int32_t width, std::int32_t height) {
@@ -363,6 +371,9 @@ std::vector<OutputHead> WlrOutputs::heads() const {
         OutputHead out;
         out.connector = head.name;
         out.description = head.description;
+        out.make = head.make;
+        out.model = head.model;
+        out.serialNumber = head.serialNumber;
         out.enabled = head.enabled;
         for (const Mode& mode : head.modes) {
             if (mode.mode.width > 0) {

@@ -3,7 +3,9 @@
 #include "linux/WaylandTestSupport.h"
 #include "platform/linux/wayland/WaylandSession.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace glowmere::linux_backend {
 namespace {
@@ -146,6 +148,34 @@ TEST(WaylandMutter, ThreeMonitorsStayAdjacentThroughEverySwitch) {
         EXPECT_TRUE(calls.waitFor(id, step.enabled ? Flags::enabled : Flags::disabled));
         EXPECT_EQ(layoutOf(*displays), step.layout);
     }
+}
+
+// A new Mutter (a crash, gnome-shell --replace) with a third monitor: the
+// program reads its state again, and its next switch keeps the new monitor.
+TEST(WaylandMutter, ARestartedMutterIsReadAgainBeforeTheNextSwitch) {
+    std::string why;
+    const auto mutter = MutterHeadless::start(why);
+    if (!mutter) {
+        GTEST_SKIP() << "no headless Mutter: " << why;
+    }
+    const glowmere::testing::FakeSysfs noDrm;
+    const auto displays =
+        openWaylandDisplays(noDrm.drmRoot(), mutter->waylandSocket(), mutter->busAddress());
+    ASSERT_NE(displays, nullptr);
+    ASSERT_EQ(displays->outputs().heads().size(), 2U);
+
+    ASSERT_TRUE(mutter->restartMutter({"1280x720", "1920x1080", "1600x900"}, why)) << why;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (displays->outputs().heads().size() != 3 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(displays->outputs().heads().size(), 3U);
+
+    Reconfigurations calls(*displays);
+    const DisplayID middle = idOf("Meta-0");
+    ASSERT_EQ(switchOutput(*displays, middle, false), 0);
+    EXPECT_TRUE(calls.waitFor(middle, Flags::disabled));
+    EXPECT_EQ(layoutOf(*displays), "Meta-1 0,0* Meta-2 1920,0");
 }
 
 } // namespace

@@ -192,7 +192,7 @@ class MutterOutputs::BusTurn {
 public:
     explicit BusTurn(const MutterOutputs& owner) : owner_(owner), lock_(owner.mutex_) {}
     ~BusTurn() {
-        const bool changed = owner_.dispatchQueued().value_or(false);
+        const bool changed = owner_.dispatchQueued().value_or(false) || reloaded_;
         lock_.unlock();
         if (changed) {
             owner_.changed_.snapshot().notify();
@@ -201,9 +201,18 @@ public:
     BusTurn(const BusTurn&) = delete;
     BusTurn& operator=(const BusTurn&) = delete;
 
+    // Reads what Mutter announced meanwhile; false when it announced nothing,
+    // so the state read before still holds.
+    bool caughtUp() {
+        const auto changed = owner_.dispatchQueued();
+        reloaded_ = reloaded_ || changed.value_or(false);
+        return changed.has_value() && !*changed;
+    }
+
 private:
     const MutterOutputs& owner_;
     std::unique_lock<std::mutex> lock_;
+    bool reloaded_ = false;
 };
 
 std::optional<bool> MutterOutputs::dispatchQueued() const {
@@ -242,6 +251,14 @@ std::unique_ptr<MutterOutputs> MutterOutputs::open(const std::optional<std::stri
             return nullptr;
         }
         outputs->match_.reset(slot);
+        const std::string owner = std::string("type='signal',sender='org.freedesktop.DBus',"
+                                              "member='NameOwnerChanged',arg0='") +
+                                  service + "'";
+        if (sd_bus_add_match(raw, &slot, owner.c_str(), &MutterOutputs::onMonitorsChanged,
+                             outputs.get()) < 0) {
+            return nullptr;
+        }
+        outputs->ownerMatch_.reset(slot);
         if (!outputs->reload()) {
             return nullptr;
         }
@@ -284,7 +301,14 @@ std::vector<OutputHead> MutterOutputs::heads() const {
 }
 
 CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& switches) {
-    const BusTurn turn(*this);
+    BusTurn turn(*this);
+    // The switches were made from the state last read: after a change Mutter
+    // announced since (or a new Mutter), a configuration built on it could
+    // drop monitors it does not know of.
+    if (!turn.caughtUp()) {
+        Log::display().info("Mutter: the monitors changed meanwhile; configuration not sent");
+        return Result::cancelled;
+    }
     for (const OutputSwitch& change : switches) {
         if (state_.monitor(change.connector) == nullptr) {
             return Result::unknownOutput;

@@ -72,6 +72,9 @@ private:
     mutable std::mutex mutex_;
     Bus bus_;
     BusSlot match_;
+    // A Mutter that ends or starts (a crash, gnome-shell --replace) owns the
+    // name anew: its state is read again.
+    BusSlot ownerMatch_;
     mutable MutterDisplayState state_;
     mutable bool stale_ = false;
     // Gamma sizes by connector, until the monitors change.

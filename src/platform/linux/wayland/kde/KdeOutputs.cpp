@@ -63,11 +63,12 @@ struct KdeListeners {
     static constexpr wl_registry_listener registryListener{global, globalRemove};
 
     static void geometry(void* data, kde_output_device_v2*, std::int32_t x, std::int32_t y,
-                         std::int32_t, std::int32_t, std::int32_t, const char*, const char* model,
-                         std::int32_t transform) {
+                         std::int32_t, std::int32_t, std::int32_t, const char* make,
+                         const char* model, std::int32_t transform) {
         auto& device = as<Device>(data);
         device.x = x;
         device.y = y;
+        device.make = make;
         device.model = model;
         device.transform = transform;
     }
@@ -174,6 +175,8 @@ std::vector<OutputHead> KdeOutputs::heads() const {
         OutputHead head;
         head.connector = device.name;
         head.description = device.model;
+        head.make = device.make;
+        head.model = device.model;
         head.enabled = device.enabled;
         std::optional<OutputMode> current;
         for (const Mode& mode : device.modes) {

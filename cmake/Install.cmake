@@ -100,6 +100,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # installed symbolic icon) are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt loads its windowing platform as a plugin, which no library dependency
+# names: without the Wayland one a Wayland-only session has no interface.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Folders as Debian has them, whatever the umask of the build.

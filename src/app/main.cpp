@@ -10,6 +10,7 @@
 #include "manager/DisplayManager.h"
 #include "platform/log/Log.h"
 #include "ui/Application.h"
+#include "ui/PlatformPlugin.h"
 #include "ui/QtSanitizerSuppressions.h"
 #include "ui/QuitSignals.h"
 
@@ -103,6 +104,13 @@ int main(int argc, char** argv) {
         std::cerr << "glowmere: there is no display to show the interface on; start it in a "
                      "desktop session, with QT_QPA_PLATFORM=offscreen to run it unseen, or run "
                      "\"glowmere --probe\" for the diagnostic report\n";
+        return 1;
+    }
+    const auto plugin = glowmere::ui::PlatformPlugin::ensureAvailable();
+    if (plugin.result != glowmere::ui::PlatformPlugin::Check::Result::available) {
+        std::cerr << "glowmere: " << plugin.sentence << '\n';
+    }
+    if (plugin.result == glowmere::ui::PlatformPlugin::Check::Result::missing) {
         return 1;
     }
     glowmere::ProgramBus bus;

@@ -32,7 +32,11 @@ std::uint16_t percentOf(double fraction) {
 
 std::variant<Target, Refusal> target(ExternalDisplay& display, std::uint8_t code) {
     auto& dimmer = display.dimmer;
-    if (display.usesSoftwareControls() && (code == brightnessCode || code == contrastCode)) {
+    const bool dimmerCode = code == brightnessCode || code == contrastCode;
+    if (const auto absence = display.brightnessAbsence(); absence && dimmerCode) {
+        return Refusal{Reason::UnknownFeature, fmt::format("{}: {}.", display.name, *absence)};
+    }
+    if (display.usesSoftwareControls() && dimmerCode) {
         auto& value = code == brightnessCode ? dimmer.brightness : dimmer.contrast;
         return Target{&value,
                       nullptr,
@@ -64,7 +68,7 @@ std::map<std::uint8_t, View> views(const ExternalDisplay& display) {
         result[code] = {feature->info.name, feature->current.get().value_or(0),
                         feature->maximum.get()};
     }
-    if (display.usesSoftwareControls()) {
+    if (display.usesSoftwareControls() && !display.brightnessAbsence()) {
         result[brightnessCode] = {"Brightness", percentOf(display.dimmer.brightness.get()),
                                   percentMaximum};
         result[contrastCode] = {"Contrast", percentOf(display.dimmer.contrast.get()),

@@ -17,6 +17,9 @@ double clampedPercent(double percent) {
 } // namespace
 
 std::optional<double> percent(const ExternalDisplay& display) {
+    if (display.brightnessAbsence()) {
+        return std::nullopt;
+    }
     if (display.usesSoftwareControls()) {
         return display.dimmer.brightness.get() * 100;
     }
@@ -33,6 +36,9 @@ std::optional<double> percent(const BuiltInDisplay& display) {
 
 bool setPercent(ExternalDisplay& display, double percent) {
     const double value = clampedPercent(percent);
+    if (display.brightnessAbsence()) {
+        return false;
+    }
     if (display.usesSoftwareControls()) {
         display.dimmer.brightness = value / 100;
         return true;

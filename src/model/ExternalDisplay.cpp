@@ -117,6 +117,17 @@ bool ExternalDisplay::usesSoftwareControls() const {
     return false;
 }
 
+std::optional<std::string> ExternalDisplay::brightnessAbsence() const {
+    if (!usesSoftwareControls() || dimmer.canDim()) {
+        return std::nullopt;
+    }
+    if (loadState.get() == LoadState::unavailable) {
+        return Localization::localized("No DDC/CI and the compositor offers no gamma control");
+    }
+    return Localization::localized(
+        "The compositor offers no gamma control; choose DDC/CI as the control mode");
+}
+
 void ExternalDisplay::updateDimmer() {
     dimmer.isActive.set(usesSoftwareControls());
 }

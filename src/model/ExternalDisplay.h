@@ -63,6 +63,10 @@ public:
     Observable<long> inputRequest;
 
     bool usesSoftwareControls() const;
+    // Why the display has no brightness (nor contrast) at all: it is controlled
+    // in software and its gamma cannot be set, so nothing would change the
+    // picture. Nothing while a control exists.
+    std::optional<std::string> brightnessAbsence() const;
 
     Task<> load(bool forceCapabilities);
     Task<> refreshValues();

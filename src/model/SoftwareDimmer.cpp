@@ -86,6 +86,11 @@ const GammaTables* SoftwareDimmer::baseTable() {
     return &baseTables_->remember(displayID, std::move(*tables));
 }
 
+bool SoftwareDimmer::canDim() const {
+    return baseTables_->find(displayID) != nullptr ||
+           Platform::displays()->gammaTableCapacity(displayID) > 0;
+}
+
 void SoftwareDimmer::apply() {
     if (!isActive.get() && baseTables_->find(displayID) == nullptr) {
         return;

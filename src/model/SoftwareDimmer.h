@@ -30,6 +30,9 @@ public:
 
     // Brings the display's tables in line with the dimmer's state.
     void apply();
+    // Whether the display's gamma can be set at all: a base table is known or
+    // the platform reports a table to write.
+    bool canDim() const;
 
     // The tables dimmed from base by brightness and contrast.
     static GammaTables dimmed(const GammaTables& base, double brightness, double contrast);

@@ -244,6 +244,19 @@ TEST(Entry, WithoutADisplayTheProgramSaysWhatToDo) {
     EXPECT_THAT(run.output, HasSubstr("QT_QPA_PLATFORM=offscreen"));
 }
 
+// Qt aborts when none of the platforms asked for has a plugin: the program
+// says which one is missing instead, and ends with status 1.
+TEST(Entry, AMissingPlatformPluginIsNamedInsteadOfAnAbort) {
+    const ProgramRun run = runGlowmere("-u DISPLAY QT_QPA_PLATFORM='nowhere;nothing:x=1' "
+                                       "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" +
+                                           emptyLab(),
+                                       "");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("glowmere: Qt's platform plugin \"nowhere\" is not installed; install "
+                          "it, or start the program with another QT_QPA_PLATFORM"));
+}
+
 TEST(Entry, TheSettingsFileHoldsTheRunsSettingsOnceItEnds) {
     const glowmere::testing::ScratchFolder home("glowmere-entry");
     const auto lab = home.write("lab.json", R"lab({

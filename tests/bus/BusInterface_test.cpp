@@ -134,6 +134,35 @@ TEST_F(BusInterfaceTest, SoftwareModeShowsAndSetsTheDimmer) {
     EXPECT_EQ(features(0).value(0x10).current, 40);
 }
 
+// A monitor that answers no DDC/CI on an output whose gamma cannot be set has
+// no brightness at all: it is neither listed nor accepted, and the refusal
+// says why instead of reporting a change that never reaches the picture.
+TEST_F(BusTest, NothingCanChangeTheBrightnessOfAnUndimmableMonitor) {
+    sim::MonitorSpec monitor = basicMonitor();
+    monitor.name = "Dark Monitor";
+    monitor.ddc = false;
+    monitor.gammaCapacity = 0;
+    useDisplays({monitor});
+    startService();
+    ASSERT_TRUE(pumpUntil(
+        [this] { return shown(0)->loadState.get() == ExternalDisplay::LoadState::unavailable; }));
+    EXPECT_FALSE(features(0).contains(0x10));
+    EXPECT_FALSE(features(0).contains(0x12));
+    const auto code = QVariant::fromValue(uchar{0x10});
+    for (const QDBusMessage& reply :
+         {callDisplay(0, "Set", {code, QVariant::fromValue(quint16{40})}),
+          callDisplay(0, "SetPercent", {code, QVariant(40.0)}),
+          callDisplay(0, "Adjust", {QVariant::fromValue(uchar{0x12}), QVariant(5)})}) {
+        EXPECT_EQ(errorName(reply), bus::Names::errorPrefix + "UnknownFeature");
+        EXPECT_EQ(reply.errorMessage().toStdString(),
+                  "Dark Monitor: No DDC/CI and the compositor offers no gamma control.");
+    }
+    EXPECT_DOUBLE_EQ(shown(0)->dimmer.brightness.get(), 1.0);
+    EXPECT_EQ(errorName(callRoot("AdjustAll", {QStringLiteral("brightness"), 10.0})),
+              bus::Names::errorPrefix + "UnknownFeature");
+    EXPECT_DOUBLE_EQ(shown(0)->dimmer.brightness.get(), 1.0);
+}
+
 TEST_F(BusInterfaceTest, RootListsAndAdjustsEveryDisplay) {
     const QDBusMessage listed = callRoot("ListDisplays");
     const auto displays = qdbus_cast<bus::DisplayList>(listed.arguments().value(0));

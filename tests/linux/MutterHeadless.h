@@ -19,12 +19,14 @@
 namespace glowmere::testing {
 
 // A private session bus (dbus-daemon) with a headless Mutter on it, showing
-// two virtual monitors, 1280x720 and 1920x1080, with its own HOME and
-// XDG_RUNTIME_DIR in a temporary folder. Stopped when the object goes away.
+// virtual monitors (by default two, 1280x720 and 1920x1080), with its own
+// HOME and XDG_RUNTIME_DIR in a temporary folder. Stopped when the object
+// goes away.
 class MutterHeadless {
 public:
     // Null when either program cannot be started; `why` tells what failed.
-    static std::unique_ptr<MutterHeadless> start(std::string& why) {
+    static std::unique_ptr<MutterHeadless>
+    start(std::string& why, const std::vector<std::string>& monitors = {"1280x720", "1920x1080"}) {
         if (access("/usr/bin/mutter", X_OK) != 0 || access("/usr/bin/dbus-daemon", X_OK) != 0) {
             why = "/usr/bin/mutter or /usr/bin/dbus-daemon is not installed";
             return nullptr;
@@ -62,37 +64,18 @@ public:
         }
         session->address_ = *address;
 
-        const std::string home = (session->folder_ / "home").string();
-        const std::string runtime = (session->folder_ / "runtime").string();
-        session->mutter_ = spawnQuietly([&] {
-            setenv("DBUS_SESSION_BUS_ADDRESS", session->address_.c_str(), 1);
-            setenv("HOME", home.c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-            setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
-            execl("/usr/bin/mutter", "mutter", "--headless", "--wayland", "--no-x11",
-                  "--wayland-display=glowmere-test", "--virtual-monitor", "1280x720",
-                  "--virtual-monitor", "1920x1080", static_cast<char*>(nullptr));
-        });
-        // Mutter is ready once its DisplayConfig answers with both monitors.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto outputs = linux_backend::MutterOutputs::open(session->address_)) {
-                if (outputs->heads().size() == 2) {
-                    return session;
-                }
-            }
-            int status = 0;
-            if (waitpid(session->mutter_, &status, WNOHANG) == session->mutter_) {
-                session->mutter_ = -1;
-                why = "mutter --headless exited at start";
-                return nullptr;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!session->startMutter(monitors, why)) {
+            return nullptr;
         }
-        why = "mutter --headless did not offer org.gnome.Mutter.DisplayConfig within 30 s";
-        return nullptr;
+        return session;
+    }
+
+    // Ends Mutter and starts a new one on the same bus with these monitors,
+    // as a crash and a restart of the session would.
+    bool restartMutter(const std::vector<std::string>& monitors, std::string& why) {
+        endChild(mutter_);
+        mutter_ = -1;
+        return startMutter(monitors, why);
     }
 
     ~MutterHeadless() {
@@ -112,6 +95,48 @@ public:
 
 private:
     MutterHeadless() = default;
+
+    bool startMutter(const std::vector<std::string>& monitors, std::string& why) {
+        const std::string home = (folder_ / "home").string();
+        const std::string runtime = (folder_ / "runtime").string();
+        std::vector<std::string> arguments{"mutter", "--headless", "--wayland", "--no-x11",
+                                           "--wayland-display=glowmere-test"};
+        for (const std::string& size : monitors) {
+            arguments.insert(arguments.end(), {"--virtual-monitor", size});
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        mutter_ = spawnQuietly([&] {
+            setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+            setenv("HOME", home.c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            execv("/usr/bin/mutter", argv.data());
+        });
+        // Mutter is ready once its DisplayConfig answers with every monitor.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto outputs = linux_backend::MutterOutputs::open(address_)) {
+                if (outputs->heads().size() == monitors.size()) {
+                    return true;
+                }
+            }
+            int status = 0;
+            if (waitpid(mutter_, &status, WNOHANG) == mutter_) {
+                mutter_ = -1;
+                why = "mutter --headless exited at start";
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        why = "mutter --headless did not offer org.gnome.Mutter.DisplayConfig within 30 s";
+        return false;
+    }
 
     std::filesystem::path folder_;
     std::string address_;

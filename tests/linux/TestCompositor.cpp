@@ -554,6 +554,16 @@ void TestCompositor::State::sendNewHead(Binding& binding, const Head& head) {
     zwlr_output_manager_v1_send_head(binding.manager, resource);
     zwlr_output_head_v1_send_name(resource, head.name.c_str());
     zwlr_output_head_v1_send_description(resource, head.description.c_str());
+    if (version >= ZWLR_OUTPUT_HEAD_V1_MAKE_SINCE_VERSION) {
+        for (const auto& [text, send] :
+             {std::pair(&head.make, &zwlr_output_head_v1_send_make),
+              std::pair(&head.model, &zwlr_output_head_v1_send_model),
+              std::pair(&head.serialNumber, &zwlr_output_head_v1_send_serial_number)}) {
+            if (!text->empty()) {
+                send(resource, text->c_str());
+            }
+        }
+    }
     std::vector<wl_resource*> modes;
     for (std::size_t index = 0; index < head.modes.size(); ++index) {
         wl_resource* mode = wl_resource_create(client, &zwlr_output_mode_v1_interface, version, 0);

@@ -42,6 +42,10 @@ public:
         double scale = 1.0;
         // 0: get_gamma_control answers failed.
         std::uint32_t gammaSize = 256;
+        // Sent as the head's make, model and serial number when not empty.
+        std::string make{};
+        std::string model{};
+        std::string serialNumber{};
     };
     enum class Answer { succeeded, failed, cancelled };
     enum class Family { wlroots, kde };

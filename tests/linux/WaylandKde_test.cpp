@@ -56,7 +56,8 @@ TEST_F(WaylandKdeTest, DevicesAreSwitchedOffAndOnAgainWithoutGamma) {
     ASSERT_EQ(switchOutput(*displays, dell, false), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::disabled));
     EXPECT_EQ(displays->onlineDisplays(), std::vector{lg});
-    EXPECT_EQ(compositor->head("DP-2").value().x, 2048);
+    // The other closes the gap the first one left.
+    EXPECT_EQ(compositor->head("DP-2").value().x, 0);
 
     ASSERT_EQ(switchOutput(*displays, dell, true), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::enabled));
@@ -64,6 +65,7 @@ TEST_F(WaylandKdeTest, DevicesAreSwitchedOffAndOnAgainWithoutGamma) {
     EXPECT_EQ(restored.modes.at(restored.current), quadHD);
     EXPECT_EQ(std::tuple(restored.x, restored.y, restored.transform, restored.scale),
               std::tuple(0, 0, 3, 1.25));
+    EXPECT_EQ(compositor->head("DP-2").value().x, 2048);
 
     compositor->answerConfigurationsWith(TestCompositor::Answer::failed);
     EXPECT_EQ(switchOutput(*displays, dell, false),

@@ -3,7 +3,9 @@
 #include "linux/WaylandTestSupport.h"
 #include "platform/linux/wayland/WaylandSession.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace glowmere::linux_backend {
 namespace {
@@ -85,6 +87,95 @@ TEST(WaylandMutter, HeadlessMutterListsSwitchesAndReportsItsMonitors) {
     EXPECT_EQ(displays->gammaTableCapacity(small), 0U);
     EXPECT_NE(displays->writeGamma(small, {{0.5F}, {0.5F}, {0.5F}}), 0);
     displays->restoreColorSettings();
+}
+
+// "Meta-0 0,0* Meta-1 1280,0": the lit monitors by their place, left to right
+// then top to bottom, the primary one starred.
+std::string layoutOf(const WaylandDisplays& displays) {
+    std::vector<OutputHead> lit;
+    for (const OutputHead& head : displays.outputs().heads()) {
+        if (head.enabled && head.placement) {
+            lit.push_back(head);
+        }
+    }
+    std::sort(lit.begin(), lit.end(), [](const OutputHead& a, const OutputHead& b) {
+        return std::pair(a.placement->y, a.placement->x) <
+               std::pair(b.placement->y, b.placement->x);
+    });
+    std::string text;
+    for (const OutputHead& head : lit) {
+        text += (text.empty() ? "" : " ") + head.connector + ' ' +
+                std::to_string(head.placement->x) + ',' + std::to_string(head.placement->y) +
+                (head.primary ? "*" : "");
+    }
+    return text;
+}
+
+// Three monitors in a row: each switch sequence leaves the layout Mutter
+// reports adjacent, without overlap, and the primary role where it was.
+TEST(WaylandMutter, ThreeMonitorsStayAdjacentThroughEverySwitch) {
+    std::string why;
+    const auto mutter = MutterHeadless::start(why, {"1280x720", "1920x1080", "1600x900"});
+    if (!mutter) {
+        GTEST_SKIP() << "no headless Mutter: " << why;
+    }
+    const glowmere::testing::FakeSysfs noDrm;
+    const auto displays =
+        openWaylandDisplays(noDrm.drmRoot(), mutter->waylandSocket(), mutter->busAddress());
+    ASSERT_NE(displays, nullptr);
+    const std::string start = layoutOf(*displays);
+    // Mutter puts the largest first and makes it primary: left Meta-1, middle
+    // Meta-0, right Meta-2. Turning the left one off and on is the primary's.
+    ASSERT_EQ(start, "Meta-1 0,0* Meta-0 1920,0 Meta-2 3200,0");
+
+    const struct {
+        const char* connector;
+        bool enabled;
+        const char* layout;
+    } steps[] = {
+        {"Meta-0", false, "Meta-1 0,0* Meta-2 1920,0"},
+        {"Meta-0", true, "Meta-1 0,0* Meta-0 1920,0 Meta-2 3200,0"},
+        {"Meta-1", false, "Meta-0 0,0* Meta-2 1280,0"},
+        {"Meta-2", false, "Meta-0 0,0*"},
+        {"Meta-1", true, "Meta-1 0,0* Meta-0 1920,0"},
+        {"Meta-2", true, "Meta-1 0,0* Meta-0 1920,0 Meta-2 3200,0"},
+    };
+    Reconfigurations calls(*displays);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.connector) + (step.enabled ? " on" : " off"));
+        const DisplayID id = idOf(step.connector);
+        ASSERT_EQ(switchOutput(*displays, id, step.enabled), 0);
+        EXPECT_TRUE(calls.waitFor(id, step.enabled ? Flags::enabled : Flags::disabled));
+        EXPECT_EQ(layoutOf(*displays), step.layout);
+    }
+}
+
+// A new Mutter (a crash, gnome-shell --replace) with a third monitor: the
+// program reads its state again, and its next switch keeps the new monitor.
+TEST(WaylandMutter, ARestartedMutterIsReadAgainBeforeTheNextSwitch) {
+    std::string why;
+    const auto mutter = MutterHeadless::start(why);
+    if (!mutter) {
+        GTEST_SKIP() << "no headless Mutter: " << why;
+    }
+    const glowmere::testing::FakeSysfs noDrm;
+    const auto displays =
+        openWaylandDisplays(noDrm.drmRoot(), mutter->waylandSocket(), mutter->busAddress());
+    ASSERT_NE(displays, nullptr);
+    ASSERT_EQ(displays->outputs().heads().size(), 2U);
+
+    ASSERT_TRUE(mutter->restartMutter({"1280x720", "1920x1080", "1600x900"}, why)) << why;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (displays->outputs().heads().size() != 3 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(displays->outputs().heads().size(), 3U);
+
+    Reconfigurations calls(*displays);
+    const DisplayID middle = idOf("Meta-0");
+    ASSERT_EQ(switchOutput(*displays, middle, false), 0);
+    EXPECT_TRUE(calls.waitFor(middle, Flags::disabled));
+    EXPECT_EQ(layoutOf(*displays), "Meta-1 0,0* Meta-2 1920,0");
 }
 
 } // namespace

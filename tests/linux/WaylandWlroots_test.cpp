@@ -71,7 +71,28 @@ TEST_F(WaylandWlrootsTest, HeadsAreTheDrmPathsDisplaysWithTheirIdsAndNumbers) {
     EXPECT_EQ(displays->displayName(idOf("card1-eDP-1")), "BOE panel");
 }
 
-TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTheOthers) {
+// The make, model and serial a wlroots compositor sends reach the heads,
+// where pairing breaks ties between connectors of the same name with them.
+TEST(WaylandWlrootsIdentity, TheHeadsCarryTheMakeModelAndSerialTheCompositorSends) {
+    FakeSysfs sysfs;
+    sysfs.add({"card1-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    TestCompositor::Head head{"DP-1", "Dell Inc. DELL U2720Q", {fourK}, 0, true, 0, 0, 0, 0, 1.0,
+                              256};
+    head.make = "Dell Inc.";
+    head.model = "DELL U2720Q";
+    head.serialNumber = "B05R2S3";
+    const auto compositor = TestCompositor::start({head});
+    ASSERT_NE(compositor, nullptr) << "the test compositor cannot listen";
+    const auto displays = openWaylandDisplays(sysfs.drmRoot(), compositor->socket());
+    ASSERT_NE(displays, nullptr);
+    const auto heads = displays->outputs().heads();
+    ASSERT_EQ(heads.size(), 1U);
+    EXPECT_EQ(std::tuple(heads[0].make, heads[0].model, heads[0].serialNumber),
+              std::tuple("Dell Inc.", "DELL U2720Q", "B05R2S3"));
+    EXPECT_EQ(displays->onlineDisplays(), std::vector{idOf("card1-DP-1")});
+}
+
+TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndPacksTheOthers) {
     Reconfigurations calls(*displays);
     const DisplayID dell = idOf("card1-DP-1");
     const DisplayID lg = idOf("card1-HDMI-A-1");
@@ -83,7 +104,8 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
     const auto kept = compositor->head("HDMI-A-1").value();
     EXPECT_TRUE(kept.enabled);
     EXPECT_EQ(kept.modes.at(kept.current), quadHD);
-    EXPECT_EQ(std::pair(kept.x, kept.y), std::pair(1440, 0));
+    // It closes the gap the first one left.
+    EXPECT_EQ(std::pair(kept.x, kept.y), std::pair(0, 0));
 
     ASSERT_EQ(setEnabled(dell, true), 0);
     EXPECT_TRUE(calls.waitFor(dell, Flags::enabled));
@@ -93,6 +115,8 @@ TEST_F(WaylandWlrootsTest, TurningAnOutputOffAndOnRestoresItsPlacementAndKeepsTh
     EXPECT_EQ(restored.modes.at(restored.current), quadHD);
     EXPECT_EQ(std::tuple(restored.x, restored.y, restored.transform, restored.scale),
               std::tuple(0, 0, 1, 1.5));
+    const auto back = compositor->head("HDMI-A-1").value();
+    EXPECT_EQ(std::pair(back.x, back.y), std::pair(1440, 0));
     EXPECT_EQ(compositor->appliedConfigurations(), 2);
 }
 

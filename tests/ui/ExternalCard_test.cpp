@@ -229,6 +229,23 @@ TEST_F(ExternalCardTest, AMonitorWithoutDDCExplainsWhyAndRetriesOnlyInDDCMode) {
     EXPECT_TRUE(log->contains("Lab Monitor: loading features (force capabilities: true)"));
 }
 
+// Without DDC/CI and without gamma nothing could dim the picture: the card
+// offers no slider and says why.
+TEST_F(ExternalCardTest, AMonitorNothingCanDimShowsTheReasonInsteadOfSliders) {
+    sim::MonitorSpec monitor = testing::basicMonitor();
+    monitor.ddc = false;
+    monitor.gammaCapacity = 0;
+    useDisplays({monitor});
+    startManager();
+    ExternalCard& view = card(0);
+    ASSERT_EQ(view.display()->loadState.get(), ExternalDisplay::LoadState::unavailable);
+
+    EXPECT_TRUE(showsPart(view, "noDDCNote"));
+    EXPECT_FALSE(showsPart(view, "softwareControls"));
+    EXPECT_EQ(view.findChild<QLabel*>("noteText")->text().toStdString(),
+              "No DDC/CI and the compositor offers no gamma control.");
+}
+
 TEST_F(ExternalCardTest, TryAgainIsDisabledWithoutADDCWorker) {
     useDisplays({testing::basicMonitor()});
     startManager();

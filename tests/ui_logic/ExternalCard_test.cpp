@@ -23,6 +23,8 @@ Facts factsWith(LoadState state, std::set<std::uint8_t> codes, bool software = f
 }
 
 TEST(ExternalCardLayout, ShowsEachControlOnlyWhenItsFeatureIsThere) {
+    Facts undimmable = factsWith(LoadState::unavailable, {}, true);
+    undimmable.brightnessAbsence = "No gamma";
     const struct {
         const char* name;
         Facts facts;
@@ -48,6 +50,7 @@ TEST(ExternalCardLayout, ShowsEachControlOnlyWhenItsFeatureIsThere) {
          {false, Section::controls, true}},
         {"unavailable", factsWith(LoadState::unavailable, {}, true), {true, Section::note}},
         {"unavailable in DDC mode", factsWith(LoadState::unavailable, {}), {false, Section::note}},
+        {"nothing can dim it", undimmable, {false, Section::note}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExternalCard::layout(c.facts), c.layout) << c.name;
@@ -96,13 +99,17 @@ TEST(ExternalCardText, ConfirmationAnnouncesTheSwitchOnlyWithAFocusInput) {
 }
 
 TEST(ExternalCardText, OnlyForcedDDCOffersToTryAgain) {
-    EXPECT_TRUE(ExternalCard::noDDCNote(ControlMode::ddc).offersRetry);
-    EXPECT_EQ(ExternalCard::noDDCNote(ControlMode::ddc).text,
+    for (const ControlMode mode : {ControlMode::automatic, ControlMode::software}) {
+        EXPECT_EQ(ExternalCard::noDDCNote(mode, "Nothing dims it"),
+                  (ExternalCard::Note{"Nothing dims it.", false}));
+    }
+    EXPECT_TRUE(ExternalCard::noDDCNote(ControlMode::ddc, std::nullopt).offersRetry);
+    EXPECT_EQ(ExternalCard::noDDCNote(ControlMode::ddc, std::nullopt).text,
               "The monitor did not answer DDC/CI on this connection. Use Software mode or a USB-C "
               "→ DisplayPort cable.");
     for (const ControlMode mode : {ControlMode::automatic, ControlMode::software}) {
         EXPECT_EQ(
-            ExternalCard::noDDCNote(mode),
+            ExternalCard::noDDCNote(mode, std::nullopt),
             (ExternalCard::Note{
                 "This connection does not pass DDC/CI through, so this computer applies brightness "
                 "and contrast to the picture. Switching inputs needs DDC (for example, a "

@@ -316,7 +316,8 @@ void ExternalCard::sync() {
 
     note_->setVisible(layout.section == CardLogic::Section::note);
     if (layout.section == CardLogic::Section::note) {
-        const auto note = CardLogic::noDDCNote(display_->controlMode.get());
+        const auto note =
+            CardLogic::noDDCNote(display_->controlMode.get(), facts.brightnessAbsence);
         noteText_->setText(QString::fromStdString(note.text));
         tryAgain_->setVisible(note.offersRetry);
         tryAgain_->setEnabled(display_->worker != nullptr);

@@ -33,9 +33,16 @@ struct OutputHead {
     std::string connector;
     // The compositor's words for the monitor ("Dell Inc. U2720Q"); may be empty.
     std::string description;
+    // What the compositor read from the monitor's EDID, where it says: the
+    // maker, the model name and the serial number, each possibly empty.
+    std::string make;
+    std::string model;
+    std::string serialNumber;
     bool enabled = false;
     // Present while enabled.
     std::optional<OutputPlacement> placement;
+    // The compositor's primary output (Mutter's primary logical monitor).
+    bool primary = false;
     // The modes the head offers (may be none) and the preferred one.
     std::vector<OutputMode> modes;
     std::optional<OutputMode> preferred;
@@ -43,11 +50,16 @@ struct OutputHead {
 };
 
 // A change of one output's enable switch. Turning an output on takes
-// `restore` when given, else the compositor's or the head's own choice.
+// `restore` when given, else the compositor's or the head's own choice. An
+// output that stays or comes on goes to `position` when given (the others
+// closing a gap or making room), and takes the primary role when `primary`
+// is set, where the compositor has one.
 struct OutputSwitch {
     std::string connector;
     bool enabled = false;
     std::optional<OutputPlacement> restore;
+    std::optional<std::pair<std::int32_t, std::int32_t>> position;
+    bool primary = false;
 };
 
 } // namespace glowmere::linux_backend

@@ -3,10 +3,13 @@
 #include "platform/edid/Edid.h"
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/wayland/OutputChanges.h"
+#include "platform/linux/wayland/OutputLayout.h"
+#include "platform/linux/wayland/OutputPairing.h"
 #include "platform/linux/wayland/WaylandConfiguration.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glowmere::linux_backend {
 
@@ -50,6 +53,54 @@ std::optional<OutputPlacement> freshPlacement(const OutputHead& head,
     return OutputPlacement{*mode, right, 0, 1.0, 0};
 }
 
+// The rectangle a placement covers in the desktop's logical coordinates:
+// the mode divided by the scale, turned a quarter for transforms 1, 3, 5, 7.
+OutputLayout::Rect rectOf(const OutputPlacement& placement) {
+    const double scale = std::max(placement.scale, 0.01);
+    auto width = static_cast<std::int32_t>(std::lround(placement.mode.width / scale));
+    auto height = static_cast<std::int32_t>(std::lround(placement.mode.height / scale));
+    if (placement.transform % 2 == 1) {
+        std::swap(width, height);
+    }
+    return {placement.x, placement.y, width, height};
+}
+
+// The lit heads as the layout rule sees them, in the compositor's order.
+OutputLayout::Layout litLayout(const std::vector<OutputHead>& heads) {
+    OutputLayout::Layout layout;
+    for (const OutputHead& head : heads) {
+        if (head.enabled && head.placement) {
+            layout.push_back({head.connector, rectOf(*head.placement), head.primary});
+        }
+    }
+    return layout;
+}
+
+// The switches that take the heads from what they show now to the layout:
+// the ones asked for, and every lit head the layout moves or makes primary.
+std::vector<OutputSwitch> switchesTo(const OutputLayout::Layout& layout,
+                                     const std::vector<OutputHead>& heads,
+                                     std::vector<OutputSwitch> asked) {
+    for (const OutputLayout::Lit& lit : layout) {
+        const std::pair position(lit.rect.x, lit.rect.y);
+        const auto change = std::find_if(asked.begin(), asked.end(), [&](const OutputSwitch& each) {
+            return each.connector == lit.connector;
+        });
+        if (change != asked.end()) {
+            change->position = position;
+            change->primary = lit.primary;
+            continue;
+        }
+        const OutputHead* head = headNamed(heads, lit.connector);
+        const bool moved = head->placement && (head->placement->x != position.first ||
+                                               head->placement->y != position.second);
+        if (moved || lit.primary != head->primary) {
+            asked.push_back(OutputSwitch{lit.connector, true, std::nullopt, position, lit.primary});
+        }
+    }
+    return asked;
+}
+
 } // namespace
 
 std::shared_ptr<WaylandDisplays> WaylandDisplays::create(std::shared_ptr<CompositorOutputs> outputs,
@@ -74,17 +125,16 @@ WaylandDisplays::~WaylandDisplays() = default;
 std::vector<std::pair<DisplayID, WaylandDisplays::Facts>> WaylandDisplays::survey() const {
     const auto connectors = connectedConnectors(drmRoot_).value_or(std::vector<DrmConnector>{});
     std::vector<std::pair<DisplayID, Facts>> found;
+    std::vector<const DrmConnector*> taken;
     for (const OutputHead& head : outputs_->heads()) {
         Facts facts;
         facts.connector = head.connector;
         facts.description = head.description;
         facts.enabled = head.enabled;
-        const auto drm =
-            std::find_if(connectors.begin(), connectors.end(), [&](const DrmConnector& connector) {
-                return connector.name.connector() == head.connector;
-            });
+        const DrmConnector* drm = pairedConnector(head, connectors, taken);
         DisplayID id = 0;
-        if (drm != connectors.end()) {
+        if (drm != nullptr) {
+            taken.push_back(drm);
             id = drm->id;
             facts.builtIn = drm->placement == ConnectorPlacement::embedded;
             if (const auto edid = Edid::parse(drm->edid)) {
@@ -181,24 +231,40 @@ std::unique_ptr<DisplayConfiguration> WaylandDisplays::beginConfiguration() {
 }
 
 std::int32_t WaylandDisplays::applyEnabled(const std::vector<std::pair<DisplayID, bool>>& changes) {
-    const std::vector<OutputHead> heads = outputs_->heads();
-    std::vector<OutputSwitch> switches;
     const std::lock_guard lock(applying_);
+    // The layout as the compositor shows it now; what was remembered when an
+    // output went off only says where it goes relative to its neighbours.
+    const std::vector<OutputHead> heads = outputs_->heads();
+    OutputLayout::Layout layout = litLayout(heads);
+    std::map<std::string, OutputLayout::Departure> departures;
+    std::vector<OutputSwitch> switches;
     for (const auto& [id, enabled] : changes) {
         const auto connector = connectorOf(id);
         const OutputHead* head = connector ? headNamed(heads, *connector) : nullptr;
         if (head == nullptr) {
             return static_cast<std::int32_t>(Result::unknownOutput);
         }
-        OutputSwitch change{head->connector, enabled, std::nullopt};
+        OutputSwitch change{head->connector, enabled, std::nullopt, std::nullopt, false};
+        const std::lock_guard facts(mutex_);
         if (enabled) {
-            const std::lock_guard facts(mutex_);
             const auto remembered = remembered_.find(head->connector);
             change.restore = remembered != remembered_.end() ? std::optional(remembered->second)
                                                              : freshPlacement(*head, heads);
+            if (change.restore && !head->enabled) {
+                const auto departure = departures_.find(head->connector);
+                const OutputLayout::Rect size = rectOf(*change.restore);
+                layout = OutputLayout::withOutput(layout, head->connector, size.width, size.height,
+                                                  departure == departures_.end()
+                                                      ? std::nullopt
+                                                      : std::optional(departure->second));
+            }
+        } else if (auto without = OutputLayout::withoutOutput(layout, head->connector)) {
+            departures.insert_or_assign(head->connector, OutputLayout::Departure{layout});
+            layout = std::move(*without);
         }
         switches.push_back(std::move(change));
     }
+    switches = switchesTo(layout, heads, std::move(switches));
     const Result result = outputs_->apply(switches);
     if (result != Result::applied) {
         return static_cast<std::int32_t>(result);
@@ -208,7 +274,12 @@ std::int32_t WaylandDisplays::applyEnabled(const std::vector<std::pair<DisplayID
         const OutputHead* head = headNamed(heads, change.connector);
         if (!change.enabled && head->enabled && head->placement) {
             remembered_.insert_or_assign(change.connector, *head->placement);
+        } else if (change.enabled && !head->enabled) {
+            departures_.erase(change.connector);
         }
+    }
+    for (auto& [connector, departure] : departures) {
+        departures_.insert_or_assign(connector, std::move(departure));
     }
     return 0;
 }

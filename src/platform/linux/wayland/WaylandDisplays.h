@@ -3,6 +3,7 @@
 #include "platform/linux/ReconfigurationHub.h"
 #include "platform/linux/drm/DrmConnectors.h"
 #include "platform/linux/wayland/CompositorOutputs.h"
+#include "platform/linux/wayland/OutputLayout.h"
 #include "platform/seam/DisplayServices.h"
 
 #include <filesystem>
@@ -97,6 +98,8 @@ private:
     mutable std::mutex mutex_;
     mutable std::map<DisplayID, Facts> known_;
     std::map<std::string, OutputPlacement> remembered_;
+    // The layout each output left when the program turned it off.
+    std::map<std::string, OutputLayout::Departure> departures_;
     std::vector<OutputHead> lastHeads_;
     Subscription changed_; // last, so it ends first
 };

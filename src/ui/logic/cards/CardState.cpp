@@ -19,6 +19,7 @@ Facts facts(const ExternalDisplay& display, bool isDisabledEntry) {
         result.codes.insert(code);
     }
     result.usesSoftwareControls = display.usesSoftwareControls();
+    result.brightnessAbsence = display.brightnessAbsence();
     result.hasExtraGroups = !display.extraGroups().empty();
     result.isReturningToMac = display.isReturningToMac.get();
     result.isDisabledEntry = isDisabledEntry;
@@ -30,7 +31,7 @@ Facts facts(const ExternalDisplay& display, bool isDisabledEntry) {
 
 Layout layout(const Facts& facts) {
     Layout result;
-    result.softwareSliders = facts.usesSoftwareControls;
+    result.softwareSliders = facts.usesSoftwareControls && !facts.brightnessAbsence;
     if (facts.loadState == LoadState::unavailable) {
         result.section = Section::note;
         return result;

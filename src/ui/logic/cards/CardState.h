@@ -32,6 +32,8 @@ struct Facts {
     ExternalDisplay::LoadState loadState = ExternalDisplay::LoadState::idle;
     std::set<std::uint8_t> codes;
     bool usesSoftwareControls = false;
+    // Why nothing can change the picture's brightness, when nothing can.
+    std::optional<std::string> brightnessAbsence;
     bool hasExtraGroups = false;
     bool isReturningToMac = false;
     // The card stands for a monitor whose output the program turned off.

@@ -25,7 +25,10 @@ std::string confirmationText(std::string_view displayName,
     return text;
 }
 
-Note noDDCNote(ControlMode mode) {
+Note noDDCNote(ControlMode mode, const std::optional<std::string>& brightnessAbsence) {
+    if (brightnessAbsence) {
+        return {*brightnessAbsence + ".", false};
+    }
     if (mode == ControlMode::ddc) {
         return {localized("The monitor did not answer DDC/CI on this connection. Use Software mode "
                           "or a USB-C → DisplayPort cable."),

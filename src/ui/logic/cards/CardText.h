@@ -16,14 +16,15 @@ std::string confirmationText(std::string_view displayName,
                              const std::optional<std::string>& focusInputName);
 
 // The note shown when the monitor cannot be read over DDC/CI. In forced DDC
-// mode it offers to try again.
+// mode it offers to try again. When nothing can change the brightness either,
+// the note says why instead of promising software dimming.
 struct Note {
     std::string text;
     bool offersRetry;
 
     bool operator==(const Note&) const = default;
 };
-Note noDDCNote(ControlMode mode);
+Note noDDCNote(ControlMode mode, const std::optional<std::string>& brightnessAbsence);
 
 // The button next to the volume slider. MCCS: 1 mutes, 2 unmutes.
 namespace Mute {

@@ -38,7 +38,8 @@ std::optional<double> shareOf(const ExternalDisplay& display) {
 std::vector<Line> lines(const DisplayManager& manager) {
     std::vector<Line> found;
     for (const auto& display : manager.externals.get()) {
-        if (display->usesSoftwareControls() || ownBrightness(*display)) {
+        const bool dimmable = display->usesSoftwareControls() && !display->brightnessAbsence();
+        if (dimmable || ownBrightness(*display)) {
             found.push_back({display->id, display->name, shareOf(*display)});
         }
     }

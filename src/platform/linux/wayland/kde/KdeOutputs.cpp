@@ -63,11 +63,12 @@ struct KdeListeners {
     static constexpr wl_registry_listener registryListener{global, globalRemove};
 
     static void geometry(void* data, kde_output_device_v2*, std::int32_t x, std::int32_t y,
-                         std::int32_t, std::int32_t, std::int32_t, const char*, const char* model,
-                         std::int32_t transform) {
+                         std::int32_t, std::int32_t, std::int32_t, const char* make,
+                         const char* model, std::int32_t transform) {
         auto& device = as<Device>(data);
         device.x = x;
         device.y = y;
+        device.make = make;
         device.model = model;
         device.transform = transform;
     }
@@ -174,6 +175,8 @@ std::vector<OutputHead> KdeOutputs::heads() const {
         OutputHead head;
         head.connector = device.name;
         head.description = device.model;
+        head.make = device.make;
+        head.model = device.model;
         head.enabled = device.enabled;
         std::optional<OutputMode> current;
         for (const Mode& mode : device.modes) {
@@ -221,6 +224,10 @@ CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& swi
         const OutputSwitch& change = switches[index];
         const Device& device = *devices[index];
         kde_output_configuration_v2_enable(configuration, device.proxy, change.enabled ? 1 : 0);
+        if (change.enabled && device.enabled && change.position) {
+            kde_output_configuration_v2_position(configuration, device.proxy,
+                                                 change.position->first, change.position->second);
+        }
         if (!change.enabled || device.enabled || !change.restore) {
             continue;
         }
@@ -231,7 +238,8 @@ CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& swi
         if (mode != device.modes.end()) {
             kde_output_configuration_v2_mode(configuration, device.proxy, mode->proxy);
         }
-        kde_output_configuration_v2_position(configuration, device.proxy, placement.x, placement.y);
+        const auto [x, y] = change.position.value_or(std::pair(placement.x, placement.y));
+        kde_output_configuration_v2_position(configuration, device.proxy, x, y);
         kde_output_configuration_v2_transform(configuration, device.proxy, placement.transform);
         kde_output_configuration_v2_scale(configuration, device.proxy,
                                           wl_fixed_from_double(placement.scale));

@@ -51,6 +51,7 @@ public:
         std::uint32_t global = 0;
         kde_output_device_v2* proxy = nullptr;
         std::string name;
+        std::string make;
         std::string model;
         bool enabled = false;
         std::list<Mode> modes;

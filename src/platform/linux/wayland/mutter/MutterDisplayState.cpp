@@ -85,6 +85,9 @@ bool readMonitor(sd_bus_message* message, MutterMonitor& monitor) {
         return false;
     }
     monitor.connector = connector;
+    monitor.vendor = vendor;
+    monitor.product = product;
+    monitor.serial = serial;
     while (sd_bus_message_enter_container(message, 'r', "siiddada{sv}") > 0) {
         MutterMode& mode = monitor.modes.emplace_back();
         if (!readMode(message, mode) || sd_bus_message_exit_container(message) < 0) {
@@ -163,6 +166,9 @@ std::vector<OutputHead> MutterDisplayState::heads() const {
         OutputHead head;
         head.connector = monitor.connector;
         head.description = monitor.displayName;
+        head.make = monitor.vendor;
+        head.model = monitor.product;
+        head.serialNumber = monitor.serial;
         std::optional<OutputMode> current;
         for (const MutterMode& mode : monitor.modes) {
             head.modes.push_back(mode.mode);
@@ -177,6 +183,7 @@ std::vector<OutputHead> MutterDisplayState::heads() const {
             if (std::find(logical.connectors.begin(), logical.connectors.end(),
                           monitor.connector) != logical.connectors.end()) {
                 head.enabled = true;
+                head.primary = logical.primary;
                 head.placement =
                     OutputPlacement{current.value_or(OutputMode{}), logical.x, logical.y,
                                     logical.scale, static_cast<std::int32_t>(logical.transform)};

@@ -21,6 +21,11 @@ struct MutterMode {
 
 struct MutterMonitor {
     std::string connector;
+    // The monitor's vendor code, product and serial as Mutter read them
+    // from its EDID.
+    std::string vendor;
+    std::string product;
+    std::string serial;
     std::string displayName;
     std::vector<MutterMode> modes;
 };

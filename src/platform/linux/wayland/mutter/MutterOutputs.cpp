@@ -96,8 +96,8 @@ bool appendConfiguration(sd_bus_message* message, std::uint32_t serial,
 }
 
 // Mutter wants the layout to start at 0,0: moves every logical monitor by
-// the same amount so that it does, and tells by how much they moved.
-std::pair<std::int32_t, std::int32_t> toOrigin(std::vector<Placed>& placed) {
+// the same amount so that it does.
+void toOrigin(std::vector<Placed>& placed) {
     std::int32_t left = std::numeric_limits<std::int32_t>::max();
     std::int32_t top = std::numeric_limits<std::int32_t>::max();
     for (const Placed& each : placed) {
@@ -108,7 +108,22 @@ std::pair<std::int32_t, std::int32_t> toOrigin(std::vector<Placed>& placed) {
         each.logical.x -= left;
         each.logical.y -= top;
     }
-    return {left, top};
+}
+
+// The logical monitor of the output a switch makes primary takes the role
+// from the others; without such a switch the roles stay as they are.
+void givePrimaryRole(std::vector<Placed>& placed, const std::vector<OutputSwitch>& switches) {
+    const auto chosen =
+        std::find_if(switches.begin(), switches.end(),
+                     [](const OutputSwitch& each) { return each.enabled && each.primary; });
+    if (chosen == switches.end()) {
+        return;
+    }
+    for (Placed& each : placed) {
+        const auto& connectors = each.logical.connectors;
+        each.logical.primary =
+            std::find(connectors.begin(), connectors.end(), chosen->connector) != connectors.end();
+    }
 }
 
 const MutterMode* modeMatching(const MutterMonitor& monitor,
@@ -177,7 +192,7 @@ class MutterOutputs::BusTurn {
 public:
     explicit BusTurn(const MutterOutputs& owner) : owner_(owner), lock_(owner.mutex_) {}
     ~BusTurn() {
-        const bool changed = owner_.dispatchQueued().value_or(false);
+        const bool changed = owner_.dispatchQueued().value_or(false) || reloaded_;
         lock_.unlock();
         if (changed) {
             owner_.changed_.snapshot().notify();
@@ -186,9 +201,18 @@ public:
     BusTurn(const BusTurn&) = delete;
     BusTurn& operator=(const BusTurn&) = delete;
 
+    // Reads what Mutter announced meanwhile; false when it announced nothing,
+    // so the state read before still holds.
+    bool caughtUp() {
+        const auto changed = owner_.dispatchQueued();
+        reloaded_ = reloaded_ || changed.value_or(false);
+        return changed.has_value() && !*changed;
+    }
+
 private:
     const MutterOutputs& owner_;
     std::unique_lock<std::mutex> lock_;
+    bool reloaded_ = false;
 };
 
 std::optional<bool> MutterOutputs::dispatchQueued() const {
@@ -227,6 +251,14 @@ std::unique_ptr<MutterOutputs> MutterOutputs::open(const std::optional<std::stri
             return nullptr;
         }
         outputs->match_.reset(slot);
+        const std::string owner = std::string("type='signal',sender='org.freedesktop.DBus',"
+                                              "member='NameOwnerChanged',arg0='") +
+                                  service + "'";
+        if (sd_bus_add_match(raw, &slot, owner.c_str(), &MutterOutputs::onMonitorsChanged,
+                             outputs.get()) < 0) {
+            return nullptr;
+        }
+        outputs->ownerMatch_.reset(slot);
         if (!outputs->reload()) {
             return nullptr;
         }
@@ -269,7 +301,14 @@ std::vector<OutputHead> MutterOutputs::heads() const {
 }
 
 CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& switches) {
-    const BusTurn turn(*this);
+    BusTurn turn(*this);
+    // The switches were made from the state last read: after a change Mutter
+    // announced since (or a new Mutter), a configuration built on it could
+    // drop monitors it does not know of.
+    if (!turn.caughtUp()) {
+        Log::display().info("Mutter: the monitors changed meanwhile; configuration not sent");
+        return Result::cancelled;
+    }
     for (const OutputSwitch& change : switches) {
         if (state_.monitor(change.connector) == nullptr) {
             return Result::unknownOutput;
@@ -295,24 +334,19 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
             kept.logical.connectors.push_back(connector);
             kept.modes.push_back(mode->id);
             shown.push_back(connector);
+            if (change != switches.end() && change->position) {
+                kept.logical.x = change->position->first;
+                kept.logical.y = change->position->second;
+            }
         }
         if (!kept.logical.connectors.empty()) {
             placed.push_back(std::move(kept));
         }
     }
-    const std::size_t keptCount = placed.size();
     for (const OutputSwitch& change : switches) {
         if (!change.enabled ||
             std::find(shown.begin(), shown.end(), change.connector) != shown.end()) {
             continue;
-        }
-        // The others go back to where they were before this one went off.
-        if (const auto shift = shifts_.find(change.connector); shift != shifts_.end()) {
-            for (std::size_t index = 0; index < keptCount; ++index) {
-                placed[index].logical.x += shift->second.first;
-                placed[index].logical.y += shift->second.second;
-            }
-            shifts_.erase(shift);
         }
         const MutterMonitor& monitor = *state_.monitor(change.connector);
         const MutterMode* mode = modeMatching(
@@ -321,8 +355,9 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
             return Result::failed;
         }
         const OutputPlacement where = change.restore.value_or(OutputPlacement{});
-        placed.push_back(Placed{MutterLogicalMonitor{where.x,
-                                                     where.y,
+        const auto [x, y] = change.position.value_or(std::pair(where.x, where.y));
+        placed.push_back(Placed{MutterLogicalMonitor{x,
+                                                     y,
                                                      where.scale,
                                                      static_cast<std::uint32_t>(where.transform),
                                                      false,
@@ -332,7 +367,8 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
     if (placed.empty()) {
         return Result::failed;
     }
-    const std::pair<std::int32_t, std::int32_t> offset = toOrigin(placed);
+    toOrigin(placed);
+    givePrimaryRole(placed, switches);
     if (std::none_of(placed.begin(), placed.end(),
                      [](const Placed& each) { return each.logical.primary; })) {
         placed.front().logical.primary = true;
@@ -358,11 +394,6 @@ CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& 
             return Result::cancelled;
         }
         return sd_bus_error_is_set(error.get()) != 0 ? Result::failed : Result::noAnswer;
-    }
-    for (const OutputSwitch& change : switches) {
-        if (!change.enabled && (offset.first != 0 || offset.second != 0)) {
-            shifts_[change.connector] = offset;
-        }
     }
     reload();
     return Result::applied;

@@ -72,14 +72,14 @@ private:
     mutable std::mutex mutex_;
     Bus bus_;
     BusSlot match_;
+    // A Mutter that ends or starts (a crash, gnome-shell --replace) owns the
+    // name anew: its state is read again.
+    BusSlot ownerMatch_;
     mutable MutterDisplayState state_;
     mutable bool stale_ = false;
     // Gamma sizes by connector, until the monitors change.
     mutable std::map<std::string, std::uint32_t> gammaSizes_;
     mutable bool saidNoGamma_ = false;
-    // How far the others moved, to keep the layout at 0,0, when a monitor
-    // went off; they move back when it comes on again.
-    std::map<std::string, std::pair<std::int32_t, std::int32_t>> shifts_;
     ConcurrentSignal<> changed_;
     std::unique_ptr<EventThread> events_; // last, so it ends first
 };

@@ -155,10 +155,18 @@ struct WlrListeners {
         self.heads_.remove_if([&](const Head& each) { return &each == &gone; });
         self.connection_->markChanged();
     }
-    static void ignoreText(void*, zwlr_output_head_v1*, const char*) {}
+    static void make(void* data, zwlr_output_head_v1*, const char* text) {
+        as<Head>(data).make = text;
+    }
+    static void model(void* data, zwlr_output_head_v1*, const char* text) {
+        as<Head>(data).model = text;
+    }
+    static void serialNumber(void* data, zwlr_output_head_v1*, const char* text) {
+        as<Head>(data).serialNumber = text;
+    }
     static constexpr zwlr_output_head_v1_listener headListener{
-        name,      description, physicalSize, mode,       enabled,    currentMode, position,
-        transform, scale,       headFinished, ignoreText, ignoreText, ignoreText};
+        name,      description, physicalSize, mode, enabled, currentMode, position,
+        transform, scale,       headFinished, make, model,   serialNumber};
 
     // Mode.
     static void size(void* data, zwlr_output_mode_v1*, std::int32_t width, std::int32_t height) {
@@ -363,6 +371,9 @@ std::vector<OutputHead> WlrOutputs::heads() const {
         OutputHead out;
         out.connector = head.name;
         out.description = head.description;
+        out.make = head.make;
+        out.model = head.model;
+        out.serialNumber = head.serialNumber;
         out.enabled = head.enabled;
         for (const Mode& mode : head.modes) {
             if (mode.mode.width > 0) {
@@ -425,7 +436,8 @@ CompositorOutputs::Result WlrOutputs::apply(const std::vector<OutputSwitch>& swi
                                                                   placement.mode.height,
                                                                   placement.mode.refresh);
             }
-            zwlr_output_configuration_head_v1_set_position(configured, placement.x, placement.y);
+            const auto [x, y] = change->position.value_or(std::pair(placement.x, placement.y));
+            zwlr_output_configuration_head_v1_set_position(configured, x, y);
             zwlr_output_configuration_head_v1_set_transform(configured, placement.transform);
             zwlr_output_configuration_head_v1_set_scale(configured,
                                                         wl_fixed_from_double(placement.scale));
@@ -433,7 +445,10 @@ CompositorOutputs::Result WlrOutputs::apply(const std::vector<OutputSwitch>& swi
             if (head.current != nullptr) {
                 zwlr_output_configuration_head_v1_set_mode(configured, head.current);
             }
-            zwlr_output_configuration_head_v1_set_position(configured, head.x, head.y);
+            const auto [x, y] = change != switches.end() && change->position
+                                    ? *change->position
+                                    : std::pair(head.x, head.y);
+            zwlr_output_configuration_head_v1_set_position(configured, x, y);
             zwlr_output_configuration_head_v1_set_transform(configured, head.transform);
             zwlr_output_configuration_head_v1_set_scale(configured,
                                                         wl_fixed_from_double(head.scale));

@@ -70,6 +70,9 @@ public:
         zwlr_output_head_v1* proxy = nullptr;
         std::string name;
         std::string description;
+        std::string make;
+        std::string model;
+        std::string serialNumber;
         bool enabled = false;
         std::list<Mode> modes;
         zwlr_output_mode_v1* current = nullptr;

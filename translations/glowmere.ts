@@ -4,7 +4,7 @@
 <context>
     <name>Glowmere</name>
     <message>
-        <location filename="../src/bus/DisplayObject.cpp" line="28"/>
+        <location filename="../src/bus/DisplayObject.cpp" line="29"/>
         <location filename="../src/model/ExternalDisplayInputs.cpp" line="72"/>
         <source>Input 0x</source>
         <translation type="unfinished"></translation>
@@ -276,6 +276,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="113"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -373,6 +374,7 @@
         <location filename="../src/ddc/MCCS.cpp" line="147"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
+        <location filename="../src/ui/osd/LevelPanel.cpp" line="34"/>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -650,6 +652,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/manager/AmbientLight.cpp" line="79"/>
+        <source>Not followed: the light sensor reports in %1, not in lux.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/manager/DisplayManagerOutputs.cpp" line="22"/>
         <source>This computer&apos;s only active display can&apos;t be turned off.</source>
         <translation type="unfinished"></translation>
@@ -670,37 +677,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="110"/>
+        <location filename="../src/manager/Pause.cpp" line="61"/>
+        <source>Paused until resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/Pause.cpp" line="64"/>
+        <source>Paused until tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/Pause.cpp" line="66"/>
+        <source>Paused until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SceneBook.cpp" line="129"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="88"/>
-        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="66"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="48"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="206"/>
+        <location filename="../src/manager/SceneBook.cpp" line="232"/>
         <source>Some displays of the scene are not connected: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="91"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="131"/>
         <source>Skipped: type in a latitude and longitude.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="94"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="135"/>
         <source>Skipped today: the sun does not rise at this place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/ScheduleRunner.cpp" line="95"/>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="137"/>
         <source>Skipped today: the sun does not set at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/ScheduleRunner.cpp" line="139"/>
+        <source>Skipped today: the sun does not pass %1° at this place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SunReport.cpp" line="46"/>
+        <source>The sun does not rise at this place that day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/manager/SunReport.cpp" line="49"/>
+        <source>The sun does not set at this place that day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/model/ControlMode.cpp" line="33"/>
         <location filename="../src/model/ControlMode.cpp" line="39"/>
-        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="54"/>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="56"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -730,13 +767,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/ExternalDisplay.cpp" line="115"/>
+        <location filename="../src/model/ExternalDisplay.cpp" line="125"/>
         <source>No DDC/CI and the compositor offers no gamma control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/ExternalDisplay.cpp" line="118"/>
+        <location filename="../src/model/ExternalDisplay.cpp" line="128"/>
         <source>The compositor offers no gamma control; choose DDC/CI as the control mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="127"/>
+        <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
+        <source>More Monitor Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -747,7 +790,7 @@
     </message>
     <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="17"/>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="55"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="94"/>
         <source>Computer output off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,13 +826,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="241"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="236"/>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
-        <source>More Monitor Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -813,22 +851,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="52"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="91"/>
         <source>Returning to this computer…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="59"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="98"/>
         <source>Current input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="63"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="102"/>
         <source>Software control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/cards/CardState.cpp" line="64"/>
+        <location filename="../src/ui/logic/cards/CardState.cpp" line="103"/>
         <source>No DDC response</source>
         <translation type="unfinished"></translation>
     </message>
@@ -869,7 +907,7 @@
     </message>
     <message>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="76"/>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="85"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -882,6 +920,56 @@
     <message>
         <location filename="../src/ui/logic/controls/InputGrid.cpp" line="23"/>
         <source>This computer is connected to this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="42"/>
+        <source>Display under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="44"/>
+        <source>Every display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="64"/>
+        <source>The brightness keys are left to the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
+        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>
+        <source>The brightness keys change every display, the built-in one included: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="77"/>
+        <source>The brightness keys change the display under the pointer: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="81"/>
+        <source>The desktop handles these keys; bind %1 instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
+        <source>This session lets no program take the keys; bind these in the desktop&apos;s keyboard shortcuts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="91"/>
+        <source>This session lets no program take the keys; add these lines to its configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="95"/>
+        <source>The session does not tell where the pointer is, so a step changes every display.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -915,12 +1003,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="48"/>
-        <source>Light</source>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="71"/>
+        <source>When the sun rises to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="73"/>
+        <source>When the sun sets to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="50"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/tray/TrayIconStyle.cpp" line="52"/>
         <source>Dark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -936,26 +1034,31 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="149"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="148"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="155"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
         <location filename="../src/ui/popover/Popover.cpp" line="35"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="101"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="107"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="268"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="274"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="300"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="222"/>
+        <source>Closing this window keeps Glowmere running for its keys, glowmere ctl and the session bus; Quit ends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="315"/>
         <source>No external monitor connected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,79 +1069,90 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="35"/>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="36"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="37"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="38"/>
         <source>Link brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="40"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="41"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="43"/>
         <source>Adjust brightness to ambient light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="44"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="45"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="46"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="47"/>
         <source>Brightness range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="56"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="57"/>
         <source>lux:percent, such as 0:10, 200:45, 1000:100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="58"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="59"/>
         <source>Ambient light to brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="60"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="61"/>
         <source>Type pairs of lux and percent in ascending lux, such as 0:10, 200:45.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="71"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="74"/>
+        <source>Use the Current Light for This Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="77"/>
+        <source>Keeps this display&apos;s brightness now as its level at the room&apos;s light now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="70"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="242"/>
         <source>The monitor has not reported its inputs yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="74"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="73"/>
         <source>Restore Detected Inputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="75"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="74"/>
         <source>Reread Monitor Capabilities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="77"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="76"/>
         <source>Capabilities string (MCCS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="78"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="77"/>
         <source>The monitor did not send its capabilities string, so a default set of controls is used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="99"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="98"/>
         <source>Input this computer is connected to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="104"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="103"/>
         <source>When turning the computer output off, switch to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="112"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="111"/>
         <source>Add Input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1058,6 +1172,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="240"/>
+        <source>The monitor does not answer DDC/CI, so it cannot report its inputs. Add the ones it has with Add Input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="21"/>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="24"/>
+        <source>After %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="36"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="50"/>
+        <source>Dim when idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="30"/>
         <source>Show in the menu</source>
@@ -1071,6 +1206,18 @@
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="45"/>
         <source>Remove this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="35"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="42"/>
+        <source>Brightness keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="56"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="58"/>
+        <source>Show the level on screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1100,6 +1247,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/settings/SaveSceneDialog.cpp" line="79"/>
+        <source>There are as many scenes as can be kept; delete one to save another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/settings/ScenesSection.cpp" line="18"/>
         <source>No scenes yet. A scene keeps the values of your displays to bring back with one click.</source>
         <translation type="unfinished"></translation>
@@ -1120,103 +1272,138 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="55"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="59"/>
         <source>Schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="58"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
         <source>Type the latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="61"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
         <source>Add Schedule Entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="66"/>
         <source>Save a scene first to put it on the schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
         <source>e.g. 52.52</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="67"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="71"/>
         <source>e.g. 13.40</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="68"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="72"/>
         <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
         <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="78"/>
+        <source>%1, from this computer&apos;s time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="86"/>
         <source>Sunrise and sunset are worked out on this computer for the place; nothing is looked up online.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="190"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="211"/>
+        <source>The sun&apos;s height above the horizon; below it, negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="220"/>
         <source> min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="192"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="222"/>
         <source>Minutes after (or, negative, before) the sun</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="210"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="240"/>
         <source>Remove this entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="235"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="269"/>
         <source>Skipped: the scene no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="37"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="39"/>
         <source>Connect an external monitor to set it up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="50"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="52"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="53"/>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="54"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="55"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="56"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="71"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="73"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="303"/>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="18"/>
+        <source>Resume Schedule and Ambient Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="29"/>
+        <source>Pause for an Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="30"/>
+        <source>Pause until Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/PauseItems.cpp" line="31"/>
+        <source>Pause until Resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="514"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="134"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="50"/>
+        <source>Open Glowmere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="141"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

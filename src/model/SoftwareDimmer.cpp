@@ -88,7 +88,7 @@ const GammaTables* SoftwareDimmer::baseTable() {
 
 bool SoftwareDimmer::canDim() const {
     return baseTables_->find(displayID) != nullptr ||
-           Platform::displays()->gammaTableCapacity(displayID) > 0;
+           displays_->gammaTableCapacity(displayID) > 0;
 }
 
 void SoftwareDimmer::apply() {

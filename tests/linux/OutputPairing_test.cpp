@@ -1,5 +1,5 @@
 #include "EdidSamples.h"
-#include "platform/Edid.h"
+#include "platform/edid/Edid.h"
 #include "platform/linux/wayland/OutputPairing.h"
 
 #include <gtest/gtest.h>

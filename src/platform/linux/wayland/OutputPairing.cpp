@@ -1,7 +1,7 @@
 #include "platform/linux/wayland/OutputPairing.h"
 
-#include "platform/Edid.h"
-#include "platform/EdidIdentity.h"
+#include "platform/edid/Edid.h"
+#include "platform/edid/EdidIdentity.h"
 
 #include <algorithm>
 #include <cctype>

@@ -216,9 +216,14 @@ TEST_F(I2CServiceTest, AnSMBusOnlyAdapterWhoseAddressADriverHoldsIsForcedAndRepo
     bus->withoutPlainI2C(7);
     bus->bindAddress(7, 0x37);
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
+    // The kernel tells which driver holds the address.
+    const auto device = hostRoot.path() / "sys/bus/i2c/devices/7-0037";
+    std::filesystem::create_directories(device);
+    std::filesystem::create_directory_symlink("../../../../bus/i2c/drivers/ddcci",
+                                              device / "driver");
     install();
-    const std::string notice =
-        "/dev/i2c-7: address 0x37 is bound by another driver; transfers go around it";
+    const std::string notice = "/dev/i2c-7: address 0x37 is bound by another driver (ddcci); "
+                               "transfers go around it";
 
     for (int walk = 0; walk < 2; ++walk) {
         const auto entries = AVServiceLocator::externalServices();

@@ -31,7 +31,8 @@ namespace glowmere::linux_backend {
 class I2COpener {
 public:
     explicit I2COpener(std::shared_ptr<I2CSystem> system, std::filesystem::path hostRoot = "/")
-        : system_(std::move(system)), hostRoot_(std::move(hostRoot)) {}
+        : system_(std::move(system)), hostRoot_(std::move(hostRoot)),
+          notices_(std::make_shared<BoundAddressNotices>(hostRoot_)) {}
 
     std::shared_ptr<AVService> open(const std::optional<I2CDevicePath>& device);
 
@@ -42,7 +43,7 @@ private:
     const std::filesystem::path hostRoot_;
     std::mutex mutex_;
     std::set<unsigned> reported_;
-    const std::shared_ptr<BoundAddressNotices> notices_ = std::make_shared<BoundAddressNotices>();
+    const std::shared_ptr<BoundAddressNotices> notices_;
 };
 
 } // namespace glowmere::linux_backend

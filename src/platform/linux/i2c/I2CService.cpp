@@ -2,8 +2,10 @@
 
 #include "platform/log/Log.h"
 #include "runtime/Hex.h"
+#include "runtime/PrintableText.h"
 
 #include <cerrno>
+#include <fmt/format.h>
 #include <vector>
 
 namespace glowmere::linux_backend {
@@ -26,8 +28,22 @@ void BoundAddressNotices::report(const I2CDevicePath& device, std::uint32_t chip
             return;
         }
     }
-    Log::ddc().notice("{}: address 0x{} is bound by another driver; transfers go around it",
-                      device.text(), hex2(chip));
+    const auto driver = driverOf(device, chip);
+    Log::ddc().notice("{}: address 0x{} is bound by another driver{}; transfers go around it",
+                      device.text(), hex2(chip),
+                      driver ? " (" + printable(*driver) + ")" : std::string());
+}
+
+std::optional<std::string> BoundAddressNotices::driverOf(const I2CDevicePath& device,
+                                                         std::uint32_t chip) const {
+    const auto link =
+        hostRoot_ / "sys/bus/i2c/devices" / fmt::format("{}-{:04x}", device.bus(), chip) / "driver";
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink(link, error);
+    if (error || target.filename().empty()) {
+        return std::nullopt;
+    }
+    return target.filename().string();
 }
 
 I2CService::I2CService(I2CDescriptor device, I2CDevicePath path,

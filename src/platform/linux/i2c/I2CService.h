@@ -5,6 +5,7 @@
 #include "platform/seam/AVService.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,11 +20,21 @@ namespace glowmere::linux_backend {
 // Thread-safe.
 class BoundAddressNotices {
 public:
-    // Logs, the first time for the bus, at default level in the "ddc" category:
-    //   /dev/i2c-7: address 0x37 is bound by another driver; transfers go around it
+    // The driver is looked up below the host's root ("/" but in tests).
+    explicit BoundAddressNotices(std::filesystem::path hostRoot = "/")
+        : hostRoot_(std::move(hostRoot)) {}
+
+    // Logs, the first time for the bus, at default level in the "ddc"
+    // category, naming the driver when sysfs tells it:
+    //   /dev/i2c-7: address 0x37 is bound by another driver (ddcci); transfers go around it
     void report(const I2CDevicePath& device, std::uint32_t chip);
 
 private:
+    // The name of the kernel driver bound to the chip on the bus, from
+    // sys/bus/i2c/devices/<bus>-00<chip>/driver.
+    std::optional<std::string> driverOf(const I2CDevicePath& device, std::uint32_t chip) const;
+
+    const std::filesystem::path hostRoot_;
     std::mutex mutex_;
     std::set<unsigned> reported_;
 };

@@ -11,6 +11,14 @@ namespace glowmere::testing {
 // virtual loop; each monitor gets its own serial number.
 class ManagerTest : public ModelTest {
 protected:
+    // As the program ends: every monitor's queue closes and its transfer
+    // under way ends before the lab's monitors go.
+    ~ManagerTest() override {
+        if (manager) {
+            manager->stop();
+        }
+    }
+
     void useDisplays(std::vector<sim::MonitorSpec> monitors, bool withPanel = true) {
         sim::LabSpec spec;
         std::uint32_t serial = 100;

@@ -3,6 +3,7 @@
 #include "model/FeaturePercent.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glowmere::DisplayBrightness {
 

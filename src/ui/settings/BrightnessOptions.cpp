@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace glowmere::ui {
 

@@ -1,5 +1,6 @@
 #include "ui/cards/CardControls.h"
 
+#include "ui/Translation.h"
 #include "ui/cards/MoreSettings.h"
 #include "ui/controls/FeatureSlider.h"
 #include "ui/controls/InputPicker.h"
@@ -15,12 +16,17 @@ namespace Codes = logic::ExternalCard::Codes;
 
 namespace {
 
+QString spokenName(const ExternalDisplay& display, const char* english) {
+    return translated(english).arg(QString::fromStdString(display.name));
+}
+
 // Keeps the mute button in step with the feature.
 class MuteButton final : public SymbolButton {
 public:
-    MuteButton(std::shared_ptr<ExternalDisplay> display, std::shared_ptr<VCPFeature> feature)
+    MuteButton(std::shared_ptr<ExternalDisplay> display, std::shared_ptr<VCPFeature> feature,
+               FeatureSlider* volume)
         : SymbolButton(Card::Mute::symbol(false)), display_(std::move(display)),
-          feature_(std::move(feature)) {
+          feature_(std::move(feature)), volume_(volume) {
         setObjectName("mute");
         sync();
         current_ = feature_->current.subscribe([this](const auto&) { sync(); });
@@ -33,10 +39,14 @@ private:
     void sync() {
         setSymbol(Card::Mute::symbol(muted()));
         setToolTip(QString::fromStdString(Card::Mute::help(muted())));
+        setAccessibleName(spokenName(*display_, muted() ? "Unmute %1" : "Mute %1"));
+        // The slider says whether the sound is off.
+        volume_->setSpokenName(spokenName(*display_, muted() ? "%1 volume, muted" : "%1 volume"));
     }
 
     const std::shared_ptr<ExternalDisplay> display_;
     const std::shared_ptr<VCPFeature> feature_;
+    FeatureSlider* const volume_;
     Subscription current_;
 };
 
@@ -81,12 +91,14 @@ QWidget* CardControls::make(const Key& key) {
         auto* slider =
             new FeatureSlider(display_, feature(Codes::brightness), Card::Symbols::brightness);
         slider->setObjectName("brightness");
+        slider->setSpokenName(spokenName(*display_, "%1 brightness"));
         return slider;
     }
     case contrastKind: {
         auto* slider =
             new FeatureSlider(display_, feature(Codes::contrast), Card::Symbols::contrast);
         slider->setObjectName("contrast");
+        slider->setSpokenName(spokenName(*display_, "%1 contrast"));
         return slider;
     }
     case volumeKind:
@@ -114,9 +126,10 @@ QWidget* CardControls::volumeRow(const std::shared_ptr<VCPFeature>& volume,
     layout->setSpacing(4);
     auto* slider = new FeatureSlider(display_, volume, Card::Symbols::volume);
     slider->setObjectName("volume");
+    slider->setSpokenName(spokenName(*display_, "%1 volume"));
     layout->addWidget(slider, 1);
     if (mute) {
-        layout->addWidget(new MuteButton(display_, mute));
+        layout->addWidget(new MuteButton(display_, mute, slider));
     }
     return row;
 }

@@ -4,6 +4,7 @@
 #include "ui/cards/SoftwareControls.h"
 #include "ui/controls/FeatureSlider.h"
 #include "ui/controls/SymbolButton.h"
+#include "ui/popover/Popover.h"
 
 #include <QAccessible>
 #include <QSlider>
@@ -91,6 +92,14 @@ TEST_F(AccessibilityTest, AValueSetByAReaderReachesTheMonitor) {
     settle();
 
     EXPECT_THAT(writes(0, 0x10), ::testing::Contains(30));
+}
+
+TEST_F(AccessibilityTest, ThePopoverIsAnnouncedAsAWindowOfItsOwn) {
+    for (const Popover::Kind kind : {Popover::Kind::popup, Popover::Kind::window}) {
+        Popover popover(kind);
+        EXPECT_EQ(face(popover).role(), QAccessible::Window);
+        EXPECT_EQ(face(popover).text(QAccessible::Name), QString::fromUtf8("Glowmere — displays"));
+    }
 }
 
 } // namespace

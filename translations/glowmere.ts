@@ -672,6 +672,7 @@
     <message>
         <location filename="../src/manager/SceneBook.cpp" line="110"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="85"/>
         <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="62"/>
         <source>Built-in Display</source>
@@ -730,8 +731,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
+        <location filename="../src/ui/cards/CardControls.cpp" line="96"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="38"/>
+        <source>%1 brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="43"/>
+        <source>Mute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="43"/>
+        <source>Unmute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="45"/>
+        <source>%1 volume, muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="46"/>
+        <location filename="../src/ui/cards/CardControls.cpp" line="131"/>
+        <source>%1 volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="103"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="39"/>
+        <source>%1 contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/ControlModeMenu.cpp" line="80"/>
+        <source>Control mode of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="157"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
@@ -747,33 +787,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
-        <source>Computer output</source>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="172"/>
+        <source>Computer output of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="170"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="173"/>
         <source>This computer&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="202"/>
         <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="200"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="203"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="222"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="225"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="241"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="244"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -790,6 +830,11 @@
     <message>
         <location filename="../src/ui/cards/SoftwareControls.cpp" line="25"/>
         <source>Contrast (software)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/controls/ValueSlider.cpp" line="116"/>
+        <source>%1 percent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -926,19 +971,19 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="142"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="148"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
-        <location filename="../src/ui/popover/Popover.cpp" line="35"/>
+        <location filename="../src/ui/popover/Popover.cpp" line="54"/>
         <location filename="../src/ui/tray/StatusItemController.cpp" line="101"/>
         <location filename="../src/ui/tray/StatusItemController.cpp" line="107"/>
         <source>Glowmere</source>
@@ -947,6 +992,11 @@
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="300"/>
         <source>No external monitor connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/popover/Popover.cpp" line="56"/>
+        <source>Glowmere — displays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1049,18 +1099,32 @@
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
-        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="30"/>
         <source>Show in the menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="40"/>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="32"/>
+        <source>Show %1 in the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="42"/>
         <source>Nickname (e.g. Windows PC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="45"/>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="44"/>
+        <source>Nickname of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="49"/>
         <source>Remove this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="50"/>
+        <source>Remove %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1201,12 +1265,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="128"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="134"/>
         <source>Brighter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/TrayMenu.cpp" line="130"/>
+        <location filename="../src/ui/tray/TrayMenu.cpp" line="136"/>
         <source>Dimmer</source>
         <translation type="unfinished"></translation>
     </message>

@@ -16,8 +16,8 @@ namespace Codes = logic::ExternalCard::Codes;
 
 namespace {
 
-QString spokenName(const ExternalDisplay& display, const char* english) {
-    return translated(english).arg(QString::fromStdString(display.name));
+QString spokenName(const ExternalDisplay& display, const QString& text) {
+    return text.arg(QString::fromStdString(display.name));
 }
 
 // Keeps the mute button in step with the feature.
@@ -39,9 +39,11 @@ private:
     void sync() {
         setSymbol(Card::Mute::symbol(muted()));
         setToolTip(QString::fromStdString(Card::Mute::help(muted())));
-        setAccessibleName(spokenName(*display_, muted() ? "Unmute %1" : "Mute %1"));
+        setAccessibleName(
+            spokenName(*display_, muted() ? translated("Unmute %1") : translated("Mute %1")));
         // The slider says whether the sound is off.
-        volume_->setSpokenName(spokenName(*display_, muted() ? "%1 volume, muted" : "%1 volume"));
+        volume_->setSpokenName(spokenName(*display_, muted() ? translated("%1 volume, muted")
+                                                             : translated("%1 volume")));
     }
 
     const std::shared_ptr<ExternalDisplay> display_;
@@ -91,14 +93,14 @@ QWidget* CardControls::make(const Key& key) {
         auto* slider =
             new FeatureSlider(display_, feature(Codes::brightness), Card::Symbols::brightness);
         slider->setObjectName("brightness");
-        slider->setSpokenName(spokenName(*display_, "%1 brightness"));
+        slider->setSpokenName(spokenName(*display_, translated("%1 brightness")));
         return slider;
     }
     case contrastKind: {
         auto* slider =
             new FeatureSlider(display_, feature(Codes::contrast), Card::Symbols::contrast);
         slider->setObjectName("contrast");
-        slider->setSpokenName(spokenName(*display_, "%1 contrast"));
+        slider->setSpokenName(spokenName(*display_, translated("%1 contrast")));
         return slider;
     }
     case volumeKind:
@@ -126,7 +128,7 @@ QWidget* CardControls::volumeRow(const std::shared_ptr<VCPFeature>& volume,
     layout->setSpacing(4);
     auto* slider = new FeatureSlider(display_, volume, Card::Symbols::volume);
     slider->setObjectName("volume");
-    slider->setSpokenName(spokenName(*display_, "%1 volume"));
+    slider->setSpokenName(spokenName(*display_, translated("%1 volume")));
     layout->addWidget(slider, 1);
     if (mute) {
         layout->addWidget(new MuteButton(display_, mute, slider));

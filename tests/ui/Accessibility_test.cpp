@@ -2,11 +2,15 @@
 #include "ui/cards/CardControls.h"
 #include "ui/cards/ControlModeMenu.h"
 #include "ui/cards/SoftwareControls.h"
+#include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/FeatureSlider.h"
 #include "ui/controls/SymbolButton.h"
+#include "ui/controls/ToggleSwitch.h"
 #include "ui/popover/Popover.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
 #include <QSlider>
 #include <gmock/gmock.h>
 
@@ -99,6 +103,37 @@ TEST_F(AccessibilityTest, ThePopoverIsAnnouncedAsAWindowOfItsOwn) {
         Popover popover(kind);
         EXPECT_EQ(face(popover).role(), QAccessible::Window);
         EXPECT_EQ(face(popover).text(QAccessible::Name), QString::fromUtf8("Glowmere — displays"));
+    }
+}
+
+// Focus shows on every control that takes it, a switch that is on included.
+TEST_F(AccessibilityTest, FocusedControlsDrawARing) {
+    struct Case {
+        const char* name;
+        std::function<QAbstractButton*(QWidget&)> make;
+    };
+    const Case cases[] = {
+        {"disclosure", [](QWidget& w) { return new DisclosureLabel("More Monitor Settings", &w); }},
+        {"switch off", [](QWidget& w) { return new ToggleSwitch(&w); }},
+        {"switch on",
+         [](QWidget& w) {
+             auto* toggle = new ToggleSwitch(&w);
+             toggle->setChecked(true);
+             return toggle;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QAbstractButton* control = c.make(window);
+        control->resize(control->sizeHint());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        control->clearFocus();
+        const QImage plain = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_NE(control->grab().toImage(), plain);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace glowmere::ui {
 
@@ -26,6 +27,13 @@ DisclosureLabel::DisclosureLabel(const QString& title, QWidget* parent)
     connect(this, &QAbstractButton::toggled, this, [this](bool expanded) {
         chevron_->setSymbol(expanded ? "chevron.down" : "chevron.right");
     });
+}
+
+void DisclosureLabel::paintEvent(QPaintEvent*) {
+    if (hasFocus()) {
+        QPainter painter(this);
+        Style::paintFocusRing(painter, rect(), palette(), 4);
+    }
 }
 
 } // namespace glowmere::ui

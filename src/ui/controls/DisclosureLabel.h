@@ -16,7 +16,8 @@ public:
 
 protected:
     // The chevron and the title draw themselves.
-    void paintEvent(QPaintEvent*) override {}
+    // The row draws nothing of its own but the focus ring.
+    void paintEvent(QPaintEvent*) override;
 
 private:
     SymbolView* chevron_;

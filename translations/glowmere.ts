@@ -694,6 +694,7 @@
     <message>
         <location filename="../src/manager/SceneBook.cpp" line="129"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="88"/>
         <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="48"/>
         <source>Built-in Display</source>
@@ -777,14 +778,53 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/CardControls.cpp" line="127"/>
+        <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
+        <location filename="../src/ui/cards/CardControls.cpp" line="154"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="38"/>
+        <source>%1 brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="51"/>
+        <source>Mute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="51"/>
+        <source>Unmute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="53"/>
+        <source>%1 volume, muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="54"/>
+        <location filename="../src/ui/cards/CardControls.cpp" line="189"/>
+        <source>%1 volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="138"/>
         <location filename="../src/ui/cards/MoreSettings.cpp" line="35"/>
         <source>More Monitor Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/cards/CardControls.cpp" line="161"/>
+        <location filename="../src/ui/cards/SoftwareControls.cpp" line="39"/>
+        <source>%1 contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/cards/ControlModeMenu.cpp" line="80"/>
+        <source>Control mode of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/cards/DisabledCard.cpp" line="16"/>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="155"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="157"/>
         <source>Turn On</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,33 +840,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="169"/>
-        <source>Computer output</source>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="172"/>
+        <source>Computer output of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="170"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="173"/>
         <source>This computer&apos;s video output to this monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="199"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="202"/>
         <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="13"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="200"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="203"/>
         <source>Turn Output Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="222"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="225"/>
         <source>Reading the monitor over DDC…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/cards/ExternalCard.cpp" line="236"/>
+        <location filename="../src/ui/cards/ExternalCard.cpp" line="239"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -838,6 +878,11 @@
     <message>
         <location filename="../src/ui/cards/SoftwareControls.cpp" line="25"/>
         <source>Contrast (software)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/controls/ValueSlider.cpp" line="116"/>
+        <source>%1 percent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1046,9 +1091,9 @@
     </message>
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
-        <location filename="../src/ui/popover/Popover.cpp" line="35"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="268"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="274"/>
+        <location filename="../src/ui/popover/Popover.cpp" line="54"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="269"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="275"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1063,20 +1108,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/popover/Popover.cpp" line="56"/>
+        <source>Glowmere — displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/popover/ScenesMenu.cpp" line="29"/>
         <location filename="../src/ui/settings/ScenesSection.cpp" line="17"/>
         <source>Scenes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="37"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="38"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="39"/>
         <source>Link brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="41"/>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="43"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="44"/>
         <source>Adjust brightness to ambient light</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1194,18 +1244,32 @@
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
-        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="30"/>
         <source>Show in the menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="40"/>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="32"/>
+        <source>Show %1 in the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="42"/>
         <source>Nickname (e.g. Windows PC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="45"/>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="44"/>
+        <source>Nickname of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="49"/>
         <source>Remove this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/InputSettingsRow.cpp" line="50"/>
+        <source>Remove %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1388,7 +1452,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="514"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="515"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>

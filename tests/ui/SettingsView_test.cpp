@@ -15,6 +15,7 @@
 #include "ui/settings/InputSettingsRow.h"
 #include "ui/settings/SettingsView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -349,6 +350,33 @@ TEST_F(SettingsViewTest, ASectionStaysWithItsDisplayWhenARefreshRebuildsTheModel
     // Every row of the section is there again, the brightness range too.
     EXPECT_NE(section.findChild<QSpinBox*>("rangeMinimum"), nullptr);
     EXPECT_NE(section.findChild<QSpinBox*>("rangeMaximum"), nullptr);
+}
+
+} // namespace
+} // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+// The label beside a field is its buddy, which a reader takes as its name.
+TEST_F(SettingsViewTest, FieldsAreTiedToTheLabelsBesideThem) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    SettingsView& view = openSettings();
+    const InputSettingsRow& row = *view.sections().front()->inputRow(0x11);
+    EXPECT_EQ(row.nickname().accessibleName(), "Nickname of Studio Display, HDMI 1");
+    EXPECT_EQ(row.standardName().buddy(), &row.nickname());
+    EXPECT_EQ(row.removeButton().accessibleName(), "Remove Studio Display, HDMI 1");
+    for (const char* name : {"trayIcon", "controlMode"}) {
+        auto* picker = view.findChild<QComboBox*>(name);
+        ASSERT_NE(picker, nullptr) << name;
+        bool labelled = false;
+        for (const QLabel* label : view.findChildren<QLabel*>()) {
+            labelled =
+                labelled || (label->buddy() == picker && label->text() == picker->accessibleName());
+        }
+        EXPECT_TRUE(labelled) << name;
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@ BuiltInCard::BuiltInCard(std::shared_ptr<BuiltInDisplay> display,
     setObjectName("builtInCard");
     header_->setObjectName("header");
     slider_->setObjectName("brightness");
+    slider_->setSpokenName(translated("%1 brightness").arg(translated("Built-in Display")));
     content().addWidget(header_);
     content().addWidget(slider_);
     slider_->setValue(display_->brightness.get());

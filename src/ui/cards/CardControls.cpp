@@ -24,12 +24,17 @@ namespace {
 constexpr int rowSpacing = 10;
 constexpr logic::InputPicker::Columns inputColumns{92, 6};
 
+QString spokenName(const ExternalDisplay& display, const QString& text) {
+    return text.arg(QString::fromStdString(display.name));
+}
+
 // Keeps the mute button in step with the feature.
 class MuteButton final : public SymbolButton {
 public:
-    MuteButton(std::shared_ptr<ExternalDisplay> display, std::shared_ptr<VCPFeature> feature)
+    MuteButton(std::shared_ptr<ExternalDisplay> display, std::shared_ptr<VCPFeature> feature,
+               FeatureSlider* volume)
         : SymbolButton(Card::Mute::symbol(false)), display_(std::move(display)),
-          feature_(std::move(feature)) {
+          feature_(std::move(feature)), volume_(volume) {
         setObjectName("mute");
         sync();
         current_ = feature_->current.subscribe([this](const auto&) { sync(); });
@@ -42,10 +47,16 @@ private:
     void sync() {
         setSymbol(Card::Mute::symbol(muted()));
         setToolTip(QString::fromStdString(Card::Mute::help(muted())));
+        setAccessibleName(
+            spokenName(*display_, muted() ? translated("Unmute %1") : translated("Mute %1")));
+        // The slider says whether the sound is off.
+        volume_->setSpokenName(spokenName(*display_, muted() ? translated("%1 volume, muted")
+                                                             : translated("%1 volume")));
     }
 
     const std::shared_ptr<ExternalDisplay> display_;
     const std::shared_ptr<VCPFeature> feature_;
+    FeatureSlider* const volume_;
     Subscription current_;
 };
 
@@ -140,12 +151,14 @@ QWidget* CardControls::make(const Key& key) {
         auto* slider =
             new FeatureSlider(display_, feature(Codes::brightness), Card::Symbols::brightness);
         slider->setObjectName("brightness");
+        slider->setSpokenName(spokenName(*display_, translated("%1 brightness")));
         return slider;
     }
     case contrastKind: {
         auto* slider =
             new FeatureSlider(display_, feature(Codes::contrast), Card::Symbols::contrast);
         slider->setObjectName("contrast");
+        slider->setSpokenName(spokenName(*display_, translated("%1 contrast")));
         return slider;
     }
     case volumeKind:
@@ -173,10 +186,11 @@ QWidget* CardControls::volumeRow(const std::shared_ptr<VCPFeature>& volume,
     layout->setSpacing(4);
     auto* slider = new FeatureSlider(display_, volume, Card::Symbols::volume);
     slider->setObjectName("volume");
+    slider->setSpokenName(spokenName(*display_, translated("%1 volume")));
     layout->addWidget(slider, 1);
     if (mute) {
         // Before the percentage, which stays in line with the others.
-        slider->setAccessory(new MuteButton(display_, mute));
+        slider->setAccessory(new MuteButton(display_, mute, slider));
     }
     return row;
 }

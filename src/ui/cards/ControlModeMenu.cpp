@@ -1,5 +1,6 @@
 #include "ui/cards/ControlModeMenu.h"
 
+#include "ui/Translation.h"
 #include "ui/logic/cards/CardText.h"
 #include "ui/style/Style.h"
 #include "ui/style/SymbolView.h"
@@ -76,6 +77,9 @@ void ControlModeMenu::sync() {
     item(mode).setChecked(true);
     detail_->setText(QString::fromStdString(ControlModes::detail(mode)));
     setToolTip(QString::fromStdString(logic::ControlModeMenu::help(mode)));
+    setAccessibleName(translated("Control mode of %1: %2")
+                          .arg(QString::fromStdString(display_->name),
+                               QString::fromStdString(ControlModes::title(mode))));
     symbol_->setSymbol(logic::ControlModeMenu::labelSymbol(display_->usesSoftwareControls()));
 }
 

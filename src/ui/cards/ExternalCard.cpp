@@ -78,6 +78,7 @@ ExternalCard::ExternalCard(DisplayManager& manager, std::shared_ptr<ExternalDisp
     setObjectName("externalCard");
     header_->setObjectName("header");
     software_->setObjectName("softwareControls");
+    software_->nameAfter(QString::fromStdString(display_->name));
     for (QWidget* part :
          {static_cast<QWidget*>(header_), confirmation_, static_cast<QWidget*>(software_),
           loadingRow_, static_cast<QWidget*>(controls_), note_}) {
@@ -130,6 +131,7 @@ void ExternalCard::setDisplay(std::shared_ptr<ExternalDisplay> display) {
     header_ = header;
     auto* software = new SoftwareControls(display_->dimmer);
     software->setObjectName("softwareControls");
+    software->nameAfter(QString::fromStdString(display_->name));
     replace(software_, software);
     software_ = software;
     auto* controls = new CardControls(manager_, display_, controls_->showsMore());
@@ -166,7 +168,8 @@ QWidget* ExternalCard::makeAccessory() {
         outputSwitch_ = new ToggleSwitch;
         outputSwitch_->setObjectName("outputSwitch");
         outputSwitch_->setChecked(true);
-        outputSwitch_->setAccessibleName(translated("Computer output"));
+        outputSwitch_->setAccessibleName(
+            translated("Computer output of %1").arg(QString::fromStdString(display_->name)));
         outputSwitch_->setToolTip(translated("This computer's video output to this monitor"));
         // It always shows on: turning it off only asks for confirmation.
         connect(outputSwitch_, &ToggleSwitch::toggled, this, [this](bool on) {

@@ -34,4 +34,9 @@ SoftwareControls::SoftwareControls(SoftwareDimmer& dimmer, QWidget* parent)
         dimmer.contrast.subscribe([this](double value) { contrast_->setValue(value); });
 }
 
+void SoftwareControls::nameAfter(const QString& displayName) {
+    brightness_->setSpokenName(translated("%1 brightness").arg(displayName));
+    contrast_->setSpokenName(translated("%1 contrast").arg(displayName));
+}
+
 } // namespace glowmere::ui

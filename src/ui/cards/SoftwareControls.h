@@ -17,6 +17,9 @@ class SoftwareControls : public QWidget {
 public:
     explicit SoftwareControls(SoftwareDimmer& dimmer, QWidget* parent = nullptr);
 
+    // Names the sliders after their display for a screen reader.
+    void nameAfter(const QString& displayName);
+
     ValueSlider& brightness() const { return *brightness_; }
     ValueSlider& contrast() const { return *contrast_; }
 

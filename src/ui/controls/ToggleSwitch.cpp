@@ -44,7 +44,12 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Style::withAlpha(Qt::black, 0.15), 0.5));
     painter.drawPath(knobPath);
     if (hasFocus()) {
-        Style::paintFocusRing(painter, rect(), palette(), radius + ringRoom);
+        // An accent ring would vanish into the accent track of a switch that is on.
+        QPalette ring = palette();
+        if (isChecked()) {
+            ring.setColor(QPalette::Highlight, Style::primary(palette()));
+        }
+        Style::paintFocusRing(painter, rect(), ring, radius + ringRoom);
     }
 }
 

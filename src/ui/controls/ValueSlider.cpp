@@ -1,5 +1,6 @@
 #include "ui/controls/ValueSlider.h"
 
+#include "ui/Translation.h"
 #include "ui/controls/ScrollGesture.h"
 #include "ui/logic/controls/SliderSteps.h"
 #include "ui/style/Style.h"
@@ -86,9 +87,43 @@ ValueSlider::ValueSlider(std::string_view symbol, double lower, double upper, Fo
     Style::setText(*label_, Style::TextStyle::caption, Style::Tone::secondary);
     row->addWidget(label_, 0, Qt::AlignVCenter);
 
+    spoken_.valueAt = [this](int position) { return spokenValue(valueAt(position)); };
+    spoken_.positionOf = [this](double shown) { return positionOf(fromSpoken(shown)); };
+    spoken_.speak = [this](double shown) { return spokenText(shown); };
+    SliderAccessible::attach(*slider_, spoken_);
     setRange(lower, upper);
     connect(slider_, &QSlider::valueChanged, this, [this](int position) { userMoved(position); });
     connect(slider_, &QSlider::sliderReleased, this, [this] { released(); });
+}
+
+bool ValueSlider::showsPercent() const {
+    return format_.kind == Format::Kind::percent || format_.max == 100;
+}
+
+double ValueSlider::spokenValue(double value) const {
+    if (format_.kind == Format::Kind::percent) {
+        return std::round(value * 100);
+    }
+    return std::trunc(value);
+}
+
+double ValueSlider::fromSpoken(double shown) const {
+    return format_.kind == Format::Kind::percent ? shown / 100 : shown;
+}
+
+QString ValueSlider::spokenText(double shown) const {
+    const QString number = QString::number(static_cast<long long>(shown));
+    return showsPercent() ? translated("%1 percent").arg(number) : number;
+}
+
+void ValueSlider::updateSpokenScale() {
+    spoken_.lower = spokenValue(lower_);
+    spoken_.upper = spokenValue(upper_);
+    spoken_.step = 1;
+}
+
+void ValueSlider::setSpokenName(const QString& name) {
+    slider_->setAccessibleName(name);
 }
 
 int ValueSlider::steps() const {
@@ -125,11 +160,14 @@ void ValueSlider::setValue(double value) {
     const QSignalBlocker blocker(slider_);
     slider_->setValue(positionOf(value));
     showLabel(value);
+    // A hotkey or a schedule moved it: a reader on it hears the new value.
+    SliderAccessible::announce(*slider_);
 }
 
 void ValueSlider::setRange(double lower, double upper) {
     lower_ = lower;
     upper_ = std::max(lower, upper);
+    updateSpokenScale();
     const QSignalBlocker blocker(slider_);
     slider_->setRange(0, steps());
     const auto moves = logic::SliderSteps::forPositions(steps());

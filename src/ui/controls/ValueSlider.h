@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/SliderAccessible.h"
 #include "ui/logic/controls/ValueSliderFormat.h"
 
 #include <QWidget>
@@ -41,15 +42,23 @@ public:
     double value() const;
     QString labelText() const;
     QSlider& slider() const { return *slider_; }
+    // The name a screen reader speaks for the slider ("DELL U2720Q brightness").
+    void setSpokenName(const QString& name);
 
 private:
     // Slider positions: whole numbers for raw values, per mille for fractions.
     int steps() const;
+    // The value in the unit the label shows, and back.
+    bool showsPercent() const;
+    double spokenValue(double value) const;
+    double fromSpoken(double shown) const;
+    QString spokenText(double shown) const;
     double valueAt(int position) const;
     int positionOf(double value) const;
     void showLabel(double value);
     void userMoved(int position);
     void released();
+    void updateSpokenScale();
 
     SymbolView* symbol_;
     QSlider* slider_;
@@ -60,6 +69,7 @@ private:
     OnChange onChange_;
     double value_ = 0;
     std::optional<double> waiting_;
+    SpokenScale spoken_;
 };
 
 } // namespace glowmere::ui

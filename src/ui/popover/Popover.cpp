@@ -2,6 +2,7 @@
 
 #include "ui/Translation.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -26,6 +27,24 @@ Qt::WindowFlags flagsFor(Popover::Kind kind, bool closesOnDeactivation) {
     return Qt::Popup | Qt::FramelessWindowHint;
 }
 
+// A reader announces the popover as a window of its own, not as a part of
+// whatever window had focus.
+QAccessibleInterface* popoverAccessible(const QString& className, QObject* object) {
+    auto* popover = qobject_cast<Popover*>(object);
+    if (popover == nullptr || className != QLatin1String(Popover::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(popover, QAccessible::Window);
+}
+
+void installPopoverAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(popoverAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
 Popover::Popover(Kind kind, QWidget* parent)
@@ -33,6 +52,8 @@ Popover::Popover(Kind kind, QWidget* parent)
     setObjectName("popover");
     setWindowFlags(flagsFor(kind, closesOnDeactivation_));
     setWindowTitle(translated("Glowmere"));
+    installPopoverAccessible();
+    setAccessibleName(translated("Glowmere — displays"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 

@@ -27,7 +27,9 @@ InputSettingsRow::InputSettingsRow(std::shared_ptr<ExternalDisplay> display, std
 
     shown_->setObjectName("shown");
     shown_->setToolTip(translated("Show in the menu"));
-    shown_->setAccessibleName(translated("Show in the menu"));
+    const QString inputName =
+        QString::fromStdString(display_->name) + QStringLiteral(", ") + name_->text();
+    shown_->setAccessibleName(translated("Show %1 in the menu").arg(inputName));
     row->addWidget(shown_, 0, Qt::AlignVCenter);
 
     name_->setObjectName("standardName");
@@ -39,10 +41,13 @@ InputSettingsRow::InputSettingsRow(std::shared_ptr<ExternalDisplay> display, std
     nickname_->setObjectName("nickname");
     nickname_->setPlaceholderText(translated("Nickname (e.g. Windows PC)"));
     nickname_->setFont(Style::font(Style::TextStyle::body));
+    nickname_->setAccessibleName(translated("Nickname of %1").arg(inputName));
+    name_->setBuddy(nickname_);
     row->addWidget(nickname_, 1);
 
     remove_->setObjectName("remove");
     remove_->setToolTip(translated("Remove this input"));
+    remove_->setAccessibleName(translated("Remove %1").arg(inputName));
     row->addWidget(remove_, 0, Qt::AlignVCenter);
 
     connect(shown_, &ToggleSwitch::toggled, this, [this](bool shown) {

@@ -51,6 +51,11 @@ QWidget* SettingsSection::addLabelledRow(const QString& label, QWidget* control)
     auto* text = new QLabel(label);
     text->setWordWrap(true);
     text->setFont(Style::font(Style::TextStyle::body));
+    // A reader names the control by its label, not by its current value.
+    text->setBuddy(control);
+    if (control->accessibleName().isEmpty()) {
+        control->setAccessibleName(label);
+    }
     layout->addWidget(text, 1);
     control->setSizePolicy(QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
     layout->addWidget(control, 0, Qt::AlignVCenter);

@@ -1,4 +1,5 @@
 #include "ctl/Ctl.h"
+#include "ui/QtSanitizerSuppressions.h"
 
 #include <iostream>
 

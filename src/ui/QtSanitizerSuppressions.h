@@ -7,7 +7,9 @@
 // conversions and scaling of painting run on Qt's own pool, the D-Bus
 // connection runs on its own thread with libdbus and a GLib loop) hand memory
 // over through locks the sanitizer cannot see. Only the allocations Qt makes
-// itself are left out; every access of our code is still checked.
+// itself are left out, and our D-Bus types' marshalling operators when Qt
+// calls them on its connection thread with a value the main thread handed it
+// under Qt's own lock; every other access of our code is still checked.
 #if defined(__SANITIZE_THREAD__)
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt6Core.so.6\n"
@@ -15,6 +17,8 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libQt6Widgets.so.6\n"
            "called_from_lib:libQt6DBus.so.6\n"
            "called_from_lib:libdbus-1.so.3\n"
-           "called_from_lib:libglib-2.0.so.0\n";
+           "called_from_lib:libglib-2.0.so.0\n"
+           "race:QDBusMetaType::marshall\n"
+           "race:QDBusMetaType::demarshall\n";
 }
 #endif

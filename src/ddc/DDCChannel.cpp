@@ -89,10 +89,11 @@ bool mayStandIn(const AVServiceLocator::Entry& entry, const std::optional<std::s
 
 } // namespace
 
-DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock,
+DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry,
+                       std::shared_ptr<const Registry> registry, std::string label, Clock& clock,
                        std::optional<Duration> rememberedWait)
-    : service_(entry.service), edidUUID_(entry.edidUUID), serial_(entry.serial),
-      replyWait_(rememberedWait), label_(std::move(label)), clock_(clock) {}
+    : service_(entry.service), registry_(std::move(registry)), edidUUID_(entry.edidUUID),
+      serial_(entry.serial), replyWait_(rememberedWait), label_(std::move(label)), clock_(clock) {}
 
 // The null message says the reply is not up yet: the next try waits longer.
 // A reply that came in time but damaged is asked for again at the same wait.
@@ -271,7 +272,8 @@ bool DDCChannel::reconnect() {
         return false;
     }
     lastReconnect_ = now;
-    const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
+    const std::vector<AVServiceLocator::Entry> entries =
+        AVServiceLocator::externalServices(registry_);
     const AVServiceLocator::Entry* chosen = nullptr;
     for (const auto& entry : entries) {
         if (entry.edidUUID == edidUUID_ && entry.serial == serial_) {

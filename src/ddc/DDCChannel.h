@@ -39,8 +39,10 @@ public:
     };
 
     // `rememberedWait` is the reply wait this monitor needed in an earlier
-    // run, when one was stored.
-    DDCChannel(const AVServiceLocator::Entry& entry, std::string label, Clock& clock,
+    // run, when one was stored. A reconnect looks for the monitor's fresh
+    // service in the registry (none when null).
+    DDCChannel(const AVServiceLocator::Entry& entry, std::shared_ptr<const Registry> registry,
+               std::string label, Clock& clock,
                std::optional<Duration> rememberedWait = std::nullopt);
 
     ReadResult read(std::uint8_t code, long attempts);
@@ -73,6 +75,7 @@ private:
     void answeredAfter(Duration wait);
 
     std::shared_ptr<AVService> service_;
+    const std::shared_ptr<const Registry> registry_;
     const std::optional<std::string> edidUUID_;
     const std::optional<std::uint32_t> serial_;
     std::optional<MonotonicTime> lastReconnect_;

@@ -1,7 +1,6 @@
 #include "model/BrightnessSettings.h"
 
 #include "model/StoreJson.h"
-#include "platform/seam/Platform.h"
 
 namespace glowmere::Store {
 
@@ -17,12 +16,12 @@ std::string lightCurveKey(const std::string& key) {
     return "ambientCurve." + key;
 }
 
-bool flag(const char* key) {
-    return Platform::defaults()->integer(key).value_or(0) == 1;
+bool flag(const UserDefaults& defaults, const char* key) {
+    return defaults.integer(key).value_or(0) == 1;
 }
 
-void setFlag(const char* key, bool on) {
-    Platform::defaults()->setInteger(key, on ? 1 : 0);
+void setFlag(UserDefaults& defaults, const char* key, bool on) {
+    defaults.setInteger(key, on ? 1 : 0);
 }
 
 bool isPercent(double value) {
@@ -31,16 +30,16 @@ bool isPercent(double value) {
 
 } // namespace
 
-bool linkBrightness() {
-    return flag(linkBrightnessKey);
+bool linkBrightness(const UserDefaults& defaults) {
+    return flag(defaults, linkBrightnessKey);
 }
 
-void setLinkBrightness(bool on) {
-    setFlag(linkBrightnessKey, on);
+void setLinkBrightness(UserDefaults& defaults, bool on) {
+    setFlag(defaults, linkBrightnessKey, on);
 }
 
-BrightnessRange brightnessRange(const std::string& key) {
-    const auto dictionary = Platform::defaults()->dictionary(brightnessRangeKey(key));
+BrightnessRange brightnessRange(const UserDefaults& defaults, const std::string& key) {
+    const auto dictionary = defaults.dictionary(brightnessRangeKey(key));
     if (!dictionary) {
         return {};
     }
@@ -54,17 +53,18 @@ BrightnessRange brightnessRange(const std::string& key) {
     return {minimum->second, maximum->second};
 }
 
-void setBrightnessRange(const BrightnessRange& range, const std::string& key) {
-    Platform::defaults()->setDictionary(brightnessRangeKey(key),
-                                        {{"minimum", range.minimum}, {"maximum", range.maximum}});
+void setBrightnessRange(UserDefaults& defaults, const BrightnessRange& range,
+                        const std::string& key) {
+    defaults.setDictionary(brightnessRangeKey(key),
+                           {{"minimum", range.minimum}, {"maximum", range.maximum}});
 }
 
-bool followAmbientLight() {
-    return flag(ambientLightKey);
+bool followAmbientLight(const UserDefaults& defaults) {
+    return flag(defaults, ambientLightKey);
 }
 
-void setFollowAmbientLight(bool on) {
-    setFlag(ambientLightKey, on);
+void setFollowAmbientLight(UserDefaults& defaults, bool on) {
+    setFlag(defaults, ambientLightKey, on);
 }
 
 LightCurve defaultLightCurve() {
@@ -73,16 +73,16 @@ LightCurve defaultLightCurve() {
     return {{0, 10}, {50, 25}, {200, 45}, {500, 65}, {1000, 85}, {5000, 100}};
 }
 
-LightCurve lightCurve(const std::string& key) {
-    const auto data = Platform::defaults()->data(lightCurveKey(key));
+LightCurve lightCurve(const UserDefaults& defaults, const std::string& key) {
+    const auto data = defaults.data(lightCurveKey(key));
     if (!data) {
         return defaultLightCurve();
     }
     return decodeLightCurve(*data).value_or(defaultLightCurve());
 }
 
-void setLightCurve(const LightCurve& curve, const std::string& key) {
-    Platform::defaults()->setData(lightCurveKey(key), encodeLightCurve(curve));
+void setLightCurve(UserDefaults& defaults, const LightCurve& curve, const std::string& key) {
+    defaults.setData(lightCurveKey(key), encodeLightCurve(curve));
 }
 
 std::string encodeLightCurve(const LightCurve& curve) {

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/seam/UserDefaults.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The settings of linked brightness and of following the room's light, in
-// the active user defaults. Values that are missing or out of range read as
+// the user defaults handed in. Values that are missing or out of range read as
 // their defaults.
 namespace glowmere::Store {
 
 // "linkBrightness": one slider sets every display. Off by default.
-bool linkBrightness();
-void setLinkBrightness(bool on);
+bool linkBrightness(const UserDefaults& defaults);
+void setLinkBrightness(UserDefaults& defaults, bool on);
 
 // "brightnessRange." + key: the percent of the display's own brightness that
 // the shared slider's ends stand for, as the store's dictionary with
@@ -23,12 +25,13 @@ struct BrightnessRange {
 
     bool operator==(const BrightnessRange&) const = default;
 };
-BrightnessRange brightnessRange(const std::string& key);
-void setBrightnessRange(const BrightnessRange& range, const std::string& key);
+BrightnessRange brightnessRange(const UserDefaults& defaults, const std::string& key);
+void setBrightnessRange(UserDefaults& defaults, const BrightnessRange& range,
+                        const std::string& key);
 
 // "ambientLight": brightness follows the light sensor. Off by default.
-bool followAmbientLight();
-void setFollowAmbientLight(bool on);
+bool followAmbientLight(const UserDefaults& defaults);
+void setFollowAmbientLight(UserDefaults& defaults, bool on);
 
 // "ambientCurve." + key: points of lux to percent, in ascending lux, as JSON
 // data [[0,20],[50,35]]. The default suits a typical office monitor.
@@ -40,8 +43,8 @@ struct LightPoint {
 };
 using LightCurve = std::vector<LightPoint>;
 LightCurve defaultLightCurve();
-LightCurve lightCurve(const std::string& key);
-void setLightCurve(const LightCurve& curve, const std::string& key);
+LightCurve lightCurve(const UserDefaults& defaults, const std::string& key);
+void setLightCurve(UserDefaults& defaults, const LightCurve& curve, const std::string& key);
 
 std::string encodeLightCurve(const LightCurve& curve);
 // Absent unless two or more points with lux from 0 up, strictly ascending,

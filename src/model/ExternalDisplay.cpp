@@ -36,15 +36,17 @@ std::shared_ptr<DDCWorker> makeWorker(DisplayID id, const std::string& key,
         return nullptr;
     }
     auto channel =
-        std::make_unique<DDCChannel>(*service, name, context.clock, Store::replyWait(key));
-    channel->onReplyWaitChange([&loop = context.loop, key](Duration wait) {
-        loop.post([key, wait] { Store::setReplyWait(wait, key); });
-    });
+        std::make_unique<DDCChannel>(*service, context.platform.registry, name, context.clock,
+                                     Store::replyWait(*context.platform.defaults, key));
+    channel->onReplyWaitChange(
+        [&loop = context.loop, defaults = context.platform.defaults, key](Duration wait) {
+            loop.post([defaults, key, wait] { Store::setReplyWait(*defaults, wait, key); });
+        });
     return DDCWorker::create(std::move(channel), std::to_string(id), context.loop);
 }
 
-ControlMode storedControlMode(const std::string& key) {
-    const auto text = Store::controlModeText(key);
+ControlMode storedControlMode(const UserDefaults& defaults, const std::string& key) {
+    const auto text = Store::controlModeText(defaults, key);
     return text ? ControlModes::fromText(*text).value_or(ControlMode::automatic)
                 : ControlMode::automatic;
 }
@@ -55,7 +57,7 @@ std::shared_ptr<ExternalDisplay>
 ExternalDisplay::create(DisplayID id, std::optional<AVServiceLocator::Entry> service,
                         std::optional<std::string> name, ModelContext context) {
     std::string resolvedName = displayName(id, std::move(name), *context.platform.displays);
-    std::string key = Store::displayKey(id);
+    std::string key = Store::displayKey(*context.platform.displays, id);
     auto worker = makeWorker(id, key, service, resolvedName, context);
     std::shared_ptr<ExternalDisplay> display(
         new ExternalDisplay(id, std::move(key), std::move(resolvedName),
@@ -72,26 +74,38 @@ ExternalDisplay::ExternalDisplay(DisplayID displayID, std::string displayKey,
                                  std::shared_ptr<DDCWorker> ddcWorker, ModelContext context)
     : id(displayID), key(std::move(displayKey)), name(std::move(displayName)),
       connector(std::move(displayConnector)), worker(std::move(ddcWorker)),
-      dimmer(displayID, key, context.baseTables, context.platform.displays),
+      dimmer(displayID, key, context.baseTables, context.platform.displays,
+             context.platform.defaults),
       inputProfile(MonitorProfiles::inputProfile(*context.platform.displays, displayID)),
-      loadState(LoadState::idle), controlMode(storedControlMode(key)),
-      inputAliases(Store::inputAliases(key).value_or(std::map<std::uint16_t, std::string>{})),
-      hiddenInputs(Store::hiddenInputs(key).value_or(std::set<std::uint16_t>{})),
-      focusInput(Store::focusInput(key)), macInput(Store::macInput(key)),
-      customInputs(Store::customInputs(key)), isOutputEnabled(true), isReturningToMac(false),
-      inputRequest(0), context_(std::move(context)) {
+      loadState(LoadState::idle), controlMode(storedControlMode(*context.platform.defaults, key)),
+      inputAliases(Store::inputAliases(*context.platform.defaults, key)
+                       .value_or(std::map<std::uint16_t, std::string>{})),
+      hiddenInputs(
+          Store::hiddenInputs(*context.platform.defaults, key).value_or(std::set<std::uint16_t>{})),
+      focusInput(Store::focusInput(*context.platform.defaults, key)),
+      macInput(Store::macInput(*context.platform.defaults, key)),
+      customInputs(Store::customInputs(*context.platform.defaults, key)), isOutputEnabled(true),
+      isReturningToMac(false), inputRequest(0), context_(std::move(context)) {
     loadState.setFollowUp([this](const LoadState&) { updateDimmer(); });
     isOutputEnabled.setFollowUp([this](const bool&) { updateDimmer(); });
     controlMode.setFollowUp([this](const ControlMode& mode) {
-        Store::setControlModeText(std::string(ControlModes::textValue(mode)), key);
+        Store::setControlModeText(*context_.platform.defaults,
+                                  std::string(ControlModes::textValue(mode)), key);
         updateDimmer();
     });
-    inputAliases.setFollowUp([this](const auto& aliases) { Store::setInputAliases(aliases, key); });
-    hiddenInputs.setFollowUp([this](const auto& hidden) { Store::setHiddenInputs(hidden, key); });
-    focusInput.setFollowUp([this](const auto& input) { Store::setFocusInput(input, key); });
-    macInput.setFollowUp([this](const auto& input) { Store::setMacInput(input, key); });
+    inputAliases.setFollowUp([this](const auto& aliases) {
+        Store::setInputAliases(*context_.platform.defaults, aliases, key);
+    });
+    hiddenInputs.setFollowUp([this](const auto& hidden) {
+        Store::setHiddenInputs(*context_.platform.defaults, hidden, key);
+    });
+    focusInput.setFollowUp([this](const auto& input) {
+        Store::setFocusInput(*context_.platform.defaults, input, key);
+    });
+    macInput.setFollowUp(
+        [this](const auto& input) { Store::setMacInput(*context_.platform.defaults, input, key); });
     customInputs.setFollowUp([this](const auto& list) {
-        Store::setCustomInputs(list, key);
+        Store::setCustomInputs(*context_.platform.defaults, list, key);
         if (const auto input = feature(inputSourceCode)) {
             input->options.set(list ? *list : detectedInputs());
         }

@@ -122,7 +122,7 @@ Task<> ExternalDisplay::load(bool forceCapabilities) {
                           forceCapabilities ? "true" : "false");
 
     std::optional<MonitorCapabilities> stored =
-        forceCapabilities ? std::nullopt : Store::capabilities(key);
+        forceCapabilities ? std::nullopt : Store::capabilities(*context_.platform.defaults, key);
     std::vector<std::uint8_t> candidates;
     if (stored) {
         capabilities.set(std::move(stored));
@@ -132,7 +132,7 @@ Task<> ExternalDisplay::load(bool forceCapabilities) {
         std::optional<MonitorCapabilities> parsed =
             text ? MonitorCapabilities::parsing(*text) : std::nullopt;
         if (parsed) {
-            Store::setCapabilities(parsed, key);
+            Store::setCapabilities(*context_.platform.defaults, parsed, key);
         }
         capabilities.set(parsed);
         if (!parsed) {

@@ -1,7 +1,5 @@
 #include "model/KeySettings.h"
 
-#include "platform/seam/Platform.h"
-
 #include <string>
 
 namespace glowmere::Store {
@@ -13,13 +11,13 @@ constexpr const char* showOSDKey = "showOSD";
 
 } // namespace
 
-std::optional<BrightnessKeys> brightnessKeys() {
-    const auto text = Platform::defaults()->text(brightnessKeysKey);
+std::optional<BrightnessKeys> brightnessKeys(const UserDefaults& defaults) {
+    const auto text = defaults.text(brightnessKeysKey);
     return text ? parseBrightnessKeys(*text) : std::nullopt;
 }
 
-void setBrightnessKeys(BrightnessKeys keys) {
-    Platform::defaults()->setText(brightnessKeysKey, std::string(brightnessKeysText(keys)));
+void setBrightnessKeys(UserDefaults& defaults, BrightnessKeys keys) {
+    defaults.setText(brightnessKeysKey, std::string(brightnessKeysText(keys)));
 }
 
 std::string_view brightnessKeysText(BrightnessKeys keys) {
@@ -43,12 +41,12 @@ std::optional<BrightnessKeys> parseBrightnessKeys(std::string_view text) {
     return std::nullopt;
 }
 
-bool showOSD() {
-    return Platform::defaults()->integer(showOSDKey).value_or(1) != 0;
+bool showOSD(const UserDefaults& defaults) {
+    return defaults.integer(showOSDKey).value_or(1) != 0;
 }
 
-void setShowOSD(bool on) {
-    Platform::defaults()->setInteger(showOSDKey, on ? 1 : 0);
+void setShowOSD(UserDefaults& defaults, bool on) {
+    defaults.setInteger(showOSDKey, on ? 1 : 0);
 }
 
 } // namespace glowmere::Store

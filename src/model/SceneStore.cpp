@@ -2,7 +2,6 @@
 
 #include "model/SceneEncoding.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 namespace glowmere::Store {
 
@@ -12,8 +11,9 @@ constexpr const char* scenesKey = "scenes";
 constexpr const char* scheduleKey = "schedules";
 
 template <typename Decode>
-auto decodedOrLogged(const char* key, Decode decode) -> decltype(decode(std::string_view{})) {
-    const auto data = Platform::defaults()->data(key);
+auto decodedOrLogged(const UserDefaults& defaults, const char* key, Decode decode)
+    -> decltype(decode(std::string_view{})) {
+    const auto data = defaults.data(key);
     if (!data) {
         return std::nullopt;
     }
@@ -28,10 +28,10 @@ auto decodedOrLogged(const char* key, Decode decode) -> decltype(decode(std::str
 
 } // namespace
 
-std::vector<Scene> scenes() {
+std::vector<Scene> scenes(const UserDefaults& defaults) {
     // Counted before it is decoded: a list far over the bound does not hold
     // up the start.
-    return decodedOrLogged(scenesKey,
+    return decodedOrLogged(defaults, scenesKey,
                            [](std::string_view data) -> std::optional<std::vector<Scene>> {
                                if (const auto count = countedElements(data, mostScenes);
                                    count && *count > mostScenes) {
@@ -45,16 +45,16 @@ std::vector<Scene> scenes() {
         .value_or(std::vector<Scene>{});
 }
 
-void setScenes(const std::vector<Scene>& scenes) {
-    Platform::defaults()->setData(scenesKey, encodeScenes(scenes));
+void setScenes(UserDefaults& defaults, const std::vector<Scene>& scenes) {
+    defaults.setData(scenesKey, encodeScenes(scenes));
 }
 
-Schedule schedule() {
-    return decodedOrLogged(scheduleKey, decodeSchedule).value_or(Schedule{});
+Schedule schedule(const UserDefaults& defaults) {
+    return decodedOrLogged(defaults, scheduleKey, decodeSchedule).value_or(Schedule{});
 }
 
-void setSchedule(const Schedule& schedule) {
-    Platform::defaults()->setData(scheduleKey, encodeSchedule(schedule));
+void setSchedule(UserDefaults& defaults, const Schedule& schedule) {
+    defaults.setData(scheduleKey, encodeSchedule(schedule));
 }
 
 } // namespace glowmere::Store

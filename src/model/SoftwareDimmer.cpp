@@ -30,11 +30,12 @@ void dimChannel(const std::vector<float>& base, std::vector<float>& out, double 
 
 SoftwareDimmer::SoftwareDimmer(DisplayID id, std::string displayKey,
                                std::shared_ptr<GammaBaseTables> baseTables,
-                               std::shared_ptr<DisplayServices> displays)
+                               std::shared_ptr<DisplayServices> displays,
+                               std::shared_ptr<UserDefaults> defaults)
     : displayID(id), key(std::move(displayKey)), isActive(false),
       baseTables_(std::move(baseTables)), displays_(std::move(displays)),
-      monitorKey_(Store::displayKey(id)) {
-    const Store::Software stored = Store::software(key);
+      defaults_(std::move(defaults)), monitorKey_(Store::displayKey(*displays_, id)) {
+    const Store::Software stored = Store::software(*defaults_, key);
     brightness.set(stored.brightness.value_or(neutralBrightness));
     contrast.set(stored.contrast.value_or(neutralContrast));
     brightness.setFollowUp([this](const double&) { persistAndApply(); });
@@ -58,7 +59,7 @@ GammaTables SoftwareDimmer::dimmed(const GammaTables& base, double brightnessVal
 }
 
 void SoftwareDimmer::persistAndApply() {
-    Store::setSoftware(brightness.get(), contrast.get(), key);
+    Store::setSoftware(*defaults_, brightness.get(), contrast.get(), key);
     apply();
 }
 
@@ -87,15 +88,14 @@ const GammaTables* SoftwareDimmer::baseTable() {
 }
 
 bool SoftwareDimmer::canDim() const {
-    return baseTables_->find(displayID) != nullptr ||
-           displays_->gammaTableCapacity(displayID) > 0;
+    return baseTables_->find(displayID) != nullptr || displays_->gammaTableCapacity(displayID) > 0;
 }
 
 void SoftwareDimmer::apply() {
     if (!isActive.get() && baseTables_->find(displayID) == nullptr) {
         return;
     }
-    if (Store::displayKey(displayID) != monitorKey_) {
+    if (Store::displayKey(*displays_, displayID) != monitorKey_) {
         return;
     }
     const GammaTables* base = baseTable();

@@ -2,6 +2,7 @@
 
 #include "model/GammaBaseTables.h"
 #include "platform/seam/DisplayServices.h"
+#include "platform/seam/UserDefaults.h"
 #include "runtime/Observable.h"
 
 #include <memory>
@@ -14,10 +15,12 @@ namespace glowmere {
 // is active.
 class SoftwareDimmer {
 public:
-    // Reads and writes the display's tables through the display services.
+    // Reads and writes the display's tables through the display services and
+    // keeps its levels in the defaults.
     SoftwareDimmer(DisplayID displayID, std::string key,
                    std::shared_ptr<GammaBaseTables> baseTables,
-                   std::shared_ptr<DisplayServices> displays);
+                   std::shared_ptr<DisplayServices> displays,
+                   std::shared_ptr<UserDefaults> defaults);
     SoftwareDimmer(const SoftwareDimmer&) = delete;
     SoftwareDimmer& operator=(const SoftwareDimmer&) = delete;
 
@@ -44,6 +47,7 @@ private:
 
     std::shared_ptr<GammaBaseTables> baseTables_;
     const std::shared_ptr<DisplayServices> displays_;
+    const std::shared_ptr<UserDefaults> defaults_;
     // The display key of the monitor the display showed when the dimmer was
     // made. Once another monitor has the display id, its tables are left
     // alone: the model of that monitor dims it, or nobody does.

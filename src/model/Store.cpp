@@ -2,7 +2,6 @@
 
 #include "ddc/ReplyWait.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -43,8 +42,9 @@ std::string softwareKey(const std::string& key) {
 
 // The JSON data under the key, decoded; absent when there is none.
 template <typename Decode>
-auto load(const std::string& key, Decode decode) -> decltype(decode(std::string_view{})) {
-    const auto data = Platform::defaults()->data(key);
+auto load(const UserDefaults& defaults, const std::string& key, Decode decode)
+    -> decltype(decode(std::string_view{})) {
+    const auto data = defaults.data(key);
     if (!data) {
         return std::nullopt;
     }
@@ -64,37 +64,38 @@ bool isWithinBounds(std::size_t entries, const std::string& key) {
     return false;
 }
 
-std::optional<std::uint16_t> storedInput(const std::string& key) {
-    const auto number = Platform::defaults()->integer(key);
+std::optional<std::uint16_t> storedInput(const UserDefaults& defaults, const std::string& key) {
+    const auto number = defaults.integer(key);
     if (!number || *number < 1 || *number > 0xFFFF) {
         return std::nullopt;
     }
     return static_cast<std::uint16_t>(*number);
 }
 
-void storeInput(std::optional<std::uint16_t> input, const std::string& key) {
-    Platform::defaults()->setInteger(key, input.value_or(0));
+void storeInput(UserDefaults& defaults, std::optional<std::uint16_t> input,
+                const std::string& key) {
+    defaults.setInteger(key, input.value_or(0));
 }
 
 } // namespace
 
-std::string displayKey(DisplayID id) {
-    const auto displays = Platform::displays();
-    return fmt::format("{}-{}-{}", displays->vendorNumber(id), displays->modelNumber(id),
-                       displays->serialNumber(id));
+std::string displayKey(const DisplayServices& displays, DisplayID id) {
+    return fmt::format("{}-{}-{}", displays.vendorNumber(id), displays.modelNumber(id),
+                       displays.serialNumber(id));
 }
 
-std::vector<DisabledDisplay> disabledDisplays() {
-    return load(disabledDisplaysKey, decodeDisabledDisplays)
+std::vector<DisabledDisplay> disabledDisplays(const UserDefaults& defaults) {
+    return load(defaults, disabledDisplaysKey, decodeDisabledDisplays)
         .value_or(std::vector<DisabledDisplay>{});
 }
 
-void setDisabledDisplays(const std::vector<DisabledDisplay>& displays) {
-    Platform::defaults()->setData(disabledDisplaysKey, encodeDisabledDisplays(displays));
+void setDisabledDisplays(UserDefaults& defaults, const std::vector<DisabledDisplay>& displays) {
+    defaults.setData(disabledDisplaysKey, encodeDisabledDisplays(displays));
 }
 
-std::optional<MonitorCapabilities> capabilities(const std::string& key) {
-    auto stored = load(capabilitiesKey(key), MonitorCapabilities::decode);
+std::optional<MonitorCapabilities> capabilities(const UserDefaults& defaults,
+                                                const std::string& key) {
+    auto stored = load(defaults, capabilitiesKey(key), MonitorCapabilities::decode);
     if (!stored) {
         return stored;
     }
@@ -108,75 +109,83 @@ std::optional<MonitorCapabilities> capabilities(const std::string& key) {
     return stored;
 }
 
-void setCapabilities(const std::optional<MonitorCapabilities>& capabilities,
+void setCapabilities(UserDefaults& defaults, const std::optional<MonitorCapabilities>& capabilities,
                      const std::string& key) {
     auto encoded = capabilities ? capabilities->encode() : std::nullopt;
     if (encoded) {
-        Platform::defaults()->setData(capabilitiesKey(key), std::move(*encoded));
+        defaults.setData(capabilitiesKey(key), std::move(*encoded));
     } else {
-        Platform::defaults()->remove(capabilitiesKey(key));
+        defaults.remove(capabilitiesKey(key));
     }
 }
 
-std::optional<std::vector<std::uint16_t>> customInputs(const std::string& key) {
-    auto stored = load(customInputsKey(key), decodeInputList);
+std::optional<std::vector<std::uint16_t>> customInputs(const UserDefaults& defaults,
+                                                       const std::string& key) {
+    auto stored = load(defaults, customInputsKey(key), decodeInputList);
     if (stored && !isWithinBounds(stored->size(), customInputsKey(key))) {
         return std::nullopt;
     }
     return stored;
 }
 
-void setCustomInputs(const std::optional<std::vector<std::uint16_t>>& inputs,
+void setCustomInputs(UserDefaults& defaults,
+                     const std::optional<std::vector<std::uint16_t>>& inputs,
                      const std::string& key) {
     if (inputs) {
-        Platform::defaults()->setData(customInputsKey(key), encodeInputList(*inputs));
+        defaults.setData(customInputsKey(key), encodeInputList(*inputs));
     } else {
-        Platform::defaults()->remove(customInputsKey(key));
+        defaults.remove(customInputsKey(key));
     }
 }
 
-std::optional<std::set<std::uint16_t>> hiddenInputs(const std::string& key) {
-    return load(hiddenInputsKey(key), decodeInputSet);
+std::optional<std::set<std::uint16_t>> hiddenInputs(const UserDefaults& defaults,
+                                                    const std::string& key) {
+    return load(defaults, hiddenInputsKey(key), decodeInputSet);
 }
 
-void setHiddenInputs(const std::set<std::uint16_t>& inputs, const std::string& key) {
-    Platform::defaults()->setData(hiddenInputsKey(key), encodeInputSet(inputs));
+void setHiddenInputs(UserDefaults& defaults, const std::set<std::uint16_t>& inputs,
+                     const std::string& key) {
+    defaults.setData(hiddenInputsKey(key), encodeInputSet(inputs));
 }
 
-std::optional<std::map<std::uint16_t, std::string>> inputAliases(const std::string& key) {
-    return load(inputAliasesKey(key), decodeInputAliases);
+std::optional<std::map<std::uint16_t, std::string>> inputAliases(const UserDefaults& defaults,
+                                                                 const std::string& key) {
+    return load(defaults, inputAliasesKey(key), decodeInputAliases);
 }
 
-void setInputAliases(const std::map<std::uint16_t, std::string>& aliases, const std::string& key) {
-    Platform::defaults()->setData(inputAliasesKey(key), encodeInputAliases(aliases));
+void setInputAliases(UserDefaults& defaults, const std::map<std::uint16_t, std::string>& aliases,
+                     const std::string& key) {
+    defaults.setData(inputAliasesKey(key), encodeInputAliases(aliases));
 }
 
-std::optional<std::uint16_t> focusInput(const std::string& key) {
-    return storedInput(focusInputKey(key));
+std::optional<std::uint16_t> focusInput(const UserDefaults& defaults, const std::string& key) {
+    return storedInput(defaults, focusInputKey(key));
 }
 
-void setFocusInput(std::optional<std::uint16_t> input, const std::string& key) {
-    storeInput(input, focusInputKey(key));
+void setFocusInput(UserDefaults& defaults, std::optional<std::uint16_t> input,
+                   const std::string& key) {
+    storeInput(defaults, input, focusInputKey(key));
 }
 
-std::optional<std::uint16_t> macInput(const std::string& key) {
-    return storedInput(macInputKey(key));
+std::optional<std::uint16_t> macInput(const UserDefaults& defaults, const std::string& key) {
+    return storedInput(defaults, macInputKey(key));
 }
 
-void setMacInput(std::optional<std::uint16_t> input, const std::string& key) {
-    storeInput(input, macInputKey(key));
+void setMacInput(UserDefaults& defaults, std::optional<std::uint16_t> input,
+                 const std::string& key) {
+    storeInput(defaults, input, macInputKey(key));
 }
 
-std::optional<std::string> controlModeText(const std::string& key) {
-    return Platform::defaults()->text(controlModeKey(key));
+std::optional<std::string> controlModeText(const UserDefaults& defaults, const std::string& key) {
+    return defaults.text(controlModeKey(key));
 }
 
-void setControlModeText(const std::string& text, const std::string& key) {
-    Platform::defaults()->setText(controlModeKey(key), text);
+void setControlModeText(UserDefaults& defaults, const std::string& text, const std::string& key) {
+    defaults.setText(controlModeKey(key), text);
 }
 
-std::optional<Duration> replyWait(const std::string& key) {
-    const auto milliseconds = Platform::defaults()->integer(replyWaitKey(key));
+std::optional<Duration> replyWait(const UserDefaults& defaults, const std::string& key) {
+    const auto milliseconds = defaults.integer(replyWaitKey(key));
     if (!milliseconds || *milliseconds <= 0 || *milliseconds > 1000) {
         return std::nullopt;
     }
@@ -184,18 +193,18 @@ std::optional<Duration> replyWait(const std::string& key) {
     return wait && *wait > ReplyWait::protocolWait ? wait : std::nullopt;
 }
 
-void setReplyWait(std::optional<Duration> wait, const std::string& key) {
+void setReplyWait(UserDefaults& defaults, std::optional<Duration> wait, const std::string& key) {
     const auto stored = wait ? ReplyWait::rung(*wait) : std::nullopt;
     if (!stored || *stored <= ReplyWait::protocolWait) {
-        Platform::defaults()->remove(replyWaitKey(key));
+        defaults.remove(replyWaitKey(key));
         return;
     }
-    Platform::defaults()->setInteger(
-        replyWaitKey(key), std::chrono::duration_cast<std::chrono::milliseconds>(*stored).count());
+    defaults.setInteger(replyWaitKey(key),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(*stored).count());
 }
 
-Software software(const std::string& key) {
-    const auto dictionary = Platform::defaults()->dictionary(softwareKey(key));
+Software software(const UserDefaults& defaults, const std::string& key) {
+    const auto dictionary = defaults.dictionary(softwareKey(key));
     if (!dictionary) {
         return {};
     }
@@ -206,9 +215,9 @@ Software software(const std::string& key) {
     return {entry("brightness"), entry("contrast")};
 }
 
-void setSoftware(double brightness, double contrast, const std::string& key) {
-    Platform::defaults()->setDictionary(softwareKey(key),
-                                        {{"brightness", brightness}, {"contrast", contrast}});
+void setSoftware(UserDefaults& defaults, double brightness, double contrast,
+                 const std::string& key) {
+    defaults.setDictionary(softwareKey(key), {{"brightness", brightness}, {"contrast", contrast}});
 }
 
 } // namespace glowmere::Store

@@ -1,7 +1,6 @@
 #include "platform/locator/AVServiceLocator.h"
 
 #include "platform/locator/PrivateAPI.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Utf8.h"
 
 #include <algorithm>
@@ -102,9 +101,8 @@ int score(const Entry& entry, DisplayID id, const DisplayServices& displays) {
 
 } // namespace
 
-std::vector<Entry> externalServices() {
+std::vector<Entry> externalServices(const std::shared_ptr<const Registry>& registry) {
     std::vector<Entry> entries;
-    const auto registry = Platform::registry();
     if (!registry) {
         return entries;
     }

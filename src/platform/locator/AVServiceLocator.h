@@ -10,6 +10,7 @@
 
 #include "platform/seam/AVService.h"
 #include "platform/seam/DisplayServices.h"
+#include "platform/seam/Registry.h"
 
 #include <cstdint>
 #include <map>
@@ -29,9 +30,9 @@ struct Entry {
     std::optional<std::string> productName;
 };
 
-// The external AV services in registry walk order; empty when there are none
-// or the registry cannot be walked.
-std::vector<Entry> externalServices();
+// The external AV services in the registry's walk order; empty when there are
+// none, the registry cannot be walked or there is no registry (null).
+std::vector<Entry> externalServices(const std::shared_ptr<const Registry>& registry);
 
 // Pairs display ids (in order of preference) with entries, each entry used at
 // most once, by the numbers the display services give each id.

@@ -3,7 +3,6 @@
 #include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/Probe.h"
-#include "platform/seam/Platform.h"
 #include "platform/sim/LabFile.h"
 #include "platform/store/AtomicFile.h"
 
@@ -31,13 +30,14 @@ HostFacts withoutUser(HostFacts facts) {
 
 } // namespace
 
-int write(const std::string& path, std::ostream& out, std::ostream& errors, Clock& clock) {
+int write(const std::string& path, std::ostream& out, std::ostream& errors,
+          const PlatformServices& platform, Clock& clock) {
     out << "The report holds the diagnosis, the probe's report and a recording of the monitors "
            "(their EDIDs, capabilities and values); nothing else in it identifies you or this "
            "computer. Writing "
         << path << " ...\n"
         << std::flush;
-    const auto inspector = Platform::inspector();
+    const auto& inspector = platform.inspector;
     const auto host =
         inspector ? std::optional<HostFacts>(withoutUser(inspector->inspect())) : std::nullopt;
     nlohmann::json document = nlohmann::json::object();
@@ -45,10 +45,10 @@ int write(const std::string& path, std::ostream& out, std::ostream& errors, Cloc
         document["diagnosis"] = nlohmann::json::parse(Diagnose::json(HostDiagnosis::judge(*host)));
     }
     std::ostringstream probe;
-    Probe::run(probe, clock);
+    Probe::run(probe, platform, clock);
     document["probe"] = probe.str();
-    document["lab"] =
-        sim::LabFile::recordingJson(LabRecorder::recordLab(clock, host ? &*host : nullptr));
+    document["lab"] = sim::LabFile::recordingJson(
+        LabRecorder::recordLab(platform, clock, host ? &*host : nullptr));
     const std::string text =
         document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const auto failure = AtomicFile::write(path, text)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 
 #include <ostream>
@@ -15,6 +16,7 @@ namespace glowmere::BugReport {
 // anything is read, what the file holds, and where it went once written; a
 // failure to write goes to `errors`. The exit status: 0, or 1 when the file
 // could not be written.
-int write(const std::string& path, std::ostream& out, std::ostream& errors, Clock& clock);
+int write(const std::string& path, std::ostream& out, std::ostream& errors,
+          const PlatformServices& platform, Clock& clock);
 
 } // namespace glowmere::BugReport

@@ -1,7 +1,6 @@
 #include "app/Diagnose.h"
 
 #include "platform/edid/EdidIdentity.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 #include "runtime/PrintableText.h"
 
@@ -206,16 +205,16 @@ std::string json(const HostDiagnosis::Diagnosis& diagnosis) {
     return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::optional<HostDiagnosis::Diagnosis> diagnoseHost() {
-    const auto inspector = Platform::inspector();
+std::optional<HostDiagnosis::Diagnosis> diagnoseHost(const PlatformServices& platform) {
+    const auto& inspector = platform.inspector;
     if (!inspector) {
         return std::nullopt;
     }
     return HostDiagnosis::judge(inspector->inspect());
 }
 
-int run(std::ostream& out, bool asJson) {
-    const auto diagnosis = diagnoseHost();
+int run(std::ostream& out, const PlatformServices& platform, bool asJson) {
+    const auto diagnosis = diagnoseHost(platform);
     if (!diagnosis) {
         out << "This platform tells nothing about its devices; DDC/CI cannot be judged.\n";
         return 1;

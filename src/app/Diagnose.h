@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HostDiagnosis.h"
+#include "platform/seam/Platform.h"
 
 #include <ostream>
 #include <string>
@@ -14,12 +15,12 @@ std::string programVersion();
 std::string text(const HostDiagnosis::Diagnosis& diagnosis);
 std::string json(const HostDiagnosis::Diagnosis& diagnosis);
 
-// The diagnosis of the installed backend's host, or absent when the backend
+// The diagnosis of the platform's host, or absent when the backend
 // tells nothing about it.
-std::optional<HostDiagnosis::Diagnosis> diagnoseHost();
+std::optional<HostDiagnosis::Diagnosis> diagnoseHost(const PlatformServices& platform);
 
 // Prints the diagnosis (as JSON with `asJson`). The exit status: 0 when
 // DDC/CI can work for at least one monitor, 1 otherwise.
-int run(std::ostream& out, bool asJson);
+int run(std::ostream& out, const PlatformServices& platform, bool asJson);
 
 } // namespace glowmere::Diagnose

@@ -8,7 +8,6 @@
 #include "ddc/MonitorCapabilities.h"
 #include "ddc/MonitorProfiles.h"
 #include "platform/edid/Edid.h"
-#include "platform/seam/Platform.h"
 #include "platform/sim/LabFile.h"
 #include "platform/store/AtomicFile.h"
 
@@ -42,12 +41,13 @@ std::optional<sim::FeatureSpec> featureOf(const DDCChannel::ReadResult& result) 
 // A profiled model that reads back another value than the one that selects
 // the input it shows: the lab monitor shows that input and reads back the
 // value read.
-void recordInputReadback(sim::MonitorSpec& monitor, std::optional<DisplayID> display) {
+void recordInputReadback(sim::MonitorSpec& monitor, const DisplayServices& displays,
+                         std::optional<DisplayID> display) {
     const auto input = monitor.vcp.find(inputSourceCode);
     if (!display || input == monitor.vcp.end() || !input->second.supported) {
         return;
     }
-    const auto profile = MonitorProfiles::inputProfile(*Platform::displays(), *display);
+    const auto profile = MonitorProfiles::inputProfile(displays, *display);
     if (!profile) {
         return;
     }
@@ -122,7 +122,7 @@ void recordConnection(sim::MonitorSpec& monitor, const AVServiceLocator::Entry& 
 }
 
 sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional<DisplayID> display,
-                             Clock& clock) {
+                             const PlatformServices& platform, Clock& clock) {
     // Every transfer of the recording is counted on its way.
     const auto traffic = std::make_shared<RecordedTraffic>(found.service);
     AVServiceLocator::Entry entry = found;
@@ -133,14 +133,14 @@ sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional
     }
     monitor.name = entry.productName;
     if (display) {
-        const auto displays = Platform::displays();
+        const auto& displays = platform.displays;
         monitor.vendor = static_cast<std::uint16_t>(displays->vendorNumber(*display));
         monitor.product = static_cast<std::uint16_t>(displays->modelNumber(*display));
     }
     monitor.serial = entry.serial.value_or(0);
     monitor.edidUUID = entry.edidUUID;
 
-    DDCChannel channel(entry, entry.productName.value_or("monitor"), clock);
+    DDCChannel channel(entry, platform.registry, entry.productName.value_or("monitor"), clock);
     const auto read = [&](std::uint8_t code) {
         if (!monitor.vcp.contains(code)) {
             if (const auto feature = featureOf(channel.read(code, Probe::probeAttempts))) {
@@ -171,24 +171,25 @@ sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional
         }
     }
     recordFaults(monitor, counts);
-    recordInputReadback(monitor, display);
+    recordInputReadback(monitor, *platform.displays, display);
     return monitor;
 }
 
 } // namespace
 
-std::vector<sim::MonitorSpec> record(Clock& clock) {
-    return recordLab(clock, nullptr).monitors;
+std::vector<sim::MonitorSpec> record(const PlatformServices& platform, Clock& clock) {
+    return recordLab(platform, clock, nullptr).monitors;
 }
 
-sim::LabSpec recordLab(Clock& clock, const HostFacts* host) {
-    const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
+sim::LabSpec recordLab(const PlatformServices& platform, Clock& clock, const HostFacts* host) {
+    const std::vector<AVServiceLocator::Entry> entries =
+        AVServiceLocator::externalServices(platform.registry);
     const auto pairs = entries.empty() ? std::map<DisplayID, AVServiceLocator::Entry>{}
-                                       : Probe::pairDisplays(entries);
+                                       : Probe::pairDisplays(*platform.displays, entries);
     sim::LabSpec lab;
     std::set<std::string> taken;
     for (const auto& entry : entries) {
-        lab.monitors.push_back(recordEntry(entry, Probe::displayOf(entry, pairs), clock));
+        lab.monitors.push_back(recordEntry(entry, Probe::displayOf(entry, pairs), platform, clock));
         recordConnection(lab.monitors.back(), entry, host, taken);
     }
     lab.recordedVersion = Diagnose::programVersion();
@@ -214,10 +215,11 @@ sim::LabSpec recordLab(Clock& clock, const HostFacts* host) {
     return lab;
 }
 
-int recordTo(const std::string& path, std::ostream& out, std::ostream& errors, Clock& clock) {
-    const auto inspector = Platform::inspector();
+int recordTo(const std::string& path, std::ostream& out, std::ostream& errors,
+             const PlatformServices& platform, Clock& clock) {
+    const auto& inspector = platform.inspector;
     const auto host = inspector ? std::optional<HostFacts>(inspector->inspect()) : std::nullopt;
-    const sim::LabSpec lab = recordLab(clock, host ? &*host : nullptr);
+    const sim::LabSpec lab = recordLab(platform, clock, host ? &*host : nullptr);
     const auto& monitors = lab.monitors;
     if (const auto failure = AtomicFile::write(path, sim::LabFile::recording(lab))) {
         errors << "glowmere: " << failure->message << '\n';

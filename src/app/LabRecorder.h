@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/seam/HostFacts.h"
+#include "platform/seam/Platform.h"
 #include "platform/sim/LabSpec.h"
 #include "runtime/Clock.h"
 
@@ -10,7 +11,7 @@
 
 namespace glowmere::LabRecorder {
 
-// Reads every external monitor once, with VCP gets and the capabilities
+// Reads every external monitor of the platform once, with VCP gets and the capabilities
 // request only (nothing is ever set), and describes each as a lab monitor
 // that answers alike: its name, vendor and product (of its display), serial
 // number and EDID UUID, its capabilities string, every VCP code the
@@ -19,18 +20,19 @@ namespace glowmere::LabRecorder {
 // again), the input read-back of a profiled model, and the reply delay it
 // needed beyond the protocol's 50 ms. A monitor that answered nothing at all
 // passes no DDC/CI.
-std::vector<sim::MonitorSpec> record(Clock& clock);
+std::vector<sim::MonitorSpec> record(const PlatformServices& platform, Clock& clock);
 
 // The same as a lab that also carries what the host's facts tell (when
 // given): each monitor's connector, bus, driver, adapter, I2C_FUNCS and raw
 // EDID, the external connectors without a usable EDID, the kernel; and of
 // the traffic itself the errno counts, the rates of failed transfers and of
 // invalid replies, and each code's VCP type byte; and the program's version.
-sim::LabSpec recordLab(Clock& clock, const HostFacts* host);
+sim::LabSpec recordLab(const PlatformServices& platform, Clock& clock, const HostFacts* host);
 
 // Records the monitors into the lab file at the path, replacing it, and says
 // so on `out`; a failure to write goes to `errors`. The exit status: 0, or 1
 // when the file could not be written.
-int recordTo(const std::string& path, std::ostream& out, std::ostream& errors, Clock& clock);
+int recordTo(const std::string& path, std::ostream& out, std::ostream& errors,
+             const PlatformServices& platform, Clock& clock);
 
 } // namespace glowmere::LabRecorder

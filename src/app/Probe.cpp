@@ -4,7 +4,6 @@
 #include "app/ProbeInputReport.h"
 #include "ddc/DDCChannel.h"
 #include "platform/locator/AVServiceLocator.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 #include "runtime/PrintableText.h"
 
@@ -33,7 +32,7 @@ void printLine(std::ostream& out, const std::string& line) {
 
 // Whether the entry's device opened; when it did not, the report says why.
 bool probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
-                std::optional<DisplayID> display, Clock& clock) {
+                std::optional<DisplayID> display, const PlatformServices& platform, Clock& clock) {
     // Names and capabilities come from the monitor: printed with their
     // control characters escaped.
     const std::string product = printable(entry.productName.value_or("?"));
@@ -44,29 +43,30 @@ bool probeEntry(std::ostream& out, const AVServiceLocator::Entry& entry,
     if (problem) {
         printLine(out, "Device: " + printable(*problem));
     }
-    DDCChannel channel(entry, entry.productName.value_or("monitor"), clock);
+    DDCChannel channel(entry, platform.registry, entry.productName.value_or("monitor"), clock);
     for (const std::uint8_t code : probedCodes) {
         printLine(out, fmt::format("VCP 0x{}: {}", hex2(code),
                                    describe(channel.read(code, probeAttempts))));
     }
     const auto capabilities = channel.capabilities();
     printLine(out, "Capabilities: " + (capabilities ? printable(*capabilities) : "<none>"));
-    printInputReport(out, channel, display);
+    printInputReport(out, *platform.displays, channel, display);
     return !problem;
 }
 
 } // namespace
 
-void run(std::ostream& out, Clock& clock, std::ostream* errors) {
-    const std::vector<AVServiceLocator::Entry> entries = AVServiceLocator::externalServices();
+void run(std::ostream& out, const PlatformServices& platform, Clock& clock, std::ostream* errors) {
+    const std::vector<AVServiceLocator::Entry> entries =
+        AVServiceLocator::externalServices(platform.registry);
     printLine(out, fmt::format("External AV services: {}", entries.size()));
     if (entries.empty()) {
         return;
     }
-    const auto pairs = pairDisplays(entries);
+    const auto pairs = pairDisplays(*platform.displays, entries);
     bool allOpened = true;
     for (const auto& entry : entries) {
-        allOpened = probeEntry(out, entry, displayOf(entry, pairs), clock) && allOpened;
+        allOpened = probeEntry(out, entry, displayOf(entry, pairs), platform, clock) && allOpened;
     }
     if (!allOpened && errors != nullptr) {
         *errors << "glowmere: a monitor's device did not open; \"glowmere --diagnose\" tells why "

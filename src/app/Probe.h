@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/seam/Platform.h"
 #include "runtime/Clock.h"
 
 #include <array>
@@ -13,10 +14,11 @@ namespace glowmere::Probe {
 inline constexpr std::array<std::uint8_t, 4> probedCodes{0x10, 0x12, 0x60, 0x62};
 inline constexpr long probeAttempts = 4;
 
-// Lists the external AV services, talks DDC/CI to the monitor behind each and
-// prints what it learns, one line at a time. A monitor whose device did not
-// open has a "Device: " line with the cause after its header; when there is
-// one, `errors` (if given) is told to run the diagnosis.
-void run(std::ostream& out, Clock& clock, std::ostream* errors = nullptr);
+// Lists the external AV services of the platform's registry, talks DDC/CI to the monitor behind
+// each and prints what it learns, one line at a time. A monitor whose device did not open has a
+// "Device: " line with the cause after its header; when there is one, `errors` (if given) is told
+// to run the diagnosis.
+void run(std::ostream& out, const PlatformServices& platform, Clock& clock,
+         std::ostream* errors = nullptr);
 
 } // namespace glowmere::Probe

@@ -1,19 +1,16 @@
 #include "app/ProbeDisplays.h"
 
-#include "platform/seam/Platform.h"
-
 namespace glowmere::Probe {
 
 std::map<DisplayID, AVServiceLocator::Entry>
-pairDisplays(const std::vector<AVServiceLocator::Entry>& entries) {
-    const auto displays = Platform::displays();
+pairDisplays(const DisplayServices& displays, const std::vector<AVServiceLocator::Entry>& entries) {
     std::vector<DisplayID> external;
-    for (const DisplayID id : displays->onlineDisplays()) {
-        if (!displays->isBuiltin(id)) {
+    for (const DisplayID id : displays.onlineDisplays()) {
+        if (!displays.isBuiltin(id)) {
             external.push_back(id);
         }
     }
-    return AVServiceLocator::match(external, entries, *displays);
+    return AVServiceLocator::match(external, entries, displays);
 }
 
 std::optional<DisplayID> displayOf(const AVServiceLocator::Entry& entry,

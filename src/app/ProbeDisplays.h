@@ -11,7 +11,7 @@ namespace glowmere::Probe {
 // Pairs every online external display with the entries at once, so that
 // each entry is reported with its own display.
 std::map<DisplayID, AVServiceLocator::Entry>
-pairDisplays(const std::vector<AVServiceLocator::Entry>& entries);
+pairDisplays(const DisplayServices& displays, const std::vector<AVServiceLocator::Entry>& entries);
 
 // The display the entry was paired with.
 std::optional<DisplayID> displayOf(const AVServiceLocator::Entry& entry,

@@ -3,7 +3,6 @@
 #include "app/Probe.h"
 #include "ddc/MCCS.h"
 #include "ddc/MonitorProfiles.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 
 #include <fmt/format.h>
@@ -46,11 +45,12 @@ std::string currentInputName(const InputProfile& profile, std::uint16_t raw) {
 
 } // namespace
 
-void printInputReport(std::ostream& out, DDCChannel& channel, std::optional<DisplayID> display) {
+void printInputReport(std::ostream& out, const DisplayServices& displays, DDCChannel& channel,
+                      std::optional<DisplayID> display) {
     if (!display) {
         return;
     }
-    const auto profile = MonitorProfiles::inputProfile(*Platform::displays(), *display);
+    const auto profile = MonitorProfiles::inputProfile(displays, *display);
     if (!profile) {
         return;
     }

@@ -10,6 +10,7 @@ namespace glowmere::Probe {
 
 // The lines closing a monitor's block: its model's input profile and the
 // input it shows now. Nothing without a display or without a profile.
-void printInputReport(std::ostream& out, DDCChannel& channel, std::optional<DisplayID> display);
+void printInputReport(std::ostream& out, const DisplayServices& displays, DDCChannel& channel,
+                      std::optional<DisplayID> display);
 
 } // namespace glowmere::Probe

@@ -79,18 +79,20 @@ int main(int argc, char** argv) {
     const SettingsClosing settingsClosing(active);
     if (labFile) {
         const glowmere::TerminalLog terminal;
-        return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, clock);
+        return glowmere::LabRecorder::recordTo(*labFile, std::cout, std::cerr, active.services,
+                                               clock);
     }
     if (reportFile) {
         const glowmere::TerminalLog terminal;
-        return glowmere::BugReport::write(*reportFile, std::cout, std::cerr, clock);
+        return glowmere::BugReport::write(*reportFile, std::cout, std::cerr, active.services,
+                                          clock);
     }
     if (read.options->diagnose) {
-        return glowmere::Diagnose::run(std::cout, read.options->json);
+        return glowmere::Diagnose::run(std::cout, active.services, read.options->json);
     }
     if (read.options->probe) {
         const glowmere::TerminalLog terminal;
-        glowmere::Probe::run(std::cout, clock, &std::cerr);
+        glowmere::Probe::run(std::cout, active.services, clock, &std::cerr);
         return 0;
     }
 

@@ -4,7 +4,6 @@
 #include "manager/DisplayManager.h"
 #include "manager/Pause.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "runtime/Localization.h"
 
 #include <algorithm>
@@ -25,7 +24,10 @@ constexpr Duration settleStep = std::chrono::seconds(1);
 } // namespace
 
 AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause)
-    : isOn(Store::followAmbientLight(), [](bool on) { Store::setFollowAmbientLight(on); }),
+    : isOn(Store::followAmbientLight(*manager.context().platform.defaults),
+           [defaults = manager.context().platform.defaults](bool on) {
+               Store::setFollowAmbientLight(*defaults, on);
+           }),
       manager_(manager), loop_(loop), pause_(pause),
       watch_(manager, [this](const std::string& key) { brightnessChanged(key); }) {
     paused_ = pause_.until.subscribe([this](const std::optional<WallTime>& until) {
@@ -39,7 +41,7 @@ AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause
             }
         });
     });
-    if (const auto sensor = Platform::lightSensor()) {
+    if (const auto sensor = manager.context().platform.lightSensor) {
         sensorStatus = sensor->status();
         const std::weak_ptr<bool> alive = alive_;
         MainLoop& posting = loop_;
@@ -104,11 +106,11 @@ void AmbientLight::start() {
 }
 
 Store::LightCurve AmbientLight::curve(const std::string& key) const {
-    return Store::lightCurve(key);
+    return Store::lightCurve(*manager_.context().platform.defaults, key);
 }
 
 void AmbientLight::setCurve(const std::string& key, const Store::LightCurve& curve) {
-    Store::setLightCurve(curve, key);
+    Store::setLightCurve(*manager_.context().platform.defaults, curve, key);
     if (auto found = followed_.find(key); found != followed_.end()) {
         found->second.applied.reset();
     }
@@ -138,14 +140,16 @@ bool AmbientLight::useCurrentLight(const std::string& key) {
             percent = DisplayBrightness::percent(*display);
         }
     }
-    if (const auto& panel = manager_.builtIn.get(); panel && Store::displayKey(panel->id) == key) {
+    if (const auto& panel = manager_.builtIn.get();
+        panel && Store::displayKey(*manager_.context().platform.displays, panel->id) == key) {
         percent = DisplayBrightness::percent(*panel);
     }
     if (!percent) {
         return false;
     }
     Log::ui().notice("Ambient light: {:.0f} percent at {:.0f} lux for {}", *percent, *level, key);
-    Store::setLightCurve(withPoint(curve(key), {*level, *percent}), key);
+    Store::setLightCurve(*manager_.context().platform.defaults,
+                         withPoint(curve(key), {*level, *percent}), key);
     Followed& state = followed_[key];
     state.suspended = false;
     state.applied = std::round(*percent);
@@ -265,7 +269,8 @@ void AmbientLight::follow() {
             }));
         }
         if (const auto& panel = manager_.builtIn.get()) {
-            const std::string key = Store::displayKey(panel->id);
+            const std::string key =
+                Store::displayKey(*manager_.context().platform.displays, panel->id);
             later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
                 DisplayBrightness::setPercent(*panel, percent);
                 return true;
@@ -351,7 +356,8 @@ void AmbientLight::brightnessChanged(const std::string& key) {
             now = DisplayBrightness::percent(*display);
         }
     }
-    if (const auto& panel = manager_.builtIn.get(); panel && Store::displayKey(panel->id) == key) {
+    if (const auto& panel = manager_.builtIn.get();
+        panel && Store::displayKey(*manager_.context().platform.displays, panel->id) == key) {
         now = DisplayBrightness::percent(*panel);
     }
     if (now && std::abs(*now - *found->second.applied) > manualChange) {

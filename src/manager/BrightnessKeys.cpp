@@ -2,13 +2,15 @@
 
 #include "manager/DisplayManager.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 namespace glowmere {
 
 BrightnessKeys::BrightnessKeys(DisplayManager& manager, MainLoop& loop)
-    : setting(Store::brightnessKeys().value_or(defaultSetting()),
-              [](Store::BrightnessKeys chosen) { Store::setBrightnessKeys(chosen); }),
+    : setting(Store::brightnessKeys(*manager.context().platform.defaults)
+                  .value_or(defaultSetting(*manager.context().platform.displays)),
+              [defaults = manager.context().platform.defaults](Store::BrightnessKeys chosen) {
+                  Store::setBrightnessKeys(*defaults, chosen);
+              }),
       state(State::off), manager_(manager), loop_(loop) {
     settingWatch_ = setting.subscribe([this](Store::BrightnessKeys chosen) {
         if (!stopped_) {
@@ -21,10 +23,9 @@ BrightnessKeys::~BrightnessKeys() {
     *alive_ = false;
 }
 
-Store::BrightnessKeys BrightnessKeys::defaultSetting() {
-    const auto displays = Platform::displays();
-    for (const DisplayID id : displays->onlineDisplays()) {
-        if (displays->isBuiltin(id)) {
+Store::BrightnessKeys BrightnessKeys::defaultSetting(const DisplayServices& displays) {
+    for (const DisplayID id : displays.onlineDisplays()) {
+        if (displays.isBuiltin(id)) {
             return Store::BrightnessKeys::off;
         }
     }
@@ -56,7 +57,7 @@ void BrightnessKeys::follow(Store::BrightnessKeys chosen) {
     if (state.get() == State::taken) {
         return;
     }
-    const auto source = Platform::brightnessKeys();
+    const auto source = manager_.context().platform.brightnessKeys;
     if (!source) {
         state = State::unavailable;
         return;

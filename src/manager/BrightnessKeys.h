@@ -3,6 +3,7 @@
 #include "manager/BrightnessSteps.h"
 #include "model/KeySettings.h"
 #include "platform/seam/BrightnessKeySource.h"
+#include "platform/seam/DisplayServices.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
 
@@ -49,7 +50,7 @@ public:
     // What a press of the key does.
     void pressed(BrightnessKeySource::Key key);
 
-    static Store::BrightnessKeys defaultSetting();
+    static Store::BrightnessKeys defaultSetting(const DisplayServices& displays);
     // The target of the keys' steps for the setting (`pointer` when off).
     static BrightnessSteps::Target targetFor(Store::BrightnessKeys setting);
 

@@ -2,7 +2,6 @@
 
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
-#include "platform/seam/Platform.h"
 
 namespace glowmere {
 
@@ -24,7 +23,11 @@ std::vector<DisplayID> everyDisplay(const DisplayManager& manager) {
 } // namespace
 
 BrightnessSteps::BrightnessSteps(DisplayManager& manager)
-    : showOSD(Store::showOSD(), [](bool on) { Store::setShowOSD(on); }), manager_(manager) {}
+    : showOSD(Store::showOSD(*manager.context().platform.defaults),
+              [defaults = manager.context().platform.defaults](bool on) {
+                  Store::setShowOSD(*defaults, on);
+              }),
+      manager_(manager) {}
 
 double BrightnessSteps::share(Direction direction, bool fine) {
     const double size = fine ? fineShare : normalShare;
@@ -70,12 +73,12 @@ BrightnessSteps::Outcome BrightnessSteps::targets(Target target) const {
     if (target == Target::all) {
         return {every, std::nullopt};
     }
-    const auto keys = Platform::brightnessKeys();
+    const auto keys = manager_.context().platform.brightnessKeys;
     const auto pointer = keys ? keys->pointer() : std::nullopt;
     if (!pointer) {
         return {every, std::nullopt};
     }
-    const auto displays = Platform::displays();
+    const auto displays = manager_.context().platform.displays;
     std::vector<DisplayID> under;
     bool anyBounds = false;
     for (const DisplayID id : every) {

@@ -42,7 +42,8 @@ void BrightnessWatch::watchDisplays() {
     }
     if (const auto& panel = manager_.builtIn.get()) {
         displays_.push_back(panel->brightness.subscribe(
-            [this, key = Store::displayKey(panel->id)](const auto&) { changed_(key); }));
+            [this, key = Store::displayKey(*manager_.context().platform.displays, panel->id)](
+                const auto&) { changed_(key); }));
     }
 }
 

@@ -65,9 +65,12 @@ void DisplayManager::endShared() {
 }
 
 DisplayManager::DisplayManager(ModelContext context)
-    : disabled(withoutRepeatedIDs(Store::disabledDisplays())), context_(std::move(context)) {
+    : disabled(withoutRepeatedIDs(Store::disabledDisplays(*context.platform.defaults))),
+      context_(std::move(context)) {
     disabled.setFollowUp(
-        [](const std::vector<DisabledDisplay>& list) { Store::setDisabledDisplays(list); });
+        [defaults = context_.platform.defaults](const std::vector<DisabledDisplay>& list) {
+            Store::setDisabledDisplays(*defaults, list);
+        });
 }
 
 DisplayManager::~DisplayManager() = default;
@@ -79,7 +82,8 @@ void DisplayManager::start() {
     scenes_ = std::make_unique<SceneBook>(*this);
     pause_ = std::make_unique<Pause>(context_.loop, context_.clock);
     schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock,
-                                                  *context_.platform.events, *pause_);
+                                                  *context_.platform.events,
+                                                  *context_.platform.defaults, *pause_);
     ambientLight_ = std::make_unique<AmbientLight>(*this, context_.loop, *pause_);
     brightnessSteps_ = std::make_unique<BrightnessSteps>(*this);
     brightnessKeys_ = std::make_unique<BrightnessKeys>(*this, context_.loop);

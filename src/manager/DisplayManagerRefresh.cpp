@@ -42,7 +42,7 @@ void DisplayManager::refresh() {
     }
     std::set<std::string> onlineKeys;
     for (const DisplayID id : online) {
-        onlineKeys.insert(Store::displayKey(id));
+        onlineKeys.insert(Store::displayKey(*displays, id));
     }
 
     // A remembered monitor that is online again, under its id or (with a
@@ -68,7 +68,7 @@ void DisplayManager::refresh() {
     // Models that still describe their id.
     std::map<DisplayID, std::shared_ptr<ExternalDisplay>> reusable;
     for (const auto& [id, model] : known.get()) {
-        if (!isOnline(id) || model->key == Store::displayKey(id)) {
+        if (!isOnline(id) || model->key == Store::displayKey(*displays, id)) {
             reusable.emplace(id, model);
         }
     }
@@ -85,9 +85,11 @@ void DisplayManager::refresh() {
         }
     }
     const std::map<DisplayID, AVServiceLocator::Entry> matches =
-        needTransport.empty() ? std::map<DisplayID, AVServiceLocator::Entry>{}
-                              : AVServiceLocator::match(
-                                    needTransport, AVServiceLocator::externalServices(), *displays);
+        needTransport.empty()
+            ? std::map<DisplayID, AVServiceLocator::Entry>{}
+            : AVServiceLocator::match(
+                  needTransport, AVServiceLocator::externalServices(context_.platform.registry),
+                  *displays);
 
     // Monitors that left while shown, not turned off by us.
     std::map<DisplayID, WallTime> pulses = hotPlugPulses.get();

@@ -4,7 +4,6 @@
 #include "manager/DisplayManager.h"
 #include "model/IdleSettings.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,8 +18,14 @@ constexpr double untouched = 0.75;
 } // namespace
 
 IdleDimming::IdleDimming(DisplayManager& manager, MainLoop& loop)
-    : minutes(Store::idleDimMinutes(), [](int value) { Store::setIdleDimMinutes(value); }),
-      share(Store::idleDimShare(), [](int value) { Store::setIdleDimShare(value); }),
+    : minutes(Store::idleDimMinutes(*manager.context().platform.defaults),
+              [defaults = manager.context().platform.defaults](int value) {
+                  Store::setIdleDimMinutes(*defaults, value);
+              }),
+      share(Store::idleDimShare(*manager.context().platform.defaults),
+            [defaults = manager.context().platform.defaults](int value) {
+                Store::setIdleDimShare(*defaults, value);
+            }),
       isDimmed(false), manager_(manager), loop_(loop) {
     settings_.push_back(minutes.subscribe([this](int) {
         if (!stopped_) {
@@ -34,7 +39,7 @@ IdleDimming::~IdleDimming() {
 }
 
 bool IdleDimming::available() const {
-    return Platform::idleMonitor() != nullptr;
+    return manager_.context().platform.idleMonitor != nullptr;
 }
 
 void IdleDimming::start() {
@@ -52,7 +57,7 @@ void IdleDimming::watch() {
     if (isDimmed.get()) {
         restore();
     }
-    const auto monitor = Platform::idleMonitor();
+    const auto monitor = manager_.context().platform.idleMonitor;
     if (!monitor || minutes.get() <= 0) {
         return;
     }

@@ -9,7 +9,10 @@
 namespace glowmere {
 
 LinkedBrightness::LinkedBrightness(DisplayManager& manager)
-    : isOn(Store::linkBrightness(), [](bool on) { Store::setLinkBrightness(on); }),
+    : isOn(Store::linkBrightness(*manager.context().platform.defaults),
+           [defaults = manager.context().platform.defaults](bool on) {
+               Store::setLinkBrightness(*defaults, on);
+           }),
       manager_(manager), watch_(manager, [this](const std::string&) { updateAverage(); }) {
     updateAverage();
 }
@@ -27,7 +30,7 @@ std::optional<double> LinkedBrightness::sharedFor(double percent, const Range& r
 }
 
 LinkedBrightness::Range LinkedBrightness::range(const std::string& key) const {
-    return Store::brightnessRange(key);
+    return Store::brightnessRange(*manager_.context().platform.defaults, key);
 }
 
 void LinkedBrightness::setRange(const std::string& key, Range range) {
@@ -36,7 +39,7 @@ void LinkedBrightness::setRange(const std::string& key, Range range) {
     if (range.minimum > range.maximum) {
         std::swap(range.minimum, range.maximum);
     }
-    Store::setBrightnessRange(range, key);
+    Store::setBrightnessRange(*manager_.context().platform.defaults, range, key);
     rangeChanged.notify(key);
     updateAverage();
 }
@@ -46,8 +49,9 @@ void LinkedBrightness::setAll(double value) {
         DisplayBrightness::setPercent(*display, percentFor(value, range(display->key)));
     }
     if (const auto& panel = manager_.builtIn.get()) {
-        DisplayBrightness::setPercent(*panel,
-                                      percentFor(value, range(Store::displayKey(panel->id))));
+        DisplayBrightness::setPercent(
+            *panel, percentFor(value, range(Store::displayKey(*manager_.context().platform.displays,
+                                                              panel->id))));
     }
 }
 
@@ -67,7 +71,8 @@ void LinkedBrightness::updateAverage() {
         add(DisplayBrightness::percent(*display), display->key);
     }
     if (const auto& panel = manager_.builtIn.get()) {
-        add(DisplayBrightness::percent(*panel), Store::displayKey(panel->id));
+        add(DisplayBrightness::percent(*panel),
+            Store::displayKey(*manager_.context().platform.displays, panel->id));
     }
     average = count > 0 ? std::optional(sum / count) : std::nullopt;
 }

@@ -66,7 +66,8 @@ std::string joined(const std::vector<std::string>& names) {
 
 } // namespace
 
-SceneBook::SceneBook(DisplayManager& manager) : scenes(Store::scenes()), manager_(manager) {}
+SceneBook::SceneBook(DisplayManager& manager)
+    : scenes(Store::scenes(*manager.context().platform.defaults)), manager_(manager) {}
 
 std::string SceneBook::trimmedName(const std::string& name) {
     const auto first = name.find_first_not_of(" \t\r\n");
@@ -125,7 +126,7 @@ std::vector<SceneBook::Offer> SceneBook::offers() const {
         offers.push_back(std::move(offer));
     }
     if (const auto& panel = manager_.builtIn.get()) {
-        offers.push_back({Store::displayKey(panel->id),
+        offers.push_back({Store::displayKey(*manager_.context().platform.displays, panel->id),
                           Localization::localized("Built-in Display"),
                           {SceneFeature::panelBrightness}});
     }
@@ -212,7 +213,8 @@ SceneBook::ApplyResult SceneBook::apply(const std::string& name) {
     ApplyResult result{true, {}};
     const auto& panel = manager_.builtIn.get();
     for (const SceneDisplay& values : scene->displays) {
-        if (panel && values.panelBrightness && Store::displayKey(panel->id) == values.key) {
+        if (panel && values.panelBrightness &&
+            Store::displayKey(*manager_.context().platform.displays, panel->id) == values.key) {
             panel->setPanelBrightness(static_cast<float>(*values.panelBrightness));
             continue;
         }
@@ -311,7 +313,7 @@ void SceneBook::applyTo(const std::shared_ptr<ExternalDisplay>& display,
 }
 
 void SceneBook::store(std::vector<Scene> updated) {
-    Store::setScenes(updated);
+    Store::setScenes(*manager_.context().platform.defaults, updated);
     scenes = std::move(updated);
 }
 

@@ -6,7 +6,6 @@
 #include "manager/SolarTimes.h"
 #include "model/SceneStore.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "platform/zone/ZonePlaces.h"
 #include "runtime/Localization.h"
 
@@ -54,8 +53,9 @@ turns(const Schedule& schedule, std::chrono::year_month_day today, int first, in
 } // namespace
 
 ScheduleRunner::ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock,
-                               SystemEvents& events, Pause& pause)
-    : schedule(Store::schedule(), [](const Schedule& stored) { Store::setSchedule(stored); }),
+                               SystemEvents& events, UserDefaults& defaults, Pause& pause)
+    : schedule(Store::schedule(defaults),
+               [&defaults](const Schedule& stored) { Store::setSchedule(defaults, stored); }),
       scenes_(scenes), loop_(loop), clock_(clock), events_(events), pause_(pause) {
     if (const auto zone = ZonePlaces::systemZone()) {
         if (const auto place = ZonePlaces::forZone(*zone)) {

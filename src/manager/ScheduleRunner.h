@@ -2,6 +2,7 @@
 
 #include "model/Schedule.h"
 #include "platform/seam/SystemEvents.h"
+#include "platform/seam/UserDefaults.h"
 #include "runtime/Clock.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
@@ -37,7 +38,7 @@ public:
     // While the pause holds no scene is applied; when it ends, the scene in
     // force is.
     ScheduleRunner(SceneBook& scenes, MainLoop& loop, Clock& clock, SystemEvents& events,
-                   Pause& pause);
+                   UserDefaults& defaults, Pause& pause);
     ~ScheduleRunner();
     ScheduleRunner(const ScheduleRunner&) = delete;
     ScheduleRunner& operator=(const ScheduleRunner&) = delete;

@@ -3,7 +3,6 @@
 #include "manager/BrightnessSteps.h"
 #include "manager/DisplayManager.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "ui/logic/osd/LevelPanelLayout.h"
 #include "ui/logic/tray/TrayBrightness.h"
 #include "ui/osd/LevelPanel.h"
@@ -35,7 +34,7 @@ LevelPanel* LevelOSD::panel(DisplayID id) const {
 }
 
 std::optional<QRect> LevelOSD::displayFrame(DisplayID id) const {
-    const auto bounds = Platform::displays()->bounds(id);
+    const auto bounds = manager_.context().platform.displays->bounds(id);
     if (!bounds) {
         return std::nullopt;
     }

@@ -2,7 +2,6 @@
 
 #include "manager/DisplayManager.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "ui/Translation.h"
 #include "ui/logic/popover/MenuList.h"
 #include "ui/logic/tray/TrayBrightness.h"
@@ -153,7 +152,8 @@ void StatusItemController::showIn(Shown where) {
         return;
     }
     Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
-    content_->showClosingNote(!Platform::defaults()->integer(closingNotedKey).has_value());
+    content_->showClosingNote(
+        !manager_.context().platform.defaults->integer(closingNotedKey).has_value());
     centreWindow();
     togglePopover();
 }
@@ -496,7 +496,7 @@ void StatusItemController::popoverClosed() {
     // Closing the window only hides it; having done so once, the user knows.
     if (popover_->kind() == Popover::Kind::window &&
         content_->closingNote().isVisibleTo(content_)) {
-        Platform::defaults()->setInteger(closingNotedKey, 1);
+        manager_.context().platform.defaults->setInteger(closingNotedKey, 1);
         content_->showClosingNote(false);
     }
 }

@@ -65,8 +65,9 @@ void writeBurst(benchmark::State& state) {
     double writesAfter = 0;
     double latency = 0;
     for (auto _ : state) {
-        auto channel = std::make_unique<DDCChannel>(AVServiceLocator::externalServices().at(0),
-                                                    "bench", clock);
+        auto channel =
+            std::make_unique<DDCChannel>(AVServiceLocator::externalServices(lab->registry()).at(0),
+                                         lab->registry(), "bench", clock);
         const auto worker = DDCWorker::create(std::move(channel), "bench", loop);
         lab->monitor(0).clearTraffic();
         std::atomic<bool> busy{false};

@@ -175,7 +175,7 @@ int main() {
     const auto lab = sim::Lab::create(twoMonitors(), clock);
     lab->useBrightnessKeys(linux_backend::X11BrightnessKeys::open(server->name()));
     lab->install();
-    Store::setBrightnessKeys(Store::BrightnessKeys::pointer);
+    Store::setBrightnessKeys(*lab->services().defaults, Store::BrightnessKeys::pointer);
     auto manager =
         DisplayManager::create({loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
     auto osd = std::make_unique<ui::LevelOSD>(*manager);
@@ -270,6 +270,6 @@ int main() {
     manager = nullptr;
     loop.end();
     // The keys' connections close while their server still runs.
-    Platform::install({});
+    lab->useBrightnessKeys(nullptr);
     return 0;
 }

@@ -121,17 +121,16 @@ fs::path buildTree() {
 void externalServicesWalk(benchmark::State& state) {
     const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
     const fs::path base = buildTree();
-    Platform::install({std::make_shared<linux_backend::DrmRegistry>(base / "class" / "drm"),
-                       nullptr, nullptr, nullptr});
+    const std::shared_ptr<const Registry> registry =
+        std::make_shared<linux_backend::DrmRegistry>(base / "class" / "drm");
     PrivateAPI::install(linux_backend::ddcSlots(std::make_shared<NullI2C>()));
     std::size_t entries = 0;
     for (auto _ : state) {
-        const auto found = AVServiceLocator::externalServices();
+        const auto found = AVServiceLocator::externalServices(registry);
         entries = found.size();
         benchmark::DoNotOptimize(found.data());
     }
     state.counters["external_entries"] = static_cast<double>(entries);
-    Platform::install({});
     PrivateAPI::install({});
     std::error_code ignored;
     fs::remove_all(base, ignored);

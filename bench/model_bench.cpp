@@ -48,7 +48,7 @@ void applyDimming(benchmark::State& state) {
     const auto lab = sim::Lab::create(spec, clock);
     lab->install();
     SoftwareDimmer dimmer(lab->displayID(0), "bench", std::make_shared<GammaBaseTables>(),
-                          lab->displayServices());
+                          lab->displayServices(), lab->services().defaults);
     dimmer.isActive.set(true);
     dimmer.brightness.set(0.5);
     for (auto _ : state) {

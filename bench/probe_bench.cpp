@@ -118,7 +118,7 @@ void runPasses(benchmark::State& state, sim::LabSpec spec,
             attempts->newPass();
         }
         const auto start = std::chrono::steady_clock::now();
-        Probe::run(out, clock);
+        Probe::run(out, lab->services(), clock);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         paced += std::chrono::duration<double>(clock.requested()).count();
     }
@@ -153,9 +153,9 @@ void faultFirstReply(sim::SimMonitor& monitor, const sim::FaultSpec& faults) {
 }
 
 // The pacing a pass over the lab asks for when no monitor misbehaves: the floor.
-Duration cleanPacing(PacingClock& clock, std::ostream& out) {
+Duration cleanPacing(const PlatformServices& platform, PacingClock& clock, std::ostream& out) {
     clock.reset();
-    Probe::run(out, clock);
+    Probe::run(out, platform, clock);
     return clock.requested();
 }
 
@@ -176,12 +176,13 @@ void probePassWithOnceGarbledMonitor(benchmark::State& state) {
     const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
     NullBuffer buffer;
     std::ostream out(&buffer);
-    const double floor = std::chrono::duration<double>(cleanPacing(clock, out)).count();
+    const double floor =
+        std::chrono::duration<double>(cleanPacing(lab->services(), clock, out)).count();
     double wall = 0;
     for (auto _ : state) {
         faultFirstReply(lab->monitor(0), {.badChecksum = 1});
         const auto start = std::chrono::steady_clock::now();
-        Probe::run(out, clock);
+        Probe::run(out, lab->services(), clock);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     Log::setSink(previousSink);
@@ -205,7 +206,7 @@ void probePassWithLateMonitor(benchmark::State& state) {
         const auto lab = sim::Lab::create(sim::LabFile::defaultLab(), clock);
         lab->install();
         const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
-        Probe::run(clean, clock);
+        Probe::run(clean, lab->services(), clock);
         Log::setSink(previousSink);
     }
     sim::LabSpec spec = sim::LabFile::defaultLab();
@@ -222,7 +223,7 @@ void probePassWithLateMonitor(benchmark::State& state) {
         attempts->newPass();
         std::ostringstream report;
         const auto start = std::chrono::steady_clock::now();
-        Probe::run(report, clock);
+        Probe::run(report, lab->services(), clock);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         paced += std::chrono::duration<double>(clock.requested()).count();
         sameReport = sameReport && report.str() == clean.str();
@@ -264,10 +265,10 @@ void secondStartFirstRead(benchmark::State& state) {
     const auto lab = sim::Lab::create(std::move(spec), clock);
     lab->install();
     const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
-    const std::string key = Store::displayKey(lab->displayID(0));
+    const std::string key = Store::displayKey(*lab->displayServices(), lab->displayID(0));
     const auto start = [&] {
         lab->monitor(0).clearTraffic();
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(lab->registry());
         const auto display = ExternalDisplay::create(
             lab->displayID(0), entries.at(0), std::nullopt,
             {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
@@ -278,8 +279,8 @@ void secondStartFirstRead(benchmark::State& state) {
     int first = 0;
     int second = 0;
     for (auto _ : state) {
-        Platform::defaults()->remove("replyWait." + key);
-        Platform::defaults()->remove("capabilities." + key);
+        lab->services().defaults->remove("replyWait." + key);
+        lab->services().defaults->remove("capabilities." + key);
         first += start();
         second += start();
     }

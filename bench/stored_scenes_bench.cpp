@@ -69,11 +69,9 @@ void startWithHundredThousandScenes(benchmark::State& state) {
     std::size_t read = 0;
     for (auto _ : state) {
         const auto defaults = std::make_shared<FileDefaults>(crowded.file(), clock);
-        Platform::install({nullptr, nullptr, defaults, nullptr});
-        read = Store::scenes().size();
+        read = Store::scenes(*defaults).size();
         benchmark::DoNotOptimize(read);
     }
-    Platform::install({});
     state.counters["scenes_read"] = static_cast<double>(read);
     state.counters["file_MB"] = crowded.megabytes();
     Log::setSink(previousSink);
@@ -99,11 +97,9 @@ void readHundredThousandScenes(benchmark::State& state) {
     const CrowdedFile crowded;
     SystemClock clock;
     const auto defaults = std::make_shared<FileDefaults>(crowded.file(), clock);
-    Platform::install({nullptr, nullptr, defaults, nullptr});
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Store::scenes());
+        benchmark::DoNotOptimize(Store::scenes(*defaults));
     }
-    Platform::install({});
     Log::setSink(previousSink);
 }
 BENCHMARK(readHundredThousandScenes)->UseRealTime()->Unit(benchmark::kMicrosecond);

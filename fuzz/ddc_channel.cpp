@@ -106,7 +106,7 @@ class OneProxyRegistry final : public Registry {
 public:
     std::unique_ptr<RegistryIterator> createIterator() const override {
         std::vector<std::unique_ptr<RegistryEntry>> nodes;
-        nodes.push_back(std::make_unique<fuzz::RegistryNode>(
+        nodes.push_back(std::make_unique<RegistryNodes::Node>(
             RegistryNodeKind::avService,
             RegistryNodes::proxyProperties(RegistryNodes::externalLocation)));
         return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
@@ -131,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return reconnected.emplace_back(std::make_shared<FuzzedBus>(input));
     };
     PrivateAPI::install(std::move(slots));
-    Platform::install({input.ConsumeBool() ? std::make_shared<OneProxyRegistry>() : nullptr,
-                       nullptr, nullptr, nullptr});
+    const std::shared_ptr<const Registry> registry =
+        input.ConsumeBool() ? std::make_shared<OneProxyRegistry>() : nullptr;
 
     VirtualClock clock;
-    DDCChannel channel({bus, std::nullopt, std::nullopt, std::nullopt}, "fuzz", clock);
+    DDCChannel channel({bus, std::nullopt, std::nullopt, std::nullopt}, registry, "fuzz", clock);
     for (int operation = 0; operation < 8 && input.remaining_bytes() > 0; ++operation) {
         const auto code = input.ConsumeIntegral<std::uint8_t>();
         switch (input.ConsumeIntegralInRange(0, 2)) {
@@ -163,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    Platform::install({});
     PrivateAPI::install({});
     return 0;
 }

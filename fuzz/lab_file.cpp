@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(lab->monitorCount() == monitors, "the lab has every monitor of its file");
     lab->install();
 
-    const std::vector<DisplayID> online = Platform::displays()->onlineDisplays();
-    const auto entries = AVServiceLocator::externalServices();
+    const std::vector<DisplayID> online = lab->displayServices()->onlineDisplays();
+    const auto entries = AVServiceLocator::externalServices(lab->registry());
     const auto matched = AVServiceLocator::match(online, entries, *lab->displayServices());
     fuzz::check(matched.size() <= std::min(online.size(), entries.size()),
                 "each display and service is paired at most once");
@@ -43,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (++probed > 4) {
             break;
         }
-        DDCChannel channel(entry, "fuzz", clock);
+        DDCChannel channel(entry, lab->registry(), "fuzz", clock);
         channel.read(0x10, 2);
         channel.capabilities();
     }
     // The lab's host facts, recorded connections and EDIDs among them.
-    const HostFacts facts = Platform::inspector()->inspect();
+    const HostFacts facts = lab->services().inspector->inspect();
     fuzz::check(facts.connectors.size() <= monitors + withoutEdid,
                 "the lab's host has a connector per monitor or recorded connection");
     for (const ConnectorFacts& connector : facts.connectors) {
@@ -56,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<void>(Edid::parse(connector.edid));
     }
     lab->waitForEvents();
-    Platform::install({});
     PrivateAPI::install({});
     return 0;
 }

@@ -136,8 +136,8 @@ public:
     std::unique_ptr<RegistryIterator> createIterator() const override {
         std::vector<std::unique_ptr<RegistryEntry>> nodes;
         nodes.push_back(
-            std::make_unique<fuzz::RegistryNode>(RegistryNodeKind::framebuffer, framebuffer_));
-        nodes.push_back(std::make_unique<fuzz::RegistryNode>(
+            std::make_unique<RegistryNodes::Node>(RegistryNodeKind::framebuffer, framebuffer_));
+        nodes.push_back(std::make_unique<RegistryNodes::Node>(
             RegistryNodeKind::avService,
             RegistryNodes::proxyProperties(RegistryNodes::externalLocation)));
         return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
@@ -166,8 +166,8 @@ private:
 };
 
 // Installs the monitor, which has an EDID UUID of its own, as the host's only
-// external display service.
-void install(const sim::MonitorSpec& spec, Clock& clock) {
+// external display service, and gives the services whose registry lists it.
+PlatformServices install(const sim::MonitorSpec& spec, Clock& clock) {
     const auto monitor = std::make_shared<sim::SimMonitor>(spec, clock);
     PrivateAPI::Slots slots;
     PrivateAPI::useServiceTransfers(slots);
@@ -175,9 +175,9 @@ void install(const sim::MonitorSpec& spec, Clock& clock) {
         return std::make_shared<MonitorService>(monitor);
     };
     PrivateAPI::install(std::move(slots));
-    Platform::install({std::make_shared<OneMonitorRegistry>(RegistryNodes::MonitorAttributes{
-                           *spec.edidUUID, spec.serial, spec.vendor, spec.product, spec.name}),
-                       nullptr, nullptr, nullptr});
+    return withStandIns({std::make_shared<OneMonitorRegistry>(RegistryNodes::MonitorAttributes{
+                             *spec.edidUUID, spec.serial, spec.vendor, spec.product, spec.name}),
+                         nullptr, nullptr, nullptr});
 }
 
 } // namespace
@@ -206,10 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEscaped(capabilities);
 
     VirtualClock clock;
-    install(monitor, clock);
+    const PlatformServices platform = install(monitor, clock);
     std::ostringstream out;
-    Probe::run(out, clock);
-    Platform::install({});
+    Probe::run(out, platform, clock);
     PrivateAPI::install({});
 
     std::string sent;

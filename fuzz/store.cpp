@@ -78,48 +78,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     defaults->setData("macInput." + key, json);
     defaults->setText("controlMode." + key, json);
     defaults->setDictionary("software." + key, {{"brightness", fraction}, {json, 1.0}});
-    Platform::install({nullptr, nullptr, defaults, nullptr});
 
     const std::vector<std::function<void()>> dataReaders{
         [&] {
-            fuzz::check(Store::disabledDisplays() ==
+            fuzz::check(Store::disabledDisplays(*defaults) ==
                             displays.value_or(std::vector<DisabledDisplay>{}),
                         "disabled displays read as decoded");
         },
         [&] {
             // The capabilities decoder has a target of its own; here it is
             // only the reader's reference.
-            fuzz::check(Store::capabilities(key) == MonitorCapabilities::decode(text),
+            fuzz::check(Store::capabilities(*defaults, key) == MonitorCapabilities::decode(text),
                         "capabilities read as decoded");
         },
-        [&] { fuzz::check(Store::customInputs(key) == list, "custom inputs read as decoded"); },
-        [&] { fuzz::check(Store::hiddenInputs(key) == set, "hidden inputs read as decoded"); },
-        [&] { fuzz::check(Store::inputAliases(key) == aliases, "nicknames read as decoded"); },
         [&] {
-            fuzz::check(Store::scenes() == scenes.value_or(std::vector<Scene>{}),
+            fuzz::check(Store::customInputs(*defaults, key) == list,
+                        "custom inputs read as decoded");
+        },
+        [&] {
+            fuzz::check(Store::hiddenInputs(*defaults, key) == set,
+                        "hidden inputs read as decoded");
+        },
+        [&] {
+            fuzz::check(Store::inputAliases(*defaults, key) == aliases,
+                        "nicknames read as decoded");
+        },
+        [&] {
+            fuzz::check(Store::scenes(*defaults) == scenes.value_or(std::vector<Scene>{}),
                         "scenes read as decoded");
         },
         [&] {
-            fuzz::check(Store::schedule() == schedule.value_or(Schedule{}),
+            fuzz::check(Store::schedule(*defaults) == schedule.value_or(Schedule{}),
                         "the schedule reads as decoded");
         },
         [&] {
-            fuzz::check(Store::lightCurve(key) == curve.value_or(Store::defaultLightCurve()),
+            fuzz::check(Store::lightCurve(*defaults, key) ==
+                            curve.value_or(Store::defaultLightCurve()),
                         "a light curve reads as decoded");
         },
     };
     dataReaders[std::hash<std::string_view>{}(text) % dataReaders.size()]();
-    const auto focus = Store::focusInput(key);
+    const auto focus = Store::focusInput(*defaults, key);
     fuzz::check(focus == (number >= 1 && number <= 0xFFFF ? std::optional(number) : std::nullopt),
                 "an input is a stored number from 1 to 65535");
-    fuzz::check(!Store::macInput(key), "data is no input");
-    fuzz::check(Store::controlModeText(key) == json, "the mode reads as stored");
-    const Store::Software software = Store::software(key);
+    fuzz::check(!Store::macInput(*defaults, key), "data is no input");
+    fuzz::check(Store::controlModeText(*defaults, key) == json, "the mode reads as stored");
+    const Store::Software software = Store::software(*defaults, key);
     fuzz::check(software.brightness &&
                     std::memcmp(&*software.brightness, &fraction, sizeof fraction) == 0,
                 "software brightness reads as stored");
     fuzz::check(software.contrast == (json == "contrast" ? std::optional(1.0) : std::nullopt),
                 "software contrast reads as stored");
-    Platform::install({});
     return 0;
 }

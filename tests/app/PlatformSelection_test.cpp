@@ -1,6 +1,5 @@
 #include "app/PlatformSelection.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "platform/store/FileDefaults.h"
 #include "runtime/VirtualLoop.h"
 
@@ -27,10 +26,7 @@ protected:
                      {"GLOWMERE_LAB", (folder / "lab.json").string()},
                      {"HOME", folder.string()}};
     }
-    ~PlatformSelectionTest() override {
-        Platform::install({});
-        fs::remove_all(folder);
-    }
+    ~PlatformSelectionTest() override { fs::remove_all(folder); }
 
     PlatformSelection::Result install() {
         return PlatformSelection::install(
@@ -51,14 +47,18 @@ TEST_F(PlatformSelectionTest, ALabThatAsksForTheSettingsFileKeepsItsSettingsTher
     {
         const auto platform = install();
         ASSERT_TRUE(std::holds_alternative<PlatformSelection::ActivePlatform>(platform));
-        const auto* file = dynamic_cast<FileDefaults*>(Platform::defaults().get());
+        const auto& defaults =
+            std::get<PlatformSelection::ActivePlatform>(platform).services.defaults;
+        const auto* file = dynamic_cast<FileDefaults*>(defaults.get());
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->path(), folder / ".config" / "glowmere" / "defaults.json");
-        Platform::defaults()->setText("greeting", "hello");
+        defaults->setText("greeting", "hello");
     }
     // The run's end writes the file; the next run reads it.
     const auto again = install();
-    EXPECT_EQ(Platform::defaults()->text("greeting"), "hello");
+    EXPECT_EQ(
+        std::get<PlatformSelection::ActivePlatform>(again).services.defaults->text("greeting"),
+        "hello");
 }
 
 TEST_F(PlatformSelectionTest, TheSettingsFileWritesOnTheMainLoopAndWhenFlushed) {
@@ -75,13 +75,13 @@ TEST_F(PlatformSelectionTest, TheSettingsFileWritesOnTheMainLoopAndWhenFlushed) 
     };
 
     // The first change is written at once, the next ones gathered on the loop.
-    Platform::defaults()->setText("first", "one");
-    Platform::defaults()->setText("second", "two");
+    active.services.defaults->setText("first", "one");
+    active.services.defaults->setText("second", "two");
     EXPECT_EQ(written().find("two"), std::string::npos);
     loop.runAll();
     EXPECT_NE(written().find("two"), std::string::npos);
 
-    Platform::defaults()->setText("third", "three");
+    active.services.defaults->setText("third", "three");
     active.flushSettings();
     EXPECT_NE(written().find("three"), std::string::npos);
 }

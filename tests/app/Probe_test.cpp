@@ -15,7 +15,7 @@ class ProbeTest : public testing::LabTest {
 protected:
     std::string probe() {
         std::ostringstream out;
-        Probe::run(out, clock);
+        Probe::run(out, lab->services(), clock);
         return out.str();
     }
 };
@@ -146,7 +146,7 @@ class ProbeInputReportTest : public testing::LabTest {
 protected:
     std::string probe() {
         std::ostringstream out;
-        Probe::run(out, clock);
+        Probe::run(out, lab->services(), clock);
         return out.str();
     }
 };

@@ -26,7 +26,7 @@ TEST_F(TerminalLogTest, TheProbeShowsItsProblemsOnStandardErrorWhileTheJournalKe
     ::testing::internal::CaptureStderr();
     {
         const TerminalLog terminal;
-        Probe::run(report, clock);
+        Probe::run(report, lab->services(), clock);
     }
     Log::display().error("after the probe");
     const std::string errors = ::testing::internal::GetCapturedStderr();

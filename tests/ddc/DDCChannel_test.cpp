@@ -18,8 +18,8 @@ using Direction = sim::Transfer::Direction;
 class DDCChannelTest : public testing::LabTest {
 protected:
     DDCChannel channelFor(std::size_t index, std::string label = "Lab Monitor") {
-        const auto entries = AVServiceLocator::externalServices();
-        return DDCChannel(entries.at(index), std::move(label), clock);
+        const auto entries = AVServiceLocator::externalServices(lab->registry());
+        return DDCChannel(entries.at(index), lab->registry(), std::move(label), clock);
     }
 
     std::vector<std::vector<std::uint8_t>> writesTo(std::size_t index) {
@@ -261,8 +261,8 @@ TEST_F(DDCChannelTest, ARememberedWaitIsWhereTheFirstReadStarts) {
     for (const auto& each : cases) {
         useMonitors({monitor});
         clock.clearSleeps();
-        const auto entries = AVServiceLocator::externalServices();
-        DDCChannel channel(entries.at(0), "Lab Monitor", clock, each.remembered);
+        const auto entries = AVServiceLocator::externalServices(lab->registry());
+        DDCChannel channel(entries.at(0), lab->registry(), "Lab Monitor", clock, each.remembered);
         std::vector<Duration> changes;
         channel.onReplyWaitChange([&](Duration wait) { changes.push_back(wait); });
 
@@ -389,9 +389,9 @@ TEST_F(DDCChannelTest, ReconnectPrefersTheSameMonitorAndFallsBackToASingleServic
     }
 
     // A channel whose monitor is no longer listed: with two other services it adopts none.
-    AVServiceLocator::Entry unknown = AVServiceLocator::externalServices().front();
+    AVServiceLocator::Entry unknown = AVServiceLocator::externalServices(lab->registry()).front();
     unknown.edidUUID = "FFFF0000-0000-0000-0000-000000000000";
-    DDCChannel lost(unknown, "Lost", clock);
+    DDCChannel lost(unknown, lab->registry(), "Lost", clock);
     EXPECT_FALSE(lost.reconnect());
     EXPECT_TRUE(
         log->contains(Log::Level::error, Log::Category::ddc,
@@ -400,7 +400,8 @@ TEST_F(DDCChannelTest, ReconnectPrefersTheSameMonitorAndFallsBackToASingleServic
     // With one listed service it adopts that one when nothing contradicts
     // the channel's monitor: the same monitor under a new identifier.
     useMonitors({second});
-    const AVServiceLocator::Entry listed = AVServiceLocator::externalServices().front();
+    const AVServiceLocator::Entry listed =
+        AVServiceLocator::externalServices(lab->registry()).front();
     AVServiceLocator::Entry renamed = listed;
     renamed.edidUUID = listed.edidUUID->substr(0, 8) + "-FFFF-0000-0000-000000000000";
     AVServiceLocator::Entry withoutSerial = renamed;
@@ -408,10 +409,10 @@ TEST_F(DDCChannelTest, ReconnectPrefersTheSameMonitorAndFallsBackToASingleServic
     AVServiceLocator::Entry withoutUUID = listed;
     withoutUUID.edidUUID.reset();
     for (const auto& entry : {renamed, withoutSerial, withoutUUID}) {
-        DDCChannel adopted(entry, "Adopted", clock);
+        DDCChannel adopted(entry, lab->registry(), "Adopted", clock);
         EXPECT_TRUE(adopted.reconnect());
     }
-    DDCChannel adopted(renamed, "Adopted", clock);
+    DDCChannel adopted(renamed, lab->registry(), "Adopted", clock);
     ASSERT_TRUE(adopted.reconnect());
     adopted.write(0x12, 9);
     EXPECT_EQ(lab->monitor(0).feature(0x12)->current, 9);
@@ -423,7 +424,7 @@ TEST_F(DDCChannelTest, ReconnectNeverAdoptsTheOnlyServiceWhenItIsAnotherMonitor)
     sim::MonitorSpec other = basicMonitor();
     other.product = 0x1234;
     useMonitors({kept, other});
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(lab->registry());
     const AVServiceLocator::Entry otherProduct = entries.at(1);
     AVServiceLocator::Entry otherSerial = entries.at(1);
     otherSerial.serial = 8;
@@ -432,7 +433,7 @@ TEST_F(DDCChannelTest, ReconnectNeverAdoptsTheOnlyServiceWhenItIsAnotherMonitor)
     // the same model with another serial, find only the first listed.
     lab->unplug(1);
     for (const auto& entry : {otherProduct, otherSerial}) {
-        DDCChannel channel(entry, "Unplugged", clock);
+        DDCChannel channel(entry, lab->registry(), "Unplugged", clock);
         EXPECT_FALSE(channel.reconnect());
         channel.write(0x10, 1);
     }

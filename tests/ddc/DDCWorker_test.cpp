@@ -63,7 +63,8 @@ protected:
 
     std::shared_ptr<DDCWorker> makeWorker() {
         auto channel =
-            std::make_unique<DDCChannel>(AVServiceLocator::externalServices().at(0), "Lab", clock);
+            std::make_unique<DDCChannel>(AVServiceLocator::externalServices(lab->registry()).at(0),
+                                         lab->registry(), "Lab", clock);
         return DDCWorker::create(std::move(channel), "7", loop);
     }
 

@@ -59,7 +59,6 @@ TEST(MonitorProfiles, LooksUpADisplayByItsReportedModel) {
     EXPECT_EQ(MonitorProfiles::inputProfile(*lab->displayServices(), lab->displayID(1)),
               std::nullopt);
 
-    Platform::install({});
     PrivateAPI::install({});
 }
 

@@ -49,10 +49,7 @@ protected:
                    "root:x:0:0::/root:/bin/sh\nalice:x:1000:1000::/home/alice:/bin/sh\n");
         root.write("proc/sys/kernel/osrelease", "6.1.0-test\n");
     }
-    void TearDown() override {
-        Platform::install({});
-        PrivateAPI::install({});
-    }
+    void TearDown() override { PrivateAPI::install({}); }
 
     void groups(const std::string& i2cLine) {
         root.write("etc/group", "root:x:0:\nalice:x:1000:\n" + i2cLine);
@@ -64,7 +61,7 @@ protected:
     }
 
     int diagnose(const std::vector<std::uint32_t>& processGroups, std::string& text) {
-        Platform::install(
+        const PlatformServices platform = withStandIns(
             {nullptr, nullptr, nullptr, nullptr, nullptr, std::nullopt, nullptr,
              std::make_shared<linux_backend::LinuxInspector>(
                  root.path(), linux_backend::I2CNodes::Identity{alice, processGroups}, bus,
@@ -74,10 +71,10 @@ protected:
                  },
                  linux_backend::LinuxInspector::Session{"DRM", {}, false, false})});
         std::ostringstream out;
-        const int status = Diagnose::run(out, false);
+        const int status = Diagnose::run(out, platform, false);
         text = out.str();
         std::ostringstream json;
-        EXPECT_EQ(Diagnose::run(json, true), status);
+        EXPECT_EQ(Diagnose::run(json, platform, true), status);
         EXPECT_EQ(nlohmann::json::parse(json.str())["ddcPossible"].get<bool>(), status == 0);
         return status;
     }
@@ -254,14 +251,14 @@ TEST_F(DiagnoseTest, TheProbeSaysWhyADeviceDidNotOpenAndPointsToTheDiagnosis) {
     node(7, 0, 0600);
     bus->refuseOpen(7, EACCES);
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
-    Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
-                       std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
-                       nullptr});
+    const PlatformServices platform = withStandIns(
+        {std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
+         std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr, nullptr});
     PrivateAPI::install(linux_backend::ddcSlots(bus, root.path()));
 
     std::ostringstream out;
     std::ostringstream errors;
-    Probe::run(out, clock, &errors);
+    Probe::run(out, platform, clock, &errors);
     // Root's alone: joining a group would change nothing until a rule gives it away.
     EXPECT_THAT(out.str(), HasSubstr("\nDevice: No access to /dev/i2c-7: it is root's alone "
                                      "(mode 0600) and no udev rule gives it to the seat's user "
@@ -309,15 +306,16 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
         root.path(), linux_backend::I2CNodes::Identity{alice, {alice, i2cGroup}}, bus,
         [](const char*) -> const char* { return nullptr; },
         linux_backend::LinuxInspector::Session{"DRM", {}, false, false});
-    Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
-                       std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
-                       nullptr, nullptr, std::nullopt, nullptr, inspector});
+    const PlatformServices platform =
+        withStandIns({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
+                      std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
+                      nullptr, nullptr, std::nullopt, nullptr, inspector});
     PrivateAPI::install(linux_backend::ddcSlots(bus, root.path()));
 
     std::ostringstream realProbe;
-    Probe::run(realProbe, clock);
+    Probe::run(realProbe, platform, clock);
     const HostFacts host = inspector->inspect();
-    const sim::LabSpec recorded = LabRecorder::recordLab(clock, &host);
+    const sim::LabSpec recorded = LabRecorder::recordLab(platform, clock, &host);
     ASSERT_EQ(recorded.monitors.size(), 3U);
     EXPECT_THAT(realProbe.str(), HasSubstr("Device: No access to /dev/i2c-10"));
     const auto& flakyRecord = recorded.monitors[0];
@@ -333,7 +331,7 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     // The report of this machine names its monitors, not its user.
     std::ostringstream said;
     const auto reportFile = root.path() / "report.json";
-    ASSERT_EQ(BugReport::write(reportFile.string(), said, said, clock), 0) << said.str();
+    ASSERT_EQ(BugReport::write(reportFile.string(), said, said, platform, clock), 0) << said.str();
     std::string report;
     std::getline(std::ifstream(reportFile), report, '\0');
     EXPECT_THAT(report, HasSubstr("\"connector\": \"card0-DP-2\""));
@@ -345,7 +343,7 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     const auto lab = sim::Lab::create(std::move(std::get<sim::LabSpec>(replayed)), clock);
     lab->install();
     std::ostringstream replayedProbe;
-    Probe::run(replayedProbe, clock);
+    Probe::run(replayedProbe, lab->services(), clock);
     EXPECT_EQ(replayedProbe.str(), realProbe.str());
 
     // Every connector again, on its bus, with its EDID's fault.
@@ -358,7 +356,7 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
         return found;
     };
     const auto real = connections(HostDiagnosis::judge(host));
-    EXPECT_EQ(connections(HostDiagnosis::judge(Platform::inspector()->inspect())), real);
+    EXPECT_EQ(connections(HostDiagnosis::judge(lab->services().inspector->inspect())), real);
     EXPECT_EQ(real.size(), 4U);
     EXPECT_EQ(std::get<1>(real.at("card0-DP-2")), EdidProblem::checksum);
 }

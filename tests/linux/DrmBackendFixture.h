@@ -17,17 +17,17 @@
 namespace glowmere::testing {
 
 // A fake sysfs tree and a simulated i2c bus behind the DRM registry, the
-// DRM display services and the DDC/CI slots, installed for one test.
+// DRM display services and the DDC/CI slots (installed) for one test.
 class DrmBackendTest : public ::testing::Test {
 protected:
     void install() {
-        Platform::install({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
-                           std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()), nullptr,
-                           nullptr});
+        services = withStandIns({std::make_shared<linux_backend::DrmRegistry>(sysfs.drmRoot()),
+                                 std::make_shared<linux_backend::DrmDisplays>(sysfs.drmRoot()),
+                                 nullptr, nullptr});
         PrivateAPI::install(linux_backend::ddcSlots(bus, hostRoot.path()));
     }
     void TearDown() override {
-        Platform::install({});
+        services = {};
         PrivateAPI::install({});
     }
 
@@ -45,6 +45,7 @@ protected:
     std::shared_ptr<I2CSimBus> bus = std::make_shared<I2CSimBus>();
     VirtualClock clock;
     Log::ScopedCapture log;
+    PlatformServices services;
 };
 
 } // namespace glowmere::testing

@@ -21,7 +21,7 @@ TEST_F(DrmRegistryTest, ExternalConnectorsAreListedWithTheirMonitorsAttributes) 
     sysfs.add({"card0-eDP-1", panel, "connected", std::nullopt, {"i2c-2"}});
     install();
 
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(services.registry);
 
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0].edidUUID, "10ACA641-4230-3531-0C1F-0104B53C2278");
@@ -51,7 +51,7 @@ TEST_F(DrmRegistryTest, EdidsAreRefusedOnlyForMissingIdentityAndEachProblemIsLog
     install();
 
     for (int walk = 0; walk < 2; ++walk) {
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(services.registry);
         ASSERT_EQ(entries.size(), 2U);
         // A wrong checksum alone: the block is used as it is.
         EXPECT_EQ(entries[0].productName, "DELL U2720Q");
@@ -83,7 +83,7 @@ TEST_F(DrmRegistryTest, AnExternalConnectorWithoutABusGetsNoServiceAndOneNotice)
     install();
 
     for (int walk = 0; walk < 3; ++walk) {
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(services.registry);
         ASSERT_EQ(entries.size(), 1U);
         EXPECT_EQ(entries[0].productName, "LG HDR 4K");
     }
@@ -91,7 +91,7 @@ TEST_F(DrmRegistryTest, AnExternalConnectorWithoutABusGetsNoServiceAndOneNotice)
                      "card0-DP-1: no I2C bus; its monitor gets no DDC/CI"),
               1U);
     // The display itself is still there, for software dimming.
-    EXPECT_EQ(Platform::displays()->onlineDisplays().size(), 2U);
+    EXPECT_EQ(services.displays->onlineDisplays().size(), 2U);
 }
 
 TEST_F(DrmRegistryTest, MatchPairsEachDisplayWithItsOwnConnectorsService) {
@@ -101,12 +101,12 @@ TEST_F(DrmRegistryTest, MatchPairsEachDisplayWithItsOwnConnectorsService) {
     sysfs.add({"card0-DP-2", dell, "connected", std::nullopt, {"i2c-8"}});
     sysfs.add({"card0-HDMI-A-1", lgWithSerialText("107000002"), "connected", "../../../i2c-4", {}});
     install();
-    auto displays = Platform::displays()->onlineDisplays();
+    auto displays = services.displays->onlineDisplays();
     // Against walk order, so that only the scores can pair them right.
     std::reverse(displays.begin(), displays.end());
 
-    const auto paired = AVServiceLocator::match(displays, AVServiceLocator::externalServices(),
-                                                *Platform::displays());
+    const auto paired = AVServiceLocator::match(
+        displays, AVServiceLocator::externalServices(services.registry), *services.displays);
 
     const auto id = [](const char* name) {
         return linux_backend::drmDisplayID(*linux_backend::ConnectorName::parse(name));

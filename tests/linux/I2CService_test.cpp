@@ -43,9 +43,9 @@ TEST_F(I2CServiceTest, AChannelReadsAValueAndTheCapabilitiesOverTheDevice) {
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7", "drm_dp_aux0"}});
     install();
     {
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(services.registry);
         ASSERT_EQ(entries.size(), 1U);
-        DDCChannel channel(entries[0], "DELL U2720Q", clock);
+        DDCChannel channel(entries[0], services.registry, "DELL U2720Q", clock);
 
         EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
         EXPECT_THAT(bus->calls(),
@@ -182,9 +182,9 @@ TEST_F(I2CServiceTest, AMonitorWhoseAddressADriverHoldsIsReachedAndReportedOnceP
         "/dev/i2c-7: address 0x37 is bound by another driver; transfers go around it";
 
     for (int walk = 0; walk < 3; ++walk) {
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(services.registry);
         ASSERT_EQ(entries.size(), 1U);
-        DDCChannel channel(entries[0], "DELL U2720Q", clock);
+        DDCChannel channel(entries[0], services.registry, "DELL U2720Q", clock);
         EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
         EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
     }
@@ -200,9 +200,9 @@ TEST_F(I2CServiceTest, AnAdapterWithoutPlainI2CTakesTheChipAndPlainWritesAndRead
     bus->withoutPlainI2C(7);
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
     install();
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(services.registry);
     ASSERT_EQ(entries.size(), 1U);
-    DDCChannel channel(entries[0], "DELL U2720Q", clock);
+    DDCChannel channel(entries[0], services.registry, "DELL U2720Q", clock);
 
     EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
     EXPECT_THAT(bus->calls(),
@@ -226,9 +226,9 @@ TEST_F(I2CServiceTest, AnSMBusOnlyAdapterWhoseAddressADriverHoldsIsForcedAndRepo
                                "transfers go around it";
 
     for (int walk = 0; walk < 2; ++walk) {
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(services.registry);
         ASSERT_EQ(entries.size(), 1U);
-        DDCChannel channel(entries[0], "DELL U2720Q", clock);
+        DDCChannel channel(entries[0], services.registry, "DELL U2720Q", clock);
         bus->clearCalls();
         EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
         EXPECT_EQ(channel.read(0x10, 4), DDCChannel::ReadResult::value({50, 100}));
@@ -384,12 +384,12 @@ TEST_F(I2CServiceTest, ADeviceThatCannotBeOpenedIsReportedOnceAndFailsEveryTrans
         install();
 
         for (int walk = 0; walk < 3; ++walk) {
-            const auto entries = AVServiceLocator::externalServices();
+            const auto entries = AVServiceLocator::externalServices(services.registry);
             ASSERT_EQ(entries.size(), 1U);
             std::vector<std::uint8_t> reply(11);
             EXPECT_EQ(entries[0].service->readI2C(0x37, 0, reply),
                       static_cast<std::uint32_t>(each.error));
-            DDCChannel channel(entries[0], "DELL U2720Q", clock);
+            DDCChannel channel(entries[0], services.registry, "DELL U2720Q", clock);
             EXPECT_EQ(channel.read(0x10, 1).kind, DDCChannel::ReadResult::Kind::failed);
         }
         EXPECT_EQ(logged(Log::Level::error, Log::Category::ddc, each.line), 1U);
@@ -401,9 +401,9 @@ TEST_F(I2CServiceTest, AReconnectToAHandleThatDidNotOpenSaysWhyInsteadOfClaiming
     bus->attach(7, monitor);
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
     install();
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(services.registry);
     ASSERT_EQ(entries.size(), 1U);
-    DDCChannel channel(entries[0], "DELL U2720Q", clock);
+    DDCChannel channel(entries[0], services.registry, "DELL U2720Q", clock);
     ASSERT_TRUE(channel.read(0x10, 1).isValue());
 
     // The device goes away under the open handle, and its next opening is refused.

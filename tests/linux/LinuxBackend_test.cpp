@@ -38,14 +38,15 @@ TEST(LinuxBackend, InstallsWhatTheComputerHasAndTakesItOutAgain) {
 
         EXPECT_EQ(backend->displaySource(), "DRM");
         EXPECT_TRUE(backend->hasBacklight());
-        EXPECT_EQ(Platform::displays(), backend->displays());
-        EXPECT_TRUE(Platform::displays()->onlineDisplays().empty());
-        EXPECT_NE(Platform::registry(), nullptr);
-        EXPECT_EQ(Platform::defaults(), backend->defaults());
+        const PlatformServices& services = backend->services();
+        EXPECT_EQ(services.displays, backend->displays());
+        EXPECT_TRUE(services.displays->onlineDisplays().empty());
+        EXPECT_NE(services.registry, nullptr);
+        EXPECT_EQ(services.defaults, backend->defaults());
         EXPECT_EQ(backend->defaults()->path(),
                   root.path() / "home" / ".config" / "glowmere" / "defaults.json");
-        EXPECT_EQ(Platform::loginItem(), backend->loginItem());
-        EXPECT_EQ(Platform::machineName(), "ThinkPad T14 Gen 3");
+        EXPECT_EQ(services.loginItem, backend->loginItem());
+        EXPECT_EQ(services.machineName, "ThinkPad T14 Gen 3");
 
         // No display is built in, so the panel answers nobody.
         const auto slots = PrivateAPI::slots();
@@ -53,11 +54,10 @@ TEST(LinuxBackend, InstallsWhatTheComputerHasAndTakesItOutAgain) {
         float brightness = 0;
         EXPECT_EQ(slots->getBrightness(1, brightness), BacklightSlots::notBuiltIn);
 
-        Platform::defaults()->setInteger("answer", 42);
+        services.defaults->setInteger("answer", 42);
     }
     EXPECT_TRUE(std::filesystem::exists(root.path() / "home/.config/glowmere/defaults.json"));
     EXPECT_FALSE(PrivateAPI::slots()->getBrightness);
-    EXPECT_TRUE(Platform::loginItem()->registerItem().has_value());
 }
 
 } // namespace

@@ -19,9 +19,9 @@ using namespace testing::edid;
 
 class RecordLabTest : public testing::DrmBackendTest {
 protected:
-    std::string probe() {
+    std::string probe(const PlatformServices& platform) {
         std::ostringstream out;
-        Probe::run(out, clock);
+        Probe::run(out, platform, clock);
         return out.str();
     }
 };
@@ -66,8 +66,8 @@ TEST_F(RecordLabTest, ARecordingOfRealMonitorsReplaysToTheSameProbeReportWithout
     sysfs.add({"card0-HDMI-A-1", acerEdid, "connected", "../../../i2c-4", {}});
     install();
 
-    const std::string real = probe();
-    const std::vector<sim::MonitorSpec> recorded = LabRecorder::record(clock);
+    const std::string real = probe(services);
+    const std::vector<sim::MonitorSpec> recorded = LabRecorder::record(services, clock);
     const std::string file = sim::LabFile::recording(recorded);
 
     ASSERT_EQ(recorded.size(), 3U);
@@ -88,7 +88,7 @@ TEST_F(RecordLabTest, ARecordingOfRealMonitorsReplaysToTheSameProbeReportWithout
     const auto lab = sim::Lab::create(std::move(std::get<sim::LabSpec>(replayed)), clock);
     lab->install();
 
-    EXPECT_EQ(probe(), real);
+    EXPECT_EQ(probe(lab->services()), real);
     EXPECT_THAT(real, ::testing::HasSubstr("Current input: raw 1 → HDMI 1"));
     EXPECT_THAT(real, ::testing::HasSubstr("VCP 0x62: failed"));
 }
@@ -111,7 +111,7 @@ TEST_F(RecordLabTest, AMonitorThatOnceSentABadChecksumIsNotRecordedAsSlow) {
     sysfs.add({"card0-DP-1", dell, "connected", std::nullopt, {"i2c-7"}});
     install();
 
-    const std::vector<sim::MonitorSpec> recorded = LabRecorder::record(clock);
+    const std::vector<sim::MonitorSpec> recorded = LabRecorder::record(services, clock);
 
     ASSERT_EQ(recorded.size(), 1U);
     const auto traffic = monitor.traffic();

@@ -69,12 +69,12 @@ TEST(WaylandBackend, AWaylandSessionGetsTheCompositorsOutputsAndSwitch) {
         environment, clock, {sysfs.drmRoot(), home.path() / "no-backlight", true});
 
     EXPECT_EQ(backend->displaySource(), "Wayland (wlroots)");
-    const auto online = Platform::displays()->onlineDisplays();
+    const auto online = backend->displays()->onlineDisplays();
     ASSERT_EQ(online.size(), 2U);
-    EXPECT_EQ(Platform::displays()->gammaTableCapacity(online.back()), 256U);
+    EXPECT_EQ(backend->displays()->gammaTableCapacity(online.back()), 256U);
     ASSERT_TRUE(DisplayToggler::setEnabled(*backend->displays(), online.back(), false));
     EXPECT_FALSE(compositor->head("DP-2").value().enabled);
-    EXPECT_EQ(Platform::displays()->onlineDisplays(), std::vector{online.front()});
+    EXPECT_EQ(backend->displays()->onlineDisplays(), std::vector{online.front()});
     ASSERT_TRUE(DisplayToggler::setEnabled(*backend->displays(), online.back(), true));
     EXPECT_TRUE(compositor->head("DP-2").value().enabled);
 }

@@ -60,7 +60,7 @@ protected:
         lab->install();
         // Without a built-in panel the keys would be taken at the start;
         // each test takes them itself.
-        Store::setBrightnessKeys(Store::BrightnessKeys::off);
+        Store::setBrightnessKeys(*lab->services().defaults, Store::BrightnessKeys::off);
         startManager();
     }
 

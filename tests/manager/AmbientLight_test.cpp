@@ -36,7 +36,8 @@ protected:
         lab->install();
         startManager();
         ambient().setCurve(shown(0)->key, {{0, 0}, {1000, 100}});
-        ambient().setCurve(Store::displayKey(*lab->builtInID()), {{0, 0}, {1000, 100}});
+        ambient().setCurve(Store::displayKey(*lab->displayServices(), *lab->builtInID()),
+                           {{0, 0}, {1000, 100}});
     }
 
     AmbientLight& ambient() { return manager->ambientLight(); }
@@ -67,7 +68,7 @@ TEST_F(AmbientLightTest, OffByDefaultAndTheSensorIsClaimedOnlyWhenOn) {
     EXPECT_FALSE(sensor->isClaimed());
     ambient().isOn = true;
     EXPECT_TRUE(sensor->isClaimed());
-    EXPECT_TRUE(Store::followAmbientLight());
+    EXPECT_TRUE(Store::followAmbientLight(*lab->services().defaults));
     ambient().isOn = false;
     EXPECT_FALSE(sensor->isClaimed());
 
@@ -166,7 +167,8 @@ TEST_F(AmbientLightTest, AMonitorPluggedInWhileFollowingIsBroughtInLine) {
     loop.runAll();
 
     const DisplayID id = lab->plugIn(1);
-    Store::setLightCurve({{0, 0}, {1000, 100}}, Store::displayKey(id));
+    Store::setLightCurve(*lab->services().defaults, {{0, 0}, {1000, 100}},
+                         Store::displayKey(*lab->displayServices(), id));
     manager->refresh();
     loop.runAll();
 

@@ -181,7 +181,7 @@ TEST_F(BrightnessStepsTest, TheKeysStepLikeTheSettingSaysAndAskForTheLevelOnScre
 
     brightnessKeys().setting = Store::BrightnessKeys::pointer;
     EXPECT_EQ(brightnessKeys().state.get(), BrightnessKeys::State::taken);
-    EXPECT_EQ(Store::brightnessKeys(), Store::BrightnessKeys::pointer);
+    EXPECT_EQ(Store::brightnessKeys(*lab->services().defaults), Store::BrightnessKeys::pointer);
     keys->movePointer(BrightnessKeySource::Point{2000, 10});
     press(Key::brighter);
     press(Key::dimmerALittle);
@@ -197,7 +197,7 @@ TEST_F(BrightnessStepsTest, TheKeysStepLikeTheSettingSaysAndAskForTheLevelOnScre
     shown(0)->worker->waitIdle();
     EXPECT_EQ(levels(), (std::vector<double>{51, 5, 100, 51}));
     EXPECT_EQ(shownIDs.size(), 3U);
-    EXPECT_FALSE(Store::showOSD());
+    EXPECT_FALSE(Store::showOSD(*lab->services().defaults));
 
     brightnessKeys().setting = Store::BrightnessKeys::off;
     EXPECT_FALSE(keys->press(Key::brighter));

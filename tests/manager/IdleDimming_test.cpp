@@ -19,7 +19,7 @@ protected:
         useDisplays({testing::basicMonitor(), software});
         lab->useIdleMonitor(idle);
         lab->install();
-        Store::setIdleDimMinutes(5);
+        Store::setIdleDimMinutes(*lab->services().defaults, 5);
         startManager();
     }
 
@@ -71,11 +71,11 @@ TEST_F(IdleDimmingTest, OffByDefaultAndTurningItOffWhileDimmedRestores) {
     shown(0)->worker->waitIdle();
     EXPECT_EQ(levels(), (std::vector<double>{50, 100, 50}));
     EXPECT_EQ(idle->watchedFor(), std::nullopt);
-    EXPECT_EQ(Store::idleDimMinutes(), 0);
+    EXPECT_EQ(Store::idleDimMinutes(*lab->services().defaults), 0);
 
     lab->defaults()->remove("idleDimMinutes");
-    EXPECT_EQ(Store::idleDimMinutes(), 0);
-    EXPECT_EQ(Store::idleDimShare(), 30);
+    EXPECT_EQ(Store::idleDimMinutes(*lab->services().defaults), 0);
+    EXPECT_EQ(Store::idleDimShare(*lab->services().defaults), 30);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(LinkedBrightnessTest, OneValueSetsEveryDisplayThroughItsRange) {
     EXPECT_DOUBLE_EQ(shown(2)->dimmer.brightness.get(), 0.25);
     EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.25F);
     EXPECT_NEAR(linked().average.get().value(), 0.25, 1e-9);
-    EXPECT_TRUE(Store::linkBrightness());
+    EXPECT_TRUE(Store::linkBrightness(*lab->services().defaults));
 }
 
 TEST_F(LinkedBrightnessTest, MovingOneDisplayAloneShowsTheAverage) {

@@ -58,7 +58,7 @@ TEST_F(OutputsTest, TurningOffWithoutTargetSendsNoSwitch) {
                       "Turning computer output off for Lab Monitor (id 2), switching to nothing"));
     EXPECT_THAT(manager->disabled.get(),
                 ElementsAre(DisabledDisplay{model->id, model->key, "Lab Monitor"}));
-    EXPECT_EQ(Store::disabledDisplays(), manager->disabled.get());
+    EXPECT_EQ(Store::disabledDisplays(*lab->services().defaults), manager->disabled.get());
     EXPECT_EQ(manager->lastError.get(), std::nullopt);
     EXPECT_TRUE(manager->externals.get().empty());
     EXPECT_EQ(manager->offline.get().at(model->id), model);
@@ -167,13 +167,13 @@ TEST_F(OutputsTest, RefusalsAreReportedAndChangeNothing) {
 
 TEST_F(OutputsTest, ForgetDropsTheRecordAtOnce) {
     useDisplays({testing::basicMonitor()});
-    Store::setDisabledDisplays({{7, "1-1-1", "Old Monitor"}});
+    Store::setDisabledDisplays(*lab->services().defaults, {{7, "1-1-1", "Old Monitor"}});
     startManager();
 
     manager->forget(manager->disabled.get().front());
 
     EXPECT_TRUE(manager->disabled.get().empty());
-    EXPECT_TRUE(Store::disabledDisplays().empty());
+    EXPECT_TRUE(Store::disabledDisplays(*lab->services().defaults).empty());
     EXPECT_EQ(manager->offline.get().size(), 1U);
     manager->refresh();
     EXPECT_TRUE(manager->offline.get().empty());
@@ -205,7 +205,8 @@ TEST_F(OutputsTest, WithoutTheInputFeatureAChoiceOnlyMovesTheCounter) {
     MonitorCapabilities capabilities;
     capabilities.raw = "(vcp(10))";
     capabilities.codes = {0x10};
-    Store::setCapabilities(capabilities, Store::displayKey(2));
+    Store::setCapabilities(*lab->services().defaults, capabilities,
+                           Store::displayKey(*lab->displayServices(), 2));
     startManager();
     const auto model = shown(0);
     model->isReturningToMac.set(true);

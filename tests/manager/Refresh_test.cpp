@@ -40,19 +40,20 @@ TEST_F(RefreshTest, StartUpRestoresColoursAndListsEveryDisplay) {
 
 TEST_F(RefreshTest, RememberedMonitorsAreLoadedOncePerIdAndPrunedWhenBack) {
     useDisplays({testing::basicMonitor(), testing::basicMonitor()});
-    const std::string onlineKey = Store::displayKey(3);
-    Store::setDisabledDisplays({
-        {9, "1-2-3", "Gone"},
-        {9, "1-2-3", "Duplicate"},
-        {2, "elsewhere", "Back under its id"},
-        {12, onlineKey, "Back under another id"},
-        {13, "1-2-0", "No serial"},
-    });
+    const std::string onlineKey = Store::displayKey(*lab->displayServices(), 3);
+    Store::setDisabledDisplays(*lab->services().defaults,
+                               {
+                                   {9, "1-2-3", "Gone"},
+                                   {9, "1-2-3", "Duplicate"},
+                                   {2, "elsewhere", "Back under its id"},
+                                   {12, onlineKey, "Back under another id"},
+                                   {13, "1-2-0", "No serial"},
+                               });
     startManager();
 
     EXPECT_THAT(manager->disabled.get(), ElementsAre(DisabledDisplay{9, "1-2-3", "Gone"},
                                                      DisabledDisplay{13, "1-2-0", "No serial"}));
-    EXPECT_EQ(Store::disabledDisplays(), manager->disabled.get());
+    EXPECT_EQ(Store::disabledDisplays(*lab->services().defaults), manager->disabled.get());
     ASSERT_EQ(manager->offline.get().size(), 2U);
     EXPECT_EQ(manager->offline.get().at(9)->name, "Gone");
     EXPECT_FALSE(manager->offline.get().at(9)->isOutputEnabled.get());
@@ -63,7 +64,8 @@ TEST_F(RefreshTest, AKeyEndingInZeroIsPrunedOnlyByItsId) {
     sim::MonitorSpec noSerial = testing::basicMonitor();
     noSerial.serial = 0;
     useDisplays({noSerial});
-    Store::setDisabledDisplays({{40, Store::displayKey(2), "Twin"}});
+    Store::setDisabledDisplays(*lab->services().defaults,
+                               {{40, Store::displayKey(*lab->displayServices(), 2), "Twin"}});
     startManager();
     EXPECT_EQ(manager->disabled.get().size(), 1U);
 }
@@ -143,7 +145,7 @@ TEST_F(RefreshTest, ActiveDimmingIsReappliedUnlessNeutral) {
     model->dimmer.brightness.set(0.5);
     const std::size_t dimmed = lab->gammaWrites(model->id).size();
     // Something else rewrote the ramps; the refresh puts the dimming back.
-    Platform::displays()->restoreColorSettings();
+    lab->displayServices()->restoreColorSettings();
     manager->refresh();
     EXPECT_EQ(lab->gammaWrites(model->id).size(), dimmed + 1);
     EXPECT_FLOAT_EQ(lab->gamma(model->id)->red.back(), 0.55F);

@@ -88,7 +88,7 @@ TEST_F(ScenesTest, OnlyTheCheckedFeaturesAreRecordedAndApplied) {
 
     EXPECT_EQ(held(0, 0x10), 20);
     EXPECT_EQ(held(0, 0x12), 60);
-    const auto stored = Store::scenes();
+    const auto stored = Store::scenes(*lab->services().defaults);
     ASSERT_EQ(stored.size(), 1U);
     ASSERT_EQ(stored[0].displays.size(), 1U);
     EXPECT_EQ(stored[0].displays[0].brightness, 20);
@@ -142,7 +142,7 @@ TEST_F(ScenesTest, RenamingAndDeletingAreStoredAtOnce) {
     EXPECT_EQ(scenes().remove("Night"), SceneBook::EditResult::noSuchScene);
 
     EXPECT_THAT(scenes().list(), ElementsAre("Morning"));
-    const auto stored = Store::scenes();
+    const auto stored = Store::scenes(*lab->services().defaults);
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored[0].name, "Morning");
 }
@@ -156,7 +156,7 @@ TEST_F(ScenesTest, AFullBookReplacesButDoesNotGrow) {
     scenes().scenes = full;
     EXPECT_EQ(scenes().save("One more", scenes().everything()), SceneBook::SaveResult::full);
     EXPECT_EQ(scenes().save("Scene 7", scenes().everything()), SceneBook::SaveResult::replaced);
-    EXPECT_EQ(Store::scenes().size(), Store::mostScenes);
+    EXPECT_EQ(Store::scenes(*lab->services().defaults).size(), Store::mostScenes);
 }
 
 // A scene applied while the monitors are still loading (at the start) takes
@@ -165,9 +165,9 @@ class ScenesAtStartTest : public testing::ManagerTest {};
 
 TEST_F(ScenesAtStartTest, AppliedBeforeTheLoadTheValuesFollowIt) {
     useDisplays({namedMonitor("Left", 1)}, false);
-    SceneDisplay left{Store::displayKey(lab->displayID(0)), "Left"};
+    SceneDisplay left{Store::displayKey(*lab->displayServices(), lab->displayID(0)), "Left"};
     left.brightness = 33;
-    Store::setScenes({{"Early", {left}}});
+    Store::setScenes(*lab->services().defaults, {{"Early", {left}}});
 
     manager = DisplayManager::create(context());
     ASSERT_EQ(manager->externals.get().at(0)->loadState.get(), ExternalDisplay::LoadState::loading);

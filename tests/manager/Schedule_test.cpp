@@ -175,13 +175,13 @@ protected:
 
     void startAt(WallTime start, Schedule schedule) {
         clock.shiftWall(start - clock.wallNow());
-        const std::string key = Store::displayKey(lab->displayID(0));
+        const std::string key = Store::displayKey(*lab->displayServices(), lab->displayID(0));
         SceneDisplay day{key, "Lab Monitor"};
         day.brightness = 80;
         SceneDisplay night{key, "Lab Monitor"};
         night.brightness = 20;
-        Store::setScenes({{"Day", {day}}, {"Night", {night}}});
-        Store::setSchedule(schedule);
+        Store::setScenes(*lab->services().defaults, {{"Day", {day}}, {"Night", {night}}});
+        Store::setSchedule(*lab->services().defaults, schedule);
         manager = DisplayManager::create(context());
         loop.runFor(seconds(1));
     }

@@ -115,7 +115,7 @@ TEST_F(InputsTest, TheFirstInputReadWithTheOutputOnIsTheMacInput) {
     useMonitors({monitorWithInputs("(vcp(10 60(0F 11))model(X))", 0x0F)});
     auto model = loaded(0);
     EXPECT_EQ(model->macInput.get(), 0x0F);
-    EXPECT_EQ(Store::macInput(model->key), 0x0F);
+    EXPECT_EQ(Store::macInput(*lab->services().defaults, model->key), 0x0F);
     EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::display,
                               "Lab Monitor: assuming this computer's input is 0x0F"));
 
@@ -154,7 +154,7 @@ TEST_F(InputsTest, AReadingOlderThanTheUsersInputChoiceTeachesTheInputShownBefor
     loop.runAll();
     EXPECT_EQ(lab->monitor(0).feature(0x60)->current, 0x11);
     EXPECT_EQ(model->macInput.get(), 0x0F);
-    EXPECT_EQ(Store::macInput(model->key), 0x0F);
+    EXPECT_EQ(Store::macInput(*lab->services().defaults, model->key), 0x0F);
 }
 
 TEST_F(InputsTest, AddingAndRemovingInputsMakesACustomList) {
@@ -163,11 +163,12 @@ TEST_F(InputsTest, AddingAndRemovingInputsMakesACustomList) {
 
     model->addInput(0x11);
     EXPECT_EQ(model->customInputs.get(), std::nullopt);
-    EXPECT_EQ(Store::customInputs(model->key), std::nullopt);
+    EXPECT_EQ(Store::customInputs(*lab->services().defaults, model->key), std::nullopt);
 
     model->addInput(0x1B);
     EXPECT_THAT(model->inputs(), ElementsAre(0x0F, 0x11, 0x1B));
-    EXPECT_EQ(Store::customInputs(model->key), (std::vector<std::uint16_t>{0x0F, 0x11, 0x1B}));
+    EXPECT_EQ(Store::customInputs(*lab->services().defaults, model->key),
+              (std::vector<std::uint16_t>{0x0F, 0x11, 0x1B}));
 
     model->focusInput.set(0x0F);
     ASSERT_EQ(model->macInput.get(), 0x11);
@@ -176,15 +177,16 @@ TEST_F(InputsTest, AddingAndRemovingInputsMakesACustomList) {
     EXPECT_THAT(model->inputs(), ElementsAre(0x1B));
     EXPECT_EQ(model->macInput.get(), std::nullopt);
     EXPECT_EQ(model->focusInput.get(), std::nullopt);
-    EXPECT_EQ(Platform::defaults()->integer("macInput." + model->key), 0);
+    EXPECT_EQ(lab->services().defaults->integer("macInput." + model->key), 0);
 
     model->removeInput(0x1B);
-    EXPECT_EQ(Store::customInputs(model->key), std::vector<std::uint16_t>{});
+    EXPECT_EQ(Store::customInputs(*lab->services().defaults, model->key),
+              std::vector<std::uint16_t>{});
 
     // Restoring the detected inputs removes the stored list and shows them at once.
     model->customInputs.set(std::nullopt);
     EXPECT_THAT(model->inputs(), ElementsAre(0x0F, 0x11));
-    EXPECT_EQ(Platform::defaults()->data("customInputs." + model->key), std::nullopt);
+    EXPECT_EQ(lab->services().defaults->data("customInputs." + model->key), std::nullopt);
 }
 
 TEST_F(InputsTest, VisibleInputsAndNames) {
@@ -197,7 +199,8 @@ TEST_F(InputsTest, VisibleInputsAndNames) {
     EXPECT_EQ(model->inputName(0x11), MCCS::inputNames().at(0x11));
     EXPECT_EQ(model->inputName(0x30), "Console");
     EXPECT_EQ(model->inputName(0x31), "Input 0x31");
-    EXPECT_EQ(Store::hiddenInputs(model->key), std::set<std::uint16_t>{0x0F});
+    EXPECT_EQ(Store::hiddenInputs(*lab->services().defaults, model->key),
+              std::set<std::uint16_t>{0x0F});
 
     // The stored settings come back with a new model.
     auto again = display(0);
@@ -212,7 +215,8 @@ TEST_F(InputsTest, WithoutAnInputFeatureThereAreNoInputs) {
     EXPECT_TRUE(model->inputs().empty());
     model->customInputs.set(std::vector<std::uint16_t>{0x11});
     EXPECT_TRUE(model->inputs().empty());
-    EXPECT_EQ(Store::customInputs(model->key), std::vector<std::uint16_t>{0x11});
+    EXPECT_EQ(Store::customInputs(*lab->services().defaults, model->key),
+              std::vector<std::uint16_t>{0x11});
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST_F(ExternalDisplayTest, CapabilitiesAreReadOnceAndStoredThenReadFromTheStore
     EXPECT_EQ(first->loadState.get(), LoadState::ready);
     EXPECT_THAT(codesOf(*first), ElementsAre(0x10, 0x12, 0x60));
     EXPECT_THAT(requestedCodes(0), ElementsAre(0x10, 0x12, 0x60, 0x62, 0x62, 0x62, 0x62));
-    ASSERT_TRUE(Store::capabilities(first->key));
-    EXPECT_EQ(Store::capabilities(first->key)->model, "LAB");
+    ASSERT_TRUE(Store::capabilities(*lab->services().defaults, first->key));
+    EXPECT_EQ(Store::capabilities(*lab->services().defaults, first->key)->model, "LAB");
     EXPECT_TRUE(log->contains(Log::Level::notice, Log::Category::display,
                               "Lab Monitor: loading features (force capabilities: false)"));
     EXPECT_TRUE(
@@ -101,7 +101,7 @@ TEST_F(ExternalDisplayTest, TheReplyWaitASlowMonitorNeededIsWhereTheNextStartBeg
     run(first->load(false));
     ASSERT_EQ(first->loadState.get(), LoadState::ready);
     EXPECT_FALSE(everyReplyWasUp());
-    EXPECT_EQ(Platform::defaults()->integer("replyWait." + first->key), 400);
+    EXPECT_EQ(lab->services().defaults->integer("replyWait." + first->key), 400);
 
     // The next start: a new model of the monitor over a new channel.
     lab->monitor(0).clearTraffic();
@@ -117,7 +117,7 @@ TEST_F(ExternalDisplayTest, TheReplyWaitASlowMonitorNeededIsWhereTheNextStartBeg
     for (int load = 0; load < 4; ++load) {
         run(second->load(true));
     }
-    EXPECT_EQ(Platform::defaults()->integer("replyWait." + second->key), std::nullopt);
+    EXPECT_EQ(lab->services().defaults->integer("replyWait." + second->key), std::nullopt);
 }
 
 TEST_F(ExternalDisplayTest, StoredReplyWaitsOtherThanTheLongerRungsReadAsAbsent) {
@@ -133,11 +133,11 @@ TEST_F(ExternalDisplayTest, StoredReplyWaitsOtherThanTheLongerRungsReadAsAbsent)
     useMonitors({});
     for (const auto& each : cases) {
         SCOPED_TRACE(each.stored);
-        Platform::defaults()->setInteger("replyWait.1-2-3", each.stored);
-        EXPECT_EQ(Store::replyWait("1-2-3"), each.read);
+        lab->services().defaults->setInteger("replyWait.1-2-3", each.stored);
+        EXPECT_EQ(Store::replyWait(*lab->services().defaults, "1-2-3"), each.read);
     }
-    Store::setReplyWait(50ms, "1-2-3");
-    EXPECT_EQ(Platform::defaults()->integer("replyWait.1-2-3"), std::nullopt);
+    Store::setReplyWait(*lab->services().defaults, 50ms, "1-2-3");
+    EXPECT_EQ(lab->services().defaults->integer("replyWait.1-2-3"), std::nullopt);
 }
 
 TEST_F(ExternalDisplayTest, ACapabilitiesStringCutShortIsNeitherUsedNorStoredAndIsReadAgain) {
@@ -154,14 +154,14 @@ TEST_F(ExternalDisplayTest, ACapabilitiesStringCutShortIsNeitherUsedNorStoredAnd
     auto first = display(0);
     run(first->load(false));
     EXPECT_EQ(first->capabilities.get(), std::nullopt);
-    EXPECT_EQ(Store::capabilities(first->key), std::nullopt);
+    EXPECT_EQ(Store::capabilities(*lab->services().defaults, first->key), std::nullopt);
 
     monitor.setTransferHook({});
     monitor.setConnected(true);
     auto second = display(0);
     run(second->load(false));
-    ASSERT_TRUE(Store::capabilities(second->key));
-    EXPECT_EQ(Store::capabilities(second->key)->raw,
+    ASSERT_TRUE(Store::capabilities(*lab->services().defaults, second->key));
+    EXPECT_EQ(Store::capabilities(*lab->services().defaults, second->key)->raw,
               "(prot(monitor)vcp(12 10 60(0F 11) 62 14 16)model(LAB))");
 }
 
@@ -172,7 +172,8 @@ TEST_F(ExternalDisplayTest, StoredCapabilitiesDecideTheCodesWithoutHiddenOnesAnd
     MonitorCapabilities stored;
     stored.raw = "stored";
     stored.codes = {0x10, 0x02, 0x60, 0xE0, 0x12};
-    Store::setCapabilities(stored, Store::displayKey(lab->displayID(0)));
+    Store::setCapabilities(*lab->services().defaults, stored,
+                           Store::displayKey(*lab->displayServices(), lab->displayID(0)));
     auto model = display(0);
 
     run(model->load(false));
@@ -186,7 +187,8 @@ TEST_F(ExternalDisplayTest, CapabilitiesWithOnlyHiddenCodesGiveNoFeatureAndNoFal
     MonitorCapabilities stored;
     stored.raw = "stored";
     stored.codes = {0x02, 0xDF};
-    Store::setCapabilities(stored, Store::displayKey(lab->displayID(0)));
+    Store::setCapabilities(*lab->services().defaults, stored,
+                           Store::displayKey(*lab->displayServices(), lab->displayID(0)));
     auto model = display(0);
 
     run(model->load(false));
@@ -385,15 +387,15 @@ TEST_F(ExternalDisplayTest, ExtraGroupsLeaveOutTheCardsOwnControls) {
 
 TEST_F(ExternalDisplayTest, ControlModesAreStoredAndReadBack) {
     useMonitors({testing::basicMonitor()});
-    const std::string key = Store::displayKey(lab->displayID(0));
-    Store::setControlModeText("DDC", key);
+    const std::string key = Store::displayKey(*lab->displayServices(), lab->displayID(0));
+    Store::setControlModeText(*lab->services().defaults, "DDC", key);
     EXPECT_EQ(display(0)->controlMode.get(), ControlMode::automatic);
-    Store::setControlModeText("software", key);
+    Store::setControlModeText(*lab->services().defaults, "software", key);
     auto model = display(0);
     EXPECT_EQ(model->controlMode.get(), ControlMode::software);
 
     model->controlMode.set(ControlMode::ddc);
-    EXPECT_EQ(Store::controlModeText(key), "ddc");
+    EXPECT_EQ(Store::controlModeText(*lab->services().defaults, key), "ddc");
     EXPECT_EQ(ControlModes::fromText("Software"), std::nullopt);
     EXPECT_EQ(ControlModes::title(ControlMode::ddc), "DDC/CI");
     EXPECT_EQ(ControlModes::detail(ControlMode::automatic),
@@ -426,8 +428,8 @@ TEST_F(ExternalDisplayTest, AnAutomaticMonitorFoundLaterLeavesSoftwareDimming) {
     sim::MonitorSpec monitor = monitorWith(std::nullopt);
     monitor.vcp.clear();
     useMonitors({monitor});
-    const std::string key = Store::displayKey(lab->displayID(0));
-    Store::setSoftware(0.5, 0.5, key);
+    const std::string key = Store::displayKey(*lab->displayServices(), lab->displayID(0));
+    Store::setSoftware(*lab->services().defaults, 0.5, 0.5, key);
     auto model = display(0);
     run(model->load(false));
     ASSERT_EQ(model->loadState.get(), LoadState::unavailable);

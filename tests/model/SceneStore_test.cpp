@@ -2,8 +2,8 @@
 #include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
 #include "platform/log/Log.h"
-#include "platform/seam/Platform.h"
 #include "platform/store/FileDefaults.h"
+#include "platform/store/MemoryDefaults.h"
 #include "support/ScratchFolder.h"
 
 #include <fstream>
@@ -115,27 +115,24 @@ TEST(SceneStore, ADamagedValueReadsAsNoScenesAndTheFileIsKept) {
     const auto file = folder.write("defaults.json", damaged);
     {
         const auto defaults = std::make_shared<FileDefaults>(file, clock);
-        Platform::install({nullptr, nullptr, defaults, nullptr});
-        EXPECT_TRUE(Store::scenes().empty());
+        EXPECT_TRUE(Store::scenes(*defaults).empty());
         EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
                                   "Settings: the stored \"scenes\" cannot be read; it is kept "
                                   "until it is saved again"));
         defaults->flush();
         EXPECT_EQ(contentOf(file), damaged);
 
-        Store::setLinkBrightness(true);
+        Store::setLinkBrightness(*defaults, true);
         defaults->flush();
         EXPECT_NE(contentOf(file).find("[{\\\"name\\\":\\\"Evening\\\""), std::string::npos);
         EXPECT_NE(contentOf(file).find("controlMode.1-2-3"), std::string::npos);
 
-        Store::setScenes({eveningScene()});
+        Store::setScenes(*defaults, {eveningScene()});
         defaults->flush();
     }
     const auto reopened = std::make_shared<FileDefaults>(file, clock);
-    Platform::install({nullptr, nullptr, reopened, nullptr});
-    EXPECT_THAT(Store::scenes(), ElementsAre(eveningScene()));
-    EXPECT_TRUE(Store::linkBrightness());
-    Platform::install({});
+    EXPECT_THAT(Store::scenes(*reopened), ElementsAre(eveningScene()));
+    EXPECT_TRUE(Store::linkBrightness(*reopened));
 }
 
 TEST(SceneEncoding, ElementsAreCountedUpToTheLimitWithoutDecoding) {
@@ -161,7 +158,6 @@ TEST(SceneEncoding, ElementsAreCountedUpToTheLimitWithoutDecoding) {
 TEST(SceneStore, AListOverTheBoundReadsAsNoneAndStaysInTheStore) {
     const Log::ScopedCapture log;
     const auto defaults = std::make_shared<MemoryDefaults>();
-    Platform::install({nullptr, nullptr, defaults, nullptr});
     const auto many = [](std::size_t count) {
         std::vector<Scene> scenes;
         for (std::size_t index = 0; index < count; ++index) {
@@ -169,8 +165,8 @@ TEST(SceneStore, AListOverTheBoundReadsAsNoneAndStaysInTheStore) {
         }
         return scenes;
     };
-    Store::setScenes(many(Store::mostScenes));
-    EXPECT_EQ(Store::scenes().size(), Store::mostScenes);
+    Store::setScenes(*defaults, many(Store::mostScenes));
+    EXPECT_EQ(Store::scenes(*defaults).size(), Store::mostScenes);
 
     std::string huge = "[";
     for (int index = 0; index < 100'000; ++index) {
@@ -179,34 +175,32 @@ TEST(SceneStore, AListOverTheBoundReadsAsNoneAndStaysInTheStore) {
     }
     huge.back() = ']';
     defaults->setData("scenes", huge);
-    EXPECT_TRUE(Store::scenes().empty());
+    EXPECT_TRUE(Store::scenes(*defaults).empty());
     EXPECT_TRUE(log->contains(Log::Level::error, Log::Category::display,
                               "Settings: the stored \"scenes\" lists more than 256 scenes"));
     EXPECT_EQ(defaults->data("scenes"), huge);
 
     Scene crowded{"Wall", {}};
     crowded.displays.assign(Store::mostSceneDisplays + 1, eveningScene().displays[0]);
-    Store::setScenes({crowded});
-    EXPECT_TRUE(Store::scenes().empty());
-    Platform::install({});
+    Store::setScenes(*defaults, {crowded});
+    EXPECT_TRUE(Store::scenes(*defaults).empty());
 }
 
 TEST(BrightnessSettings, DefaultsStandInForMissingOrOutOfRangeValues) {
-    Platform::install({});
-    EXPECT_FALSE(Store::linkBrightness());
-    EXPECT_FALSE(Store::followAmbientLight());
-    EXPECT_EQ(Store::brightnessRange("1-2-3"), (Store::BrightnessRange{0, 100}));
-    EXPECT_EQ(Store::lightCurve("1-2-3"), Store::defaultLightCurve());
+    const auto defaults = std::make_shared<MemoryDefaults>();
+    EXPECT_FALSE(Store::linkBrightness(*defaults));
+    EXPECT_FALSE(Store::followAmbientLight(*defaults));
+    EXPECT_EQ(Store::brightnessRange(*defaults, "1-2-3"), (Store::BrightnessRange{0, 100}));
+    EXPECT_EQ(Store::lightCurve(*defaults, "1-2-3"), Store::defaultLightCurve());
 
-    Store::setBrightnessRange({20, 80}, "1-2-3");
-    EXPECT_EQ(Store::brightnessRange("1-2-3"), (Store::BrightnessRange{20, 80}));
-    Platform::defaults()->setDictionary("brightnessRange.1-2-3",
-                                        {{"minimum", 90}, {"maximum", 10}});
-    EXPECT_EQ(Store::brightnessRange("1-2-3"), (Store::BrightnessRange{0, 100}));
-    Platform::defaults()->setDictionary("brightnessRange.1-2-3", {{"minimum", 10}});
-    EXPECT_EQ(Store::brightnessRange("1-2-3"), (Store::BrightnessRange{0, 100}));
-    Platform::defaults()->setData("ambientCurve.1-2-3", "[[5,1]]");
-    EXPECT_EQ(Store::lightCurve("1-2-3"), Store::defaultLightCurve());
+    Store::setBrightnessRange(*defaults, {20, 80}, "1-2-3");
+    EXPECT_EQ(Store::brightnessRange(*defaults, "1-2-3"), (Store::BrightnessRange{20, 80}));
+    defaults->setDictionary("brightnessRange.1-2-3", {{"minimum", 90}, {"maximum", 10}});
+    EXPECT_EQ(Store::brightnessRange(*defaults, "1-2-3"), (Store::BrightnessRange{0, 100}));
+    defaults->setDictionary("brightnessRange.1-2-3", {{"minimum", 10}});
+    EXPECT_EQ(Store::brightnessRange(*defaults, "1-2-3"), (Store::BrightnessRange{0, 100}));
+    defaults->setData("ambientCurve.1-2-3", "[[5,1]]");
+    EXPECT_EQ(Store::lightCurve(*defaults, "1-2-3"), Store::defaultLightCurve());
 }
 
 } // namespace

@@ -21,7 +21,8 @@ protected:
     }
 
     std::unique_ptr<SoftwareDimmer> dimmer(DisplayID display, const std::string& key = "k") {
-        return std::make_unique<SoftwareDimmer>(display, key, baseTables, lab->displayServices());
+        return std::make_unique<SoftwareDimmer>(display, key, baseTables, lab->displayServices(),
+                                                lab->services().defaults);
     }
 
     std::vector<GammaTables> writes() const { return lab->gammaWrites(id); }
@@ -105,7 +106,7 @@ TEST_F(SoftwareDimmerTest, EveryAssignmentStoresAndRewrites) {
     subject->contrast.set(0.7);
 
     EXPECT_EQ(writes().size(), 4U);
-    const auto stored = Store::software("16-2-0");
+    const auto stored = Store::software(*lab->services().defaults, "16-2-0");
     EXPECT_EQ(stored.brightness, 0.4);
     EXPECT_EQ(stored.contrast, 0.7);
 

@@ -132,20 +132,20 @@ protected:
 };
 
 TEST_F(StoreTest, DisplayKeyJoinsVendorModelAndSerialInDecimal) {
-    EXPECT_EQ(Store::displayKey(lab->displayID(0)), "4268-41050-4242");
-    EXPECT_EQ(Store::displayKey(lab->displayID(1)), "16-2-0");
+    EXPECT_EQ(Store::displayKey(*lab->displayServices(), lab->displayID(0)), "4268-41050-4242");
+    EXPECT_EQ(Store::displayKey(*lab->displayServices(), lab->displayID(1)), "16-2-0");
 }
 
 TEST_F(StoreTest, NothingStoredReadsAsAbsentEverywhere) {
-    EXPECT_TRUE(Store::disabledDisplays().empty());
-    EXPECT_EQ(Store::capabilities(key), std::nullopt);
-    EXPECT_EQ(Store::customInputs(key), std::nullopt);
-    EXPECT_EQ(Store::hiddenInputs(key), std::nullopt);
-    EXPECT_EQ(Store::inputAliases(key), std::nullopt);
-    EXPECT_EQ(Store::focusInput(key), std::nullopt);
-    EXPECT_EQ(Store::macInput(key), std::nullopt);
-    EXPECT_EQ(Store::controlModeText(key), std::nullopt);
-    const Store::Software software = Store::software(key);
+    EXPECT_TRUE(Store::disabledDisplays(defaults()).empty());
+    EXPECT_EQ(Store::capabilities(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::customInputs(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::hiddenInputs(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::inputAliases(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::focusInput(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::macInput(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::controlModeText(defaults(), key), std::nullopt);
+    const Store::Software software = Store::software(defaults(), key);
     EXPECT_EQ(software.brightness, std::nullopt);
     EXPECT_EQ(software.contrast, std::nullopt);
 }
@@ -153,15 +153,15 @@ TEST_F(StoreTest, NothingStoredReadsAsAbsentEverywhere) {
 TEST_F(StoreTest, EachSettingIsWrittenUnderItsKeyAsItsKind) {
     const MonitorCapabilities capabilities{
         "vcp(10 60(0F))", "U2720Q", {0x10, 0x60}, {{0x60, {0x0F}}}};
-    Store::setDisabledDisplays({{3, key, "Dell"}});
-    Store::setCapabilities(capabilities, key);
-    Store::setCustomInputs(InputList{0x11, 0x0F}, key);
-    Store::setHiddenInputs({0x0F}, key);
-    Store::setInputAliases({{0x11, "TV"}}, key);
-    Store::setFocusInput(0x11, key);
-    Store::setMacInput(0x0F, key);
-    Store::setControlModeText("software", key);
-    Store::setSoftware(0.25, 0.75, key);
+    Store::setDisabledDisplays(defaults(), {{3, key, "Dell"}});
+    Store::setCapabilities(defaults(), capabilities, key);
+    Store::setCustomInputs(defaults(), InputList{0x11, 0x0F}, key);
+    Store::setHiddenInputs(defaults(), {0x0F}, key);
+    Store::setInputAliases(defaults(), {{0x11, "TV"}}, key);
+    Store::setFocusInput(defaults(), 0x11, key);
+    Store::setMacInput(defaults(), 0x0F, key);
+    Store::setControlModeText(defaults(), "software", key);
+    Store::setSoftware(defaults(), 0.25, 0.75, key);
 
     EXPECT_EQ(defaults().data("disabledDisplays"), R"([{"id":3,"key":"16-2-0","name":"Dell"}])");
     EXPECT_EQ(defaults().data("capabilities.16-2-0"), capabilities.encode());
@@ -175,41 +175,45 @@ TEST_F(StoreTest, EachSettingIsWrittenUnderItsKeyAsItsKind) {
               (UserDefaults::Dictionary{{"brightness", 0.25}, {"contrast", 0.75}}));
     EXPECT_EQ(defaults().values().size(), 9u);
 
-    EXPECT_EQ(Store::disabledDisplays(), (std::vector<DisabledDisplay>{{3, key, "Dell"}}));
-    EXPECT_EQ(Store::capabilities(key), capabilities);
-    EXPECT_EQ(Store::customInputs(key), (InputList{0x11, 0x0F}));
-    EXPECT_EQ(Store::hiddenInputs(key), InputSet{0x0F});
-    EXPECT_EQ(Store::inputAliases(key), (Aliases{{0x11, "TV"}}));
-    EXPECT_EQ(Store::focusInput(key), 0x11);
-    EXPECT_EQ(Store::macInput(key), 0x0F);
-    EXPECT_EQ(Store::controlModeText(key), "software");
-    EXPECT_EQ(Store::software(key).brightness, 0.25);
-    EXPECT_EQ(Store::software(key).contrast, 0.75);
+    EXPECT_EQ(Store::disabledDisplays(defaults()),
+              (std::vector<DisabledDisplay>{{3, key, "Dell"}}));
+    EXPECT_EQ(Store::capabilities(defaults(), key), capabilities);
+    EXPECT_EQ(Store::customInputs(defaults(), key), (InputList{0x11, 0x0F}));
+    EXPECT_EQ(Store::hiddenInputs(defaults(), key), InputSet{0x0F});
+    EXPECT_EQ(Store::inputAliases(defaults(), key), (Aliases{{0x11, "TV"}}));
+    EXPECT_EQ(Store::focusInput(defaults(), key), 0x11);
+    EXPECT_EQ(Store::macInput(defaults(), key), 0x0F);
+    EXPECT_EQ(Store::controlModeText(defaults(), key), "software");
+    EXPECT_EQ(Store::software(defaults(), key).brightness, 0.25);
+    EXPECT_EQ(Store::software(defaults(), key).contrast, 0.75);
     // Settings of another monitor are apart.
-    EXPECT_EQ(Store::focusInput("16-2-1"), std::nullopt);
+    EXPECT_EQ(Store::focusInput(defaults(), "16-2-1"), std::nullopt);
 }
 
 TEST_F(StoreTest, AbsentInputsAreWrittenAsZeroAndAbsentListsRemoveTheirKey) {
-    Store::setMacInput(0x0F, key);
-    Store::setMacInput(std::nullopt, key);
-    Store::setFocusInput(std::nullopt, key);
+    Store::setMacInput(defaults(), 0x0F, key);
+    Store::setMacInput(defaults(), std::nullopt, key);
+    Store::setFocusInput(defaults(), std::nullopt, key);
     EXPECT_EQ(defaults().integer("macInput.16-2-0"), 0);
     EXPECT_EQ(defaults().integer("focusInput.16-2-0"), 0);
-    EXPECT_EQ(Store::macInput(key), std::nullopt);
-    EXPECT_EQ(Store::focusInput(key), std::nullopt);
+    EXPECT_EQ(Store::macInput(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::focusInput(defaults(), key), std::nullopt);
 
-    Store::setCustomInputs(InputList{}, key);
+    Store::setCustomInputs(defaults(), InputList{}, key);
     EXPECT_EQ(defaults().data("customInputs.16-2-0"), "[]");
-    EXPECT_EQ(Store::customInputs(key), InputList{});
-    Store::setCustomInputs(std::nullopt, key);
+    EXPECT_EQ(Store::customInputs(defaults(), key), InputList{});
+    Store::setCustomInputs(defaults(), std::nullopt, key);
     EXPECT_FALSE(defaults().values().contains("customInputs.16-2-0"));
 
-    Store::setCapabilities(MonitorCapabilities{"vcp(10)", std::nullopt, {0x10}, {}}, key);
-    Store::setCapabilities(std::nullopt, key);
+    Store::setCapabilities(defaults(), MonitorCapabilities{"vcp(10)", std::nullopt, {0x10}, {}},
+                           key);
+    Store::setCapabilities(defaults(), std::nullopt, key);
     EXPECT_FALSE(defaults().values().contains("capabilities.16-2-0"));
     // A record without a JSON form is not kept either.
-    Store::setCapabilities(MonitorCapabilities{"vcp(10)", std::nullopt, {0x10}, {}}, key);
-    Store::setCapabilities(MonitorCapabilities{"vcp(10)\xFF", std::nullopt, {0x10}, {}}, key);
+    Store::setCapabilities(defaults(), MonitorCapabilities{"vcp(10)", std::nullopt, {0x10}, {}},
+                           key);
+    Store::setCapabilities(defaults(), MonitorCapabilities{"vcp(10)\xFF", std::nullopt, {0x10}, {}},
+                           key);
     EXPECT_FALSE(defaults().values().contains("capabilities.16-2-0"));
 }
 
@@ -220,11 +224,11 @@ TEST_F(StoreTest, StoredValuesOfTheWrongKindOrFormReadAsAbsent) {
         SCOPED_TRACE(rule);
         defaults().setInteger("focusInput.16-2-0", number);
         defaults().setInteger("macInput.16-2-0", number);
-        EXPECT_EQ(Store::focusInput(key), std::nullopt);
-        EXPECT_EQ(Store::macInput(key), std::nullopt);
+        EXPECT_EQ(Store::focusInput(defaults(), key), std::nullopt);
+        EXPECT_EQ(Store::macInput(defaults(), key), std::nullopt);
     }
     defaults().setInteger("focusInput.16-2-0", 65535);
-    EXPECT_EQ(Store::focusInput(key), 65535);
+    EXPECT_EQ(Store::focusInput(defaults(), key), 65535);
 
     // Each key holding another kind than its own.
     defaults().setText("focusInput.16-2-0", "17");
@@ -232,25 +236,25 @@ TEST_F(StoreTest, StoredValuesOfTheWrongKindOrFormReadAsAbsent) {
     defaults().setText("hiddenInputs.16-2-0", "[15]");
     defaults().setInteger("controlMode.16-2-0", 1);
     defaults().setData("software.16-2-0", R"({"brightness":0.5})");
-    EXPECT_EQ(Store::focusInput(key), std::nullopt);
-    EXPECT_TRUE(Store::disabledDisplays().empty());
-    EXPECT_EQ(Store::hiddenInputs(key), std::nullopt);
-    EXPECT_EQ(Store::controlModeText(key), std::nullopt);
-    EXPECT_EQ(Store::software(key).brightness, std::nullopt);
+    EXPECT_EQ(Store::focusInput(defaults(), key), std::nullopt);
+    EXPECT_TRUE(Store::disabledDisplays(defaults()).empty());
+    EXPECT_EQ(Store::hiddenInputs(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::controlModeText(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::software(defaults(), key).brightness, std::nullopt);
 
     // JSON data that does not decode.
     defaults().setData("disabledDisplays", R"([{"id":3,"key":"16-2-0"}])");
     defaults().setData("capabilities.16-2-0", R"json({"raw":"vcp(10)","values":[]})json");
     defaults().setData("inputAliases.16-2-0", R"([17,"TV",15])");
     defaults().setData("customInputs.16-2-0", "[17,");
-    EXPECT_TRUE(Store::disabledDisplays().empty());
-    EXPECT_EQ(Store::capabilities(key), std::nullopt);
-    EXPECT_EQ(Store::inputAliases(key), std::nullopt);
-    EXPECT_EQ(Store::customInputs(key), std::nullopt);
+    EXPECT_TRUE(Store::disabledDisplays(defaults()).empty());
+    EXPECT_EQ(Store::capabilities(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::inputAliases(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::customInputs(defaults(), key), std::nullopt);
 
     // The next assignment replaces the value.
-    Store::setHiddenInputs({0x11}, key);
-    EXPECT_EQ(Store::hiddenInputs(key), InputSet{0x11});
+    Store::setHiddenInputs(defaults(), {0x11}, key);
+    EXPECT_EQ(Store::hiddenInputs(defaults(), key), InputSet{0x11});
 }
 
 TEST_F(StoreTest, StoredInputListsPastTheirBoundReadAsAbsentAndStayStored) {
@@ -263,14 +267,14 @@ TEST_F(StoreTest, StoredInputListsPastTheirBoundReadAsAbsentAndStayStored) {
         return json + "]";
     };
     defaults().setData("customInputs.16-2-0", list(256));
-    EXPECT_EQ(Store::customInputs(key)->size(), 256u);
+    EXPECT_EQ(Store::customInputs(defaults(), key)->size(), 256u);
 
     const std::string endless = list(65535);
     defaults().setData("customInputs.16-2-0", endless);
     defaults().setData("capabilities.16-2-0",
                        R"json({"raw":"vcp(60)","codes":[96],"values":[96,)json" + endless + "]}");
-    EXPECT_EQ(Store::customInputs(key), std::nullopt);
-    EXPECT_EQ(Store::capabilities(key), std::nullopt);
+    EXPECT_EQ(Store::customInputs(defaults(), key), std::nullopt);
+    EXPECT_EQ(Store::capabilities(defaults(), key), std::nullopt);
     EXPECT_EQ(defaults().data("customInputs.16-2-0"), endless);
     EXPECT_TRUE(captured->contains(
         Log::Level::error, Log::Category::display,
@@ -279,11 +283,11 @@ TEST_F(StoreTest, StoredInputListsPastTheirBoundReadAsAbsentAndStayStored) {
 
 TEST_F(StoreTest, SoftwareEntriesAreReadEachOnItsOwn) {
     defaults().setDictionary("software.16-2-0", {{"contrast", 0.2}, {"other", 9}});
-    EXPECT_EQ(Store::software(key).brightness, std::nullopt);
-    EXPECT_EQ(Store::software(key).contrast, 0.2);
+    EXPECT_EQ(Store::software(defaults(), key).brightness, std::nullopt);
+    EXPECT_EQ(Store::software(defaults(), key).contrast, 0.2);
     defaults().setDictionary("software.16-2-0", {{"brightness", 0.4}});
-    EXPECT_EQ(Store::software(key).brightness, 0.4);
-    EXPECT_EQ(Store::software(key).contrast, std::nullopt);
+    EXPECT_EQ(Store::software(defaults(), key).brightness, 0.4);
+    EXPECT_EQ(Store::software(defaults(), key).contrast, std::nullopt);
 }
 
 } // namespace

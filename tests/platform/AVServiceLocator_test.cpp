@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(AVServiceLocatorTest, TheDerivedRegistryListsEachExternalMonitorWithItsAttributes) {
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(lab->registry());
 
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0].edidUUID, "10AC5AA0-0000-0000-0000-000000000000");
@@ -66,7 +66,7 @@ TEST_F(AVServiceLocatorTest, AttributesGoToTheNextExternalProxyOnly) {
         proxy("External", 2),
     });
 
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(lab->registry());
 
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0].edidUUID, "AAAA");
@@ -101,7 +101,7 @@ TEST_F(AVServiceLocatorTest, PropertiesOfTheWrongKindCountAsAbsent) {
         proxy("external", 2),
     });
 
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(lab->registry());
 
     // The name counts up to its first NUL; only the exact "External" location qualifies.
     ASSERT_EQ(entries.size(), 3U);
@@ -129,7 +129,7 @@ TEST_F(AVServiceLocatorTest, TheWalkGoesByEachNodesKindNotItsName) {
         serviceOfAnyName,
     });
 
-    const auto entries = AVServiceLocator::externalServices();
+    const auto entries = AVServiceLocator::externalServices(lab->registry());
 
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[0].edidUUID, std::nullopt);
@@ -139,13 +139,13 @@ TEST_F(AVServiceLocatorTest, TheWalkGoesByEachNodesKindNotItsName) {
 
 TEST_F(AVServiceLocatorTest, AnUnwalkableRegistryOrMissingServiceCreationGivesNoEntries) {
     lab->setRegistryAvailable(false);
-    EXPECT_TRUE(AVServiceLocator::externalServices().empty());
+    EXPECT_TRUE(AVServiceLocator::externalServices(lab->registry()).empty());
 
     lab->setRegistryAvailable(true);
     PrivateAPI::Slots slots = lab->slots();
     slots.avCreate = nullptr;
     PrivateAPI::install(slots);
-    EXPECT_TRUE(AVServiceLocator::externalServices().empty());
+    EXPECT_TRUE(AVServiceLocator::externalServices(lab->registry()).empty());
 }
 
 AVServiceLocator::Entry entry(std::optional<std::string> uuid,

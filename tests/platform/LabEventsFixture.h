@@ -19,13 +19,13 @@ inline void PrintTo(const DisplayChange& change, std::ostream* out) {
 
 namespace glowmere::testing {
 
-// Records the reconfiguration callbacks of the installed window server with
+// Records the reconfiguration callbacks of the window server with
 // the threads they came on.
 class ReconfigurationRecorder {
 public:
-    ReconfigurationRecorder()
-        : subscription_(Platform::displays()->registerReconfigurationCallback(
-              [this](DisplayID id, std::uint32_t flags) {
+    explicit ReconfigurationRecorder(DisplayServices& displays)
+        : subscription_(
+              displays.registerReconfigurationCallback([this](DisplayID id, std::uint32_t flags) {
                   const std::lock_guard lock(mutex_);
                   calls_.push_back({id, flags});
                   threads_.insert(std::this_thread::get_id());
@@ -65,7 +65,7 @@ protected:
         lab->setScheduler([this](Duration delay, std::function<void()> job) {
             loop.postAfter(delay, std::move(job));
         });
-        recorder.emplace();
+        recorder.emplace(*lab->displayServices());
     }
     void useMonitors(std::vector<sim::MonitorSpec> monitors) {
         sim::LabSpec spec;

@@ -30,17 +30,17 @@ TEST_F(LabEventsTest, AScriptedReconfigurationArrivesOnTheEventThreadBeginFirst)
     EXPECT_EQ(recorder->threads().size(), 1U);
     EXPECT_FALSE(recorder->threads().contains(std::this_thread::get_id()));
     // A scripted reconfiguration changes nothing.
-    EXPECT_EQ(Platform::displays()->onlineDisplays().size(), 2U);
+    EXPECT_EQ(lab->displayServices()->onlineDisplays().size(), 2U);
 }
 
 TEST_F(LabEventsTest, AnEndedSubscriptionGetsNoMoreCalls) {
     std::atomic<int> ended{0};
-    auto subscription = Platform::displays()->registerReconfigurationCallback(
+    auto subscription = lab->displayServices()->registerReconfigurationCallback(
         [&](DisplayID, std::uint32_t) { ++ended; });
     // One that ends itself from its first call.
     std::atomic<int> once{0};
     Subscription self;
-    self = Platform::displays()->registerReconfigurationCallback([&](DisplayID, std::uint32_t) {
+    self = lab->displayServices()->registerReconfigurationCallback([&](DisplayID, std::uint32_t) {
         ++once;
         self.reset();
     });
@@ -78,8 +78,8 @@ TEST_F(LabEventsTest, WakeReachesTheHandlersOnTheEventThread) {
         const std::lock_guard lock(mutex);
         woken.push_back(std::this_thread::get_id());
     };
-    auto kept = Platform::events()->onWake(record);
-    auto ended = Platform::events()->onWake(record);
+    auto kept = lab->events()->onWake(record);
+    auto ended = lab->events()->onWake(record);
     ended.reset();
 
     lab->wake();

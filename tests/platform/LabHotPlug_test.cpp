@@ -28,11 +28,11 @@ class LabHotPlugTest : public testing::LabEventsTest {
 protected:
     void SetUp() override { useMonitors({basicMonitor(), basicMonitor(), otherMonitor()}); }
 
-    static std::vector<DisplayID> online() { return Platform::displays()->onlineDisplays(); }
+    std::vector<DisplayID> online() const { return lab->displayServices()->onlineDisplays(); }
     // The serial numbers of the registry walk's external services, in order.
-    static std::vector<std::optional<std::uint32_t>> walkedSerials() {
+    std::vector<std::optional<std::uint32_t>> walkedSerials() const {
         std::vector<std::optional<std::uint32_t>> serials;
-        for (const auto& entry : AVServiceLocator::externalServices()) {
+        for (const auto& entry : AVServiceLocator::externalServices(lab->registry())) {
             serials.push_back(entry.serial);
         }
         return serials;
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(LabHotPlugTest, AnUnpluggedMonitorLeavesTheListTheWalkAndItsTransfersFail) {
     const DisplayID id = lab->displayID(1);
-    const auto handle = AVServiceLocator::externalServices().at(1).service;
+    const auto handle = AVServiceLocator::externalServices(lab->registry()).at(1).service;
     ASSERT_EQ(readStatus(*handle), 0U);
     ASSERT_THAT(walkedSerials(), ElementsAre(4242U, 4242U));
 
@@ -55,8 +55,8 @@ TEST_F(LabHotPlugTest, AnUnpluggedMonitorLeavesTheListTheWalkAndItsTransfersFail
     EXPECT_THAT(online(), ElementsAre(lab->displayID(0)));
     EXPECT_THAT(walkedSerials(), ElementsAre(4242U));
     EXPECT_EQ(readStatus(*handle), sim::SimMonitor::notAttached);
-    EXPECT_EQ(Platform::displays()->vendorNumber(id), 0U);
-    EXPECT_EQ(Platform::displays()->displayName(id), std::nullopt);
+    EXPECT_EQ(lab->displayServices()->vendorNumber(id), 0U);
+    EXPECT_EQ(lab->displayServices()->displayName(id), std::nullopt);
     EXPECT_EQ(lab->monitorFor(id), nullptr);
     EXPECT_THAT(delivered(), configuration({{id, Flags::removed}}));
 
@@ -71,8 +71,8 @@ TEST_F(LabHotPlugTest, AnUnpluggedMonitorLeavesTheListTheWalkAndItsTransfersFail
     EXPECT_EQ(lab->replug(1, fresh), fresh);
     EXPECT_EQ(lab->displayID(1), fresh);
     EXPECT_THAT(online(), ElementsAre(lab->displayID(0), fresh));
-    EXPECT_EQ(Platform::displays()->serialNumber(fresh), 4242U);
-    EXPECT_EQ(Platform::displays()->serialNumber(id), 0U);
+    EXPECT_EQ(lab->displayServices()->serialNumber(fresh), 4242U);
+    EXPECT_EQ(lab->displayServices()->serialNumber(id), 0U);
     const auto calls = delivered();
     EXPECT_THAT(calls, ElementsAre(DisplayChange{id, Flags::beginConfiguration},
                                    DisplayChange{id, Flags::removed},
@@ -83,15 +83,15 @@ TEST_F(LabHotPlugTest, AnUnpluggedMonitorLeavesTheListTheWalkAndItsTransfersFail
 
 TEST_F(LabHotPlugTest, AnIDGivenToAnotherMonitorAnswersForThatMonitor) {
     const DisplayID id = lab->displayID(0);
-    const auto before = AVServiceLocator::externalServices().at(0).service;
+    const auto before = AVServiceLocator::externalServices(lab->registry()).at(0).service;
     GammaTables dimmed = *lab->gamma(id);
     dimmed.red.assign(dimmed.red.size(), 0.5F);
-    ASSERT_EQ(Platform::displays()->writeGamma(id, dimmed), 0);
+    ASSERT_EQ(lab->displayServices()->writeGamma(id, dimmed), 0);
     ASSERT_THAT(walkedSerials(), ElementsAre(4242U, 4242U));
 
     EXPECT_EQ(lab->plugIn(2, id), id);
 
-    const auto displays = Platform::displays();
+    const auto displays = lab->displayServices();
     EXPECT_FALSE(lab->isPluggedIn(0));
     EXPECT_THAT(online(), ElementsAre(lab->displayID(1), id));
     EXPECT_EQ(displays->vendorNumber(id), 0x0472U);
@@ -103,7 +103,7 @@ TEST_F(LabHotPlugTest, AnIDGivenToAnotherMonitorAnswersForThatMonitor) {
     EXPECT_EQ(lab->monitorFor(id), &lab->monitor(2));
     EXPECT_THAT(walkedSerials(), ElementsAre(4242U, 777U));
     EXPECT_EQ(readStatus(*before), sim::SimMonitor::notAttached);
-    EXPECT_EQ(readStatus(*AVServiceLocator::externalServices().at(1).service), 0U);
+    EXPECT_EQ(readStatus(*AVServiceLocator::externalServices(lab->registry()).at(1).service), 0U);
     // The monitor that had the id leaves first.
     EXPECT_THAT(delivered(), ElementsAre(DisplayChange{id, Flags::beginConfiguration},
                                          DisplayChange{id, Flags::removed},
@@ -123,11 +123,11 @@ TEST_F(LabHotPlugTest, ADisplayThatLeavesComesBackWithItsColourSettings) {
     const GammaTables identity = *lab->gamma(id);
     GammaTables dimmed = identity;
     dimmed.red.assign(dimmed.red.size(), 0.5F);
-    ASSERT_EQ(Platform::displays()->writeGamma(id, dimmed), 0);
+    ASSERT_EQ(lab->displayServices()->writeGamma(id, dimmed), 0);
 
     lab->replug(0);
 
-    EXPECT_EQ(*Platform::displays()->readGamma(id, 1024), identity);
+    EXPECT_EQ(*lab->displayServices()->readGamma(id, 1024), identity);
     EXPECT_EQ(lab->gammaWrites(id).size(), 1U);
 }
 

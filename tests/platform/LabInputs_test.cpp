@@ -64,11 +64,11 @@ protected:
         monitor.inputReadback = std::move(readback);
         useMonitors({monitor, basicMonitor()});
         id = lab->displayID(0);
-        service = AVServiceLocator::externalServices().at(0).service;
+        service = AVServiceLocator::externalServices(lab->registry()).at(0).service;
     }
 
     bool isOnline() const {
-        const auto ids = Platform::displays()->onlineDisplays();
+        const auto ids = lab->displayServices()->onlineDisplays();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
     // Runs the lab's timed changes up to the time after the start.
@@ -165,7 +165,7 @@ TEST_F(LabInputsTest, AHotPlugPulseTakesTheDisplayOffTheListWhileItKeepsAnswerin
         useInputBehaviour(input);
         GammaTables dimmed = *lab->gamma(id);
         dimmed.red.assign(dimmed.red.size(), 0.5F);
-        ASSERT_EQ(Platform::displays()->writeGamma(id, dimmed), 0);
+        ASSERT_EQ(lab->displayServices()->writeGamma(id, dimmed), 0);
 
         const MonotonicTime start = clock.monotonicNow();
         switchInput(*service, test.to);

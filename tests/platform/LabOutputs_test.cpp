@@ -25,7 +25,7 @@ protected:
         second = lab->displayID(1);
     }
 
-    static std::vector<DisplayID> online() { return Platform::displays()->onlineDisplays(); }
+    std::vector<DisplayID> online() const { return lab->displayServices()->onlineDisplays(); }
 
     DisplayID panel = 0;
     DisplayID first = 0;
@@ -33,20 +33,20 @@ protected:
 };
 
 TEST_F(LabOutputsTest, TurningAnOutputOffAndOnMovesTheDisplayOffAndBackOnTheOnlineList) {
-    ASSERT_TRUE(DisplayToggler::setEnabled(*Platform::displays(), first, false));
+    ASSERT_TRUE(DisplayToggler::setEnabled(*lab->displayServices(), first, false));
     EXPECT_THAT(online(), ElementsAre(panel, second));
     EXPECT_FALSE(lab->isEnabled(first));
     // The window server still knows the display while its output is off.
-    EXPECT_EQ(Platform::displays()->serialNumber(first), 4242U);
-    EXPECT_EQ(Platform::displays()->gammaTableCapacity(first), 0U);
+    EXPECT_EQ(lab->displayServices()->serialNumber(first), 4242U);
+    EXPECT_EQ(lab->displayServices()->gammaTableCapacity(first), 0U);
     EXPECT_THAT(delivered(), configuration({{first, Flags::removed | Flags::disabled}}));
 
-    ASSERT_TRUE(DisplayToggler::setEnabled(*Platform::displays(), first, true));
+    ASSERT_TRUE(DisplayToggler::setEnabled(*lab->displayServices(), first, true));
     EXPECT_THAT(online(), ElementsAre(panel, first, second));
     EXPECT_THAT(delivered(), configuration({{first, Flags::added | Flags::enabled}}));
 
     // A change to what already is changes nothing and announces nothing.
-    EXPECT_TRUE(DisplayToggler::setEnabled(*Platform::displays(), first, true));
+    EXPECT_TRUE(DisplayToggler::setEnabled(*lab->displayServices(), first, true));
     EXPECT_THAT(delivered(), IsEmpty());
 
     EXPECT_EQ(recorder->threads().size(), 1U);
@@ -71,13 +71,13 @@ TEST_F(LabOutputsTest, ARefusedChangeFailsTheToggleAndChangesNothing) {
         SetUp(); // a fresh lab per case
         lab->setOutputRefusals(first, refusals);
 
-        EXPECT_EQ(DisplayToggler::setEnabled(*Platform::displays(), first, false), turnsOff);
+        EXPECT_EQ(DisplayToggler::setEnabled(*lab->displayServices(), first, false), turnsOff);
         EXPECT_EQ(lab->isEnabled(first), !turnsOff);
         EXPECT_EQ(delivered().empty(), !turnsOff);
         if (!turnsOff) {
             continue;
         }
-        EXPECT_EQ(DisplayToggler::setEnabled(*Platform::displays(), first, true), turnsBackOn);
+        EXPECT_EQ(DisplayToggler::setEnabled(*lab->displayServices(), first, true), turnsBackOn);
         EXPECT_EQ(lab->isEnabled(first), turnsBackOn);
         EXPECT_EQ(online().size(), turnsBackOn ? 3U : 2U);
         EXPECT_EQ(delivered().empty(), !turnsBackOn);
@@ -86,7 +86,7 @@ TEST_F(LabOutputsTest, ARefusedChangeFailsTheToggleAndChangesNothing) {
 
 TEST_F(LabOutputsTest, ATransactionAppliesAllOfItsChangesOrNone) {
     const auto slots = PrivateAPI::slots();
-    const auto displays = Platform::displays();
+    const auto displays = lab->displayServices();
     const auto pair = [&] {
         auto transaction = displays->beginConfiguration();
         EXPECT_EQ(slots->configureEnabled(*transaction, first, false), 0);
@@ -95,7 +95,7 @@ TEST_F(LabOutputsTest, ATransactionAppliesAllOfItsChangesOrNone) {
     };
 
     // A display id nobody has is turned down when the change is recorded.
-    EXPECT_FALSE(DisplayToggler::setEnabled(*Platform::displays(), 99, false));
+    EXPECT_FALSE(DisplayToggler::setEnabled(*lab->displayServices(), 99, false));
     EXPECT_EQ(slots->configureEnabled(*displays->beginConfiguration(), 99, false),
               sim::Lab::unknownDisplayStatus);
 
@@ -116,7 +116,7 @@ TEST_F(LabOutputsTest, ATransactionAppliesAllOfItsChangesOrNone) {
     lab->unplug(0);
     EXPECT_EQ(late->complete(DisplayConfiguration::Option::session),
               sim::Lab::unknownDisplayStatus);
-    EXPECT_FALSE(DisplayToggler::setEnabled(*Platform::displays(), first, true));
+    EXPECT_FALSE(DisplayToggler::setEnabled(*lab->displayServices(), first, true));
     // Unplugging forgets that its output was off.
     lab->plugIn(0);
     EXPECT_TRUE(lab->isEnabled(first));

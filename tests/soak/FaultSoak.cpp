@@ -79,7 +79,6 @@ FaultSoak::~FaultSoak() {
     manager_.reset();
     lab_->setScheduler({});
     settings_->setScheduler({});
-    Platform::install({});
     PrivateAPI::install({});
     Log::setSink(previousSink_);
 }
@@ -233,7 +232,7 @@ void FaultSoak::checkNow() {
         return;
     }
     const auto departures = departures_->counts();
-    const auto online = Platform::displays()->onlineDisplays();
+    const auto online = lab_->displayServices()->onlineDisplays();
     for (const auto& model : manager_->externals.get()) {
         const auto now = departures.find(model->id);
         const auto then = departuresAtRefresh_.find(model->id);

@@ -162,7 +162,7 @@ void ValueOwners::follow(const std::shared_ptr<ExternalDisplay>& model, sim::Lab
         return;
     }
     std::optional<std::size_t> monitor = monitorWithID(lab, model->id);
-    if (monitor && model->key != Store::displayKey(model->id)) {
+    if (monitor && model->key != Store::displayKey(*lab.displayServices(), model->id)) {
         monitor.reset();
     }
     followed_[model.get()] = Followed{model, monitor};
@@ -204,7 +204,7 @@ std::optional<std::string> checkValuesAgree(const DisplayManager& manager, sim::
 std::optional<std::string> checkModelsAgreeWithLab(const DisplayManager& manager, sim::Lab& lab,
                                                    const BusTally& tally, const ValueOwners& owners,
                                                    const GammaBaseTables& baseTables) {
-    const std::vector<DisplayID> online = Platform::displays()->onlineDisplays();
+    const std::vector<DisplayID> online = lab.displayServices()->onlineDisplays();
     for (const auto& model : manager.externals.get()) {
         if (std::find(online.begin(), online.end(), model->id) == online.end() ||
             !lab.isEnabled(model->id)) {

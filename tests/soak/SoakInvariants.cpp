@@ -24,7 +24,7 @@ std::string idList(const std::vector<DisplayID>& ids) {
 // their output on and turned-off ones off, no id is listed twice, and no
 // model is both shown and turned off.
 std::optional<std::string> checkLists(const DisplayManager& manager) {
-    const auto displays = Platform::displays();
+    const auto displays = manager.context().platform.displays;
     const auto& known = manager.known.get();
     std::set<DisplayID> shownIDs;
     for (const auto& model : manager.externals.get()) {
@@ -105,7 +105,7 @@ std::optional<std::vector<DisplayID>> onlineOfRefreshLine(std::string_view line)
 
 std::optional<std::string> checkAfterRefresh(const DisplayManager& manager,
                                              const std::vector<DisplayID>& online) {
-    const auto displays = Platform::displays();
+    const auto displays = manager.context().platform.displays;
     const auto isOnline = [&](DisplayID id) {
         return std::find(online.begin(), online.end(), id) != online.end();
     };

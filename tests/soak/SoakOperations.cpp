@@ -470,7 +470,7 @@ std::string FaultSoak::reconfigurationBurst() {
         ReconfigurationFlags::beginConfiguration};
     const auto count = random_.between(2, 6);
     for (std::int64_t call = 0; call < count; ++call) {
-        const auto online = Platform::displays()->onlineDisplays();
+        const auto online = lab_->displayServices()->onlineDisplays();
         std::vector<DisplayID> ids;
         const auto displays = random_.between(1, 3);
         for (std::int64_t i = 0; i < displays && !online.empty(); ++i) {

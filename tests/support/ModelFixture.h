@@ -18,7 +18,7 @@ protected:
     // The model of the lab's monitor at the index, reached over its AV service.
     std::shared_ptr<ExternalDisplay> display(std::size_t index,
                                              std::optional<std::string> name = std::nullopt) {
-        const auto entries = AVServiceLocator::externalServices();
+        const auto entries = AVServiceLocator::externalServices(lab->registry());
         return ExternalDisplay::create(lab->displayID(index), entries.at(index), std::move(name),
                                        context());
     }

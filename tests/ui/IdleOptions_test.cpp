@@ -41,7 +41,7 @@ TEST_F(IdleOptionsTest, DimWhenIdleStartsAtNeverAndWatchesTheChosenMinutes) {
     Q_EMIT picker()->activated(index);
 
     EXPECT_EQ(idle->watchedFor(), std::chrono::minutes(5));
-    EXPECT_EQ(Store::idleDimMinutes(), 5);
+    EXPECT_EQ(Store::idleDimMinutes(*lab->services().defaults), 5);
 }
 
 TEST_F(IdleOptionsTest, WithoutTheSessionsIdleTimeThereIsNoRow) {

@@ -59,14 +59,14 @@ TEST_F(KeyOptionsTest, TheRowSaysWhatEachChoiceDoesOnThisSession) {
 
     choose("Every display");
     EXPECT_THAT(explanation(), HasSubstr("every display, the built-in one included"));
-    EXPECT_EQ(Store::brightnessKeys(), Store::BrightnessKeys::all);
+    EXPECT_EQ(Store::brightnessKeys(*lab->services().defaults), Store::BrightnessKeys::all);
 
     auto* showOSD = view->findChild<ToggleSwitch*>("showOSD");
     ASSERT_NE(showOSD, nullptr);
     EXPECT_TRUE(showOSD->isChecked());
     showOSD->click();
     EXPECT_FALSE(manager->brightnessSteps().showOSD.get());
-    EXPECT_FALSE(Store::showOSD());
+    EXPECT_FALSE(Store::showOSD(*lab->services().defaults));
 }
 
 TEST_F(KeyOptionsTest, KeysTheSessionDoesNotGiveNameWhatToBindInstead) {

@@ -81,7 +81,7 @@ TEST_F(MenuContentTest, TheNoMonitorTextShowsOnlyWithoutExternalAndTurnedOffMoni
     settle();
     EXPECT_THAT(listed(), ElementsAre("built-in", "no monitor"));
     EXPECT_TRUE(manager->disabled.get().empty());
-    EXPECT_TRUE(Store::disabledDisplays().empty());
+    EXPECT_TRUE(Store::disabledDisplays(*lab->services().defaults).empty());
 }
 
 TEST_F(MenuContentTest, OpeningReloadsEveryExternalAndTurnedOffMonitor) {

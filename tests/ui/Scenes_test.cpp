@@ -166,11 +166,10 @@ TEST_F(ScenesViewTest, TheTrayMenuPausesTheScheduleAndResumesIt) {
     manager->scenes().save("Low", manager->scenes().everything());
     manager->schedules().schedule = Schedule{std::nullopt, {{ScheduleEntry::Kind::time, 0, "Low"}}};
     menu->rebuild();
-    EXPECT_THAT(items(*menu),
-                ElementsAre("Open Glowmere", "---", "Left   50%", "Right   50%",
-                            "Built-in Display   50%", "---", "Low", "---", "Pause for an Hour",
-                            "Pause until Tomorrow", "Pause until Resumed", "---", "Settings…",
-                            "Quit"));
+    EXPECT_THAT(items(*menu), ElementsAre("Open Glowmere", "---", "Left   50%", "Right   50%",
+                                          "Built-in Display   50%", "---", "Low", "---",
+                                          "Pause for an Hour", "Pause until Tomorrow",
+                                          "Pause until Resumed", "---", "Settings…", "Quit"));
     menu->actions().at(10)->trigger();
     menu->rebuild();
     EXPECT_THAT(items(*menu), ::testing::IsSupersetOf(
@@ -212,7 +211,7 @@ TEST_F(ScenesViewTest, RenamingAndDeletingInTheSettings) {
     buttons.at(1)->click();
     settle();
     EXPECT_THAT(manager->scenes().list(), ElementsAre("Morning"));
-    EXPECT_EQ(Store::scenes().size(), 1U);
+    EXPECT_EQ(Store::scenes(*lab->services().defaults).size(), 1U);
 }
 
 TEST_F(ScenesViewTest, TheScheduleSaysWhyASunsetIsSkippedInTheArcticSummer) {
@@ -246,7 +245,7 @@ TEST_F(ScenesViewTest, TheScheduleSaysWhyASunsetIsSkippedInTheArcticSummer) {
     ASSERT_EQ(schedule.entryRows().size(), 1U);
     EXPECT_EQ(find<QLabel>(*schedule.entryRows().at(0), "skipReason").text(),
               "Skipped today: the sun does not set at this place.");
-    EXPECT_EQ(Store::schedule(), stored);
+    EXPECT_EQ(Store::schedule(*lab->services().defaults), stored);
 
     schedule.latitude().setText("95");
     Q_EMIT schedule.latitude().editingFinished();

@@ -149,11 +149,12 @@ TEST_F(SettingsViewTest, EditsReachThePopoverAtOnceAndTheSettingsFileByTheEnd) {
     lab->useDefaults(reopened);
     lab->install();
     const std::string& key = model->key;
-    EXPECT_EQ(Store::inputAliases(key), (std::map<std::uint16_t, std::string>{{0x11, "Work"}}));
-    EXPECT_EQ(Store::hiddenInputs(key), std::set<std::uint16_t>{0x1B});
-    EXPECT_EQ(Store::macInput(key), 0x0F);
-    EXPECT_EQ(Store::focusInput(key), 0x11);
-    EXPECT_EQ(Store::controlModeText(key), "software");
+    EXPECT_EQ(Store::inputAliases(*lab->services().defaults, key),
+              (std::map<std::uint16_t, std::string>{{0x11, "Work"}}));
+    EXPECT_EQ(Store::hiddenInputs(*lab->services().defaults, key), std::set<std::uint16_t>{0x1B});
+    EXPECT_EQ(Store::macInput(*lab->services().defaults, key), 0x0F);
+    EXPECT_EQ(Store::focusInput(*lab->services().defaults, key), 0x11);
+    EXPECT_EQ(Store::controlModeText(*lab->services().defaults, key), "software");
 }
 
 TEST_F(SettingsViewTest, AddingRemovingAndRestoringInputs) {
@@ -174,7 +175,7 @@ TEST_F(SettingsViewTest, AddingRemovingAndRestoringInputs) {
     EXPECT_THAT(rowInputs(section), ElementsAre(0x0F, 0x11, 0x1B, 0x12));
     EXPECT_EQ(menuItem(section.addInputMenu(), "HDMI 2 (0x12)"), nullptr);
     EXPECT_TRUE(section.restoreButton().isVisible());
-    EXPECT_EQ(Store::customInputs(model->key),
+    EXPECT_EQ(Store::customInputs(*lab->services().defaults, model->key),
               (std::vector<std::uint16_t>{0x0F, 0x11, 0x1B, 0x12}));
 
     model->focusInput.set(0x1B);
@@ -192,7 +193,7 @@ TEST_F(SettingsViewTest, AddingRemovingAndRestoringInputs) {
     settle();
     EXPECT_THAT(rowInputs(section), ElementsAre(0x0F, 0x11, 0x1B));
     EXPECT_FALSE(section.restoreButton().isVisible());
-    EXPECT_EQ(Store::customInputs(model->key), std::nullopt);
+    EXPECT_EQ(Store::customInputs(*lab->services().defaults, model->key), std::nullopt);
 }
 
 TEST_F(SettingsViewTest, RereadingTheCapabilitiesIsRefusedWhileItRuns) {

@@ -350,15 +350,15 @@ TEST_F(StatusItemControllerTest, TheTrayIconFollowsTheChosenStyle) {
     };
     style.setCurrentIndex(style.findText("Light"));
     Q_EMIT style.activated(style.currentIndex());
-    EXPECT_EQ(Platform::defaults()->text("trayIcon"), "light");
+    EXPECT_EQ(lab->services().defaults->text("trayIcon"), "light");
     EXPECT_GT(drawn().first, 200);
     style.setCurrentIndex(style.findText("Dark"));
     Q_EMIT style.activated(style.currentIndex());
-    EXPECT_EQ(Platform::defaults()->text("trayIcon"), "dark");
+    EXPECT_EQ(lab->services().defaults->text("trayIcon"), "dark");
     EXPECT_LT(drawn().second, 60);
     style.setCurrentIndex(style.findText("Automatic"));
     Q_EMIT style.activated(style.currentIndex());
-    EXPECT_FALSE(Platform::defaults()->text("trayIcon").has_value());
+    EXPECT_FALSE(lab->services().defaults->text("trayIcon").has_value());
 }
 
 TEST_F(StatusItemControllerTest, QuitEndsTheEventLoop) {

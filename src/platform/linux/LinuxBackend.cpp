@@ -103,15 +103,14 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         withStandIns({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
                       std::move(inspector), backend->brightnessKeys_, backend->idleMonitor_});
-    Platform::install(backend->services_);
     PrivateAPI::install(std::move(slots));
+    backend->slots_ = PrivateAPI::slots();
     return backend;
 }
 
 LinuxBackend::~LinuxBackend() {
     events_->stop();
-    if (Platform::events() == events_) {
-        Platform::install({});
+    if (PrivateAPI::slots() == slots_) {
         PrivateAPI::install({});
     }
     if (defaults_) {

@@ -2,6 +2,7 @@
 
 #include "platform/linux/MachineName.h"
 #include "platform/linux/drm/DrmConnectors.h"
+#include "platform/locator/PrivateAPI.h"
 #include "platform/seam/BrightnessKeySource.h"
 #include "platform/seam/DisplayServices.h"
 #include "platform/seam/IdleMonitor.h"
@@ -21,7 +22,8 @@ namespace glowmere::linux_backend {
 
 class LinuxEvents;
 
-// The host services of a Linux computer, put together and installed:
+// The host services of a Linux computer, put together (the AV service slots
+// installed):
 // - the registry of the kernel's DRM connectors and DDC/CI over i2c-dev;
 // - the displays of a Wayland compositor through its family's interface
 //   (WaylandSession), or of the X server through RandR, with gamma and the
@@ -51,7 +53,8 @@ public:
     };
 
     // Makes the journal (or standard error) the log first, so that what the
-    // assembly finds is logged there, then builds and installs the rest.
+    // assembly finds is logged there, then builds the rest and installs its
+    // AV service slots.
     static std::shared_ptr<LinuxBackend> install(const Environment& environment, Clock& clock,
                                                  const Places& places);
     static std::shared_ptr<LinuxBackend> install(const Environment& environment, Clock& clock) {
@@ -59,7 +62,7 @@ public:
     }
 
     // Ends the event thread and, while they are still the installed ones,
-    // takes the services out again, writing the settings file.
+    // takes the slots out again, writing the settings file.
     ~LinuxBackend();
     LinuxBackend(const LinuxBackend&) = delete;
     LinuxBackend& operator=(const LinuxBackend&) = delete;
@@ -90,6 +93,7 @@ private:
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
     PlatformServices services_;
+    std::shared_ptr<const PrivateAPI::Slots> slots_;
 };
 
 } // namespace glowmere::linux_backend

@@ -209,7 +209,6 @@ PlatformServices Lab::services() const {
 }
 
 void Lab::install() {
-    Platform::install(services());
     PrivateAPI::install(slots());
 }
 

@@ -26,8 +26,9 @@ namespace glowmere::sim {
 
 // The virtual lab: simulated monitors behind the registry walk and the AV
 // service transfers, the window server's display list, configuration and
-// reconfiguration callbacks, wake events, and the built-in panel. Install
-// makes it the active backend.
+// reconfiguration callbacks, wake events, and the built-in panel. Its
+// services are handed to the parts that use them; install makes its AV
+// service slots the active ones.
 //
 // Monitors keep their index for the lab's whole life; plugging moves them
 // between display ids. Every change of the online list is announced to the
@@ -44,7 +45,7 @@ public:
     // The lab's host services: registry, displays, settings, events, the
     // machine's name and light sensor.
     PlatformServices services() const;
-    // Makes this lab the host of the program: its services and its slots.
+    // Makes this lab's slots the ones the AV services use.
     void install();
     PrivateAPI::Slots slots();
 

@@ -2,8 +2,6 @@
 
 #include "platform/store/MemoryDefaults.h"
 
-#include <mutex>
-
 namespace glowmere {
 
 namespace {
@@ -40,16 +38,6 @@ public:
     std::optional<std::string> unregisterItem() override { return std::nullopt; }
 };
 
-std::mutex& servicesMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-PlatformServices& installed() {
-    static PlatformServices services = withStandIns({});
-    return services;
-}
-
 } // namespace
 
 PlatformServices withStandIns(PlatformServices services) {
@@ -68,63 +56,4 @@ PlatformServices withStandIns(PlatformServices services) {
     return services;
 }
 
-namespace Platform {
-
-void install(PlatformServices services) {
-    services = withStandIns(std::move(services));
-    const std::lock_guard lock(servicesMutex());
-    installed() = std::move(services);
-}
-
-std::shared_ptr<DisplayServices> displays() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().displays;
-}
-
-std::shared_ptr<UserDefaults> defaults() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().defaults;
-}
-
-std::shared_ptr<SystemEvents> events() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().events;
-}
-
-std::shared_ptr<LoginItem> loginItem() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().loginItem;
-}
-
-std::shared_ptr<LightSensor> lightSensor() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().lightSensor;
-}
-
-std::shared_ptr<const HostInspector> inspector() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().inspector;
-}
-
-std::shared_ptr<BrightnessKeySource> brightnessKeys() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().brightnessKeys;
-}
-
-std::shared_ptr<IdleMonitor> idleMonitor() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().idleMonitor;
-}
-
-std::shared_ptr<const Registry> registry() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().registry;
-}
-
-std::optional<std::string> machineName() {
-    const std::lock_guard lock(servicesMutex());
-    return installed().machineName;
-}
-
-} // namespace Platform
 } // namespace glowmere

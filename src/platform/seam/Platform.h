@@ -50,31 +50,4 @@ struct PlatformServices {
 // in-memory store, no events, a login item that cannot register.
 PlatformServices withStandIns(PlatformServices services);
 
-// The services installed for the parts not yet handed their own. Until a
-// backend is installed there is no registry and no display.
-namespace Platform {
-
-void install(PlatformServices services);
-// Never null: an empty display list stands in before installation.
-std::shared_ptr<DisplayServices> displays();
-// Null when the backend has no registry.
-std::shared_ptr<const Registry> registry();
-// Never null: an in-memory store stands in before installation.
-std::shared_ptr<UserDefaults> defaults();
-// Never null: a host without events stands in before installation.
-std::shared_ptr<SystemEvents> events();
-// Never null: without a backend's login item, registering fails with a reason.
-std::shared_ptr<LoginItem> loginItem();
-// The computer's own name, when the backend knows it.
-std::optional<std::string> machineName();
-// Null when the machine has no light sensor.
-std::shared_ptr<LightSensor> lightSensor();
-// Null when the backend tells nothing about its host.
-std::shared_ptr<const HostInspector> inspector();
-// Null where the session gives the brightness keys to no program.
-std::shared_ptr<BrightnessKeySource> brightnessKeys();
-// Null where the session does not tell how long it has been without input.
-std::shared_ptr<IdleMonitor> idleMonitor();
-
-} // namespace Platform
 } // namespace glowmere

@@ -37,25 +37,6 @@ inline void check(bool condition, const char* property) {
     }
 }
 
-// A registry node of a kind, with its properties.
-class RegistryNode final : public RegistryEntry {
-public:
-    RegistryNode(RegistryNodeKind kind, PropertyDictionary properties)
-        : kind_(kind), properties_(std::move(properties)) {}
-    RegistryNodeKind kind() const override { return kind_; }
-    std::optional<PropertyValue> property(std::string_view key) const override {
-        const auto found = properties_.find(key);
-        if (found == properties_.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
-
-private:
-    RegistryNodeKind kind_;
-    PropertyDictionary properties_;
-};
-
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

@@ -38,6 +38,14 @@ PropertyDictionary framebufferProperties(const MonitorAttributes& monitor) {
     return properties;
 }
 
+std::optional<PropertyValue> Node::property(std::string_view key) const {
+    const auto found = properties_.find(key);
+    if (found == properties_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 PropertyDictionary proxyProperties(std::string_view location) {
     PropertyDictionary properties;
     properties.emplace("Location", PropertyValue{std::string(location)});

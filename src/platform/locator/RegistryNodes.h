@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glowmere::RegistryNodes {
@@ -36,6 +37,21 @@ RegistryNodeKind kindNamed(std::string_view rawName);
 PropertyDictionary framebufferProperties(const MonitorAttributes& monitor);
 // "Location".
 PropertyDictionary proxyProperties(std::string_view location);
+
+// A node of a kind with its properties, as every registry presents its
+// nodes; a registry whose nodes carry more derives from it.
+class Node : public RegistryEntry {
+public:
+    Node(RegistryNodeKind kind, PropertyDictionary properties)
+        : kind_(kind), properties_(std::move(properties)) {}
+
+    RegistryNodeKind kind() const override { return kind_; }
+    std::optional<PropertyValue> property(std::string_view key) const override;
+
+private:
+    const RegistryNodeKind kind_;
+    const PropertyDictionary properties_;
+};
 
 // A walk over nodes prepared in advance, in order.
 class NodeListIterator final : public RegistryIterator {

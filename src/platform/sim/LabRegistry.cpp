@@ -12,25 +12,15 @@ PropertyValue text(std::string value) {
     return PropertyValue{std::move(value)};
 }
 // A registry node of the lab; proxies know the monitor behind them.
-class LabNode final : public RegistryEntry {
+class LabNode final : public RegistryNodes::Node {
 public:
     LabNode(RegistryNodeKind kind, PropertyDictionary properties,
             std::shared_ptr<SimMonitor> monitor = {})
-        : kind_(kind), properties_(std::move(properties)), monitor_(std::move(monitor)) {}
+        : Node(kind, std::move(properties)), monitor_(std::move(monitor)) {}
 
-    RegistryNodeKind kind() const override { return kind_; }
-    std::optional<PropertyValue> property(std::string_view key) const override {
-        const auto found = properties_.find(key);
-        if (found == properties_.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
     const std::shared_ptr<SimMonitor>& monitor() const { return monitor_; }
 
 private:
-    RegistryNodeKind kind_;
-    PropertyDictionary properties_;
     std::shared_ptr<SimMonitor> monitor_;
 };
 

@@ -9,25 +9,6 @@ namespace glowmere::linux_backend {
 
 namespace {
 
-class DrmNode final : public RegistryEntry {
-public:
-    DrmNode(RegistryNodeKind kind, PropertyDictionary properties)
-        : kind_(kind), properties_(std::move(properties)) {}
-
-    RegistryNodeKind kind() const override { return kind_; }
-    std::optional<PropertyValue> property(std::string_view key) const override {
-        const auto found = properties_.find(key);
-        if (found == properties_.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
-
-private:
-    const RegistryNodeKind kind_;
-    const PropertyDictionary properties_;
-};
-
 PropertyValue text(std::string value) {
     return PropertyValue{std::move(value)};
 }
@@ -49,7 +30,8 @@ std::unique_ptr<RegistryEntry> framebuffer(const DrmConnector& connector, const 
         {Edid::uuid(edid), Edid::effectiveSerial(edid), edid.manufacturerID, edid.productCode,
          edid.productName});
     properties.emplace("Connector", text(connector.name.sysfsName()));
-    return std::make_unique<DrmNode>(RegistryNodeKind::framebuffer, std::move(properties));
+    return std::make_unique<RegistryNodes::Node>(RegistryNodeKind::framebuffer,
+                                                 std::move(properties));
 }
 
 std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
@@ -58,7 +40,8 @@ std::unique_ptr<RegistryEntry> proxy(const DrmConnector& connector) {
     if (connector.bus) {
         properties.emplace(std::string(DrmRegistry::devicePathKey), text(connector.bus->text()));
     }
-    return std::make_unique<DrmNode>(RegistryNodeKind::avService, std::move(properties));
+    return std::make_unique<RegistryNodes::Node>(RegistryNodeKind::avService,
+                                                 std::move(properties));
 }
 
 } // namespace

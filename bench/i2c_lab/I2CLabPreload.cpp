@@ -255,34 +255,28 @@ template <typename Entry> Entry* owedEntry(DIR* folder) {
 
 extern "C" {
 
+// The mode argument of an open that creates a file; 0 for the others.
+#define GLOWMERE_MODE(flags)                                                                       \
+    mode_t mode = 0;                                                                               \
+    if (((flags) & (O_CREAT | O_TMPFILE)) != 0) {                                                  \
+        va_list arguments;                                                                         \
+        va_start(arguments, flags);                                                                \
+        mode = va_arg(arguments, mode_t);                                                          \
+        va_end(arguments);                                                                         \
+    }
+
 int open(const char* path, int flags, ...) {
     GLOWMERE_NEXT(open);
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
-    if (const long bus = busOfDevice(path); bus >= 0) {
-        return openBus(bus);
-    }
-    return real_open(redirected(path), flags, mode);
+    GLOWMERE_MODE(flags);
+    const long bus = busOfDevice(path);
+    return bus >= 0 ? openBus(bus) : real_open(redirected(path), flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
     GLOWMERE_NEXT(open64);
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
-    if (const long bus = busOfDevice(path); bus >= 0) {
-        return openBus(bus);
-    }
-    return real_open64(redirected(path), flags, mode);
+    GLOWMERE_MODE(flags);
+    const long bus = busOfDevice(path);
+    return bus >= 0 ? openBus(bus) : real_open64(redirected(path), flags, mode);
 }
 
 int __open_2(const char* path, int flags) {
@@ -295,32 +289,16 @@ int __open64_2(const char* path, int flags) {
 
 int openat(int folder, const char* path, int flags, ...) {
     GLOWMERE_NEXT(openat);
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
-    if (const long bus = busOfDevice(path); bus >= 0) {
-        return openBus(bus);
-    }
-    return real_openat(folder, redirected(path), flags, mode);
+    GLOWMERE_MODE(flags);
+    const long bus = busOfDevice(path);
+    return bus >= 0 ? openBus(bus) : real_openat(folder, redirected(path), flags, mode);
 }
 
 int openat64(int folder, const char* path, int flags, ...) {
     GLOWMERE_NEXT(openat64);
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
-    if (const long bus = busOfDevice(path); bus >= 0) {
-        return openBus(bus);
-    }
-    return real_openat64(folder, redirected(path), flags, mode);
+    GLOWMERE_MODE(flags);
+    const long bus = busOfDevice(path);
+    return bus >= 0 ? openBus(bus) : real_openat64(folder, redirected(path), flags, mode);
 }
 
 int __openat_2(int folder, const char* path, int flags) {

@@ -167,6 +167,12 @@ TEST_F(CtlTest, InputSwitchesByNameAndWatchShowsTheChange) {
     ASSERT_NE(std::fgets(line, sizeof line, started), nullptr);
     pclose(started);
     const pid_t watcher = static_cast<pid_t>(std::atol(line));
+    // The interface's executable handed the command line over to the light one.
+    const auto executable = "/proc/" + std::to_string(watcher) + "/exe";
+    EXPECT_TRUE(waitUntil([&] {
+        std::error_code error;
+        return std::filesystem::read_symlink(executable, error).filename() == "glowmere-ctl";
+    }));
     // It prints once it has subscribed; a change after that shows.
     ASSERT_TRUE(waitUntil([&] {
         ctl("set 2 brightness +1");

@@ -11,9 +11,10 @@
 #   glowmere-ctl --help, glowmere ctl --help   starting, without a bus call
 # as whole processes, and, for the sets, the time from the start of the
 # process to the VCP set reaching the monitor's bus (the emulator's record).
-# V changes every call, so that every one is a write. The ratios are medians
-# of each round's own ratio, first on the machine as it is, then with a busy
-# loop on every core.
+# V changes every call, so that every one is a write; the order of the
+# commands turns by one place each round. The ratios are medians of each
+# round's own ratio, first on the machine as it is, then with a busy loop on
+# every core.
 #   bench/ctl_bench.sh [build folder, default build-release]
 #   GLOWMERE_BENCH_RUNS  rounds per load (default 15, at least 9)
 #   GLOWMERE_BENCH_LOAD  quiet, loaded or both (default both)
@@ -51,12 +52,13 @@ path=$("$light" --json list | grep -o '"path":"[^"]*"' | head -n 1 | cut -d'"' -
 
 round() { # load
   python3 - "$1" "$runs" "$scratch/sets" "$bus" "$light" "$program" "$path" "$preload" <<'PY'
-import os, statistics, subprocess, sys, time
+import os, statistics, sys, time
 
 load, runs, sets, bus, light, program, path, preload = sys.argv[1:]
 runs = int(runs)
 ddcutil_env = dict(os.environ, LD_PRELOAD=preload)
 value = [30]
+cpu = [0.0]
 
 def next_value():
     value[0] = 30 + (value[0] - 29) % 40
@@ -75,10 +77,18 @@ def set_arrival(start, wanted):
         time.sleep(0.002)
     return None
 
+quiet_output = os.open(os.devnull, os.O_WRONLY)
+
 def timed(argv, wanted=None, env=None):
     start = time.monotonic_ns()
-    subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env, check=True)
+    child = os.posix_spawnp(argv[0], argv, env if env is not None else os.environ,
+                            file_actions=[(os.POSIX_SPAWN_DUP2, quiet_output, 1),
+                                          (os.POSIX_SPAWN_DUP2, quiet_output, 2)])
+    _, status, usage = os.wait4(child, 0)
     end = time.monotonic_ns()
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"ctl_bench: {' '.join(argv)} failed")
+    cpu[0] = (usage.ru_utime + usage.ru_stime) * 1000
     arrival = set_arrival(start, wanted) if wanted is not None else None
     # The monitor's pacing and the program's worker settle before the next.
     time.sleep(0.1)
@@ -87,9 +97,13 @@ def timed(argv, wanted=None, env=None):
 kinds = ["glowmere-ctl set", "glowmere ctl set", "busctl call Set", "ddcutil setvcp",
          "glowmere-ctl --help", "glowmere ctl --help"]
 whole = {kind: [] for kind in kinds}
+processor = {kind: [] for kind in kinds}
 onbus = {kind: [] for kind in kinds[:4]}
-for _ in range(runs):
-    for kind in kinds:
+for round_number in range(runs):
+    # Each kind takes each place in the round in turn: what ran just before
+    # (and the idle gap of ddcutil's sleeps) weighs on all alike.
+    shift = round_number % len(kinds)
+    for kind in kinds[shift:] + kinds[:shift]:
         v = next_value() if kind in onbus else None
         if kind == "glowmere-ctl set":
             result = timed([light, "set", "1", "brightness", str(v)], v)
@@ -105,6 +119,7 @@ for _ in range(runs):
         else:
             result = timed([program, "ctl", "--help"])
         whole[kind].append(result[0])
+        processor[kind].append(cpu[0])
         if kind in onbus:
             onbus[kind].append(result[1])
 
@@ -114,7 +129,8 @@ def ratio(numerator, denominator):
 
 print(f"--- {load}: {runs} rounds, load average {os.getloadavg()[0]:.1f} at the end")
 for kind in kinds:
-    line = f"{kind}: whole process median {statistics.median(whole[kind]):.1f} ms"
+    line = (f"{kind}: whole process median {statistics.median(whole[kind]):.1f} ms"
+            f" ({statistics.median(processor[kind]):.1f} ms of processor time)")
     if kind in onbus:
         arrived = [t for t in onbus[kind] if t is not None]
         line += f", set on the bus after {statistics.median(arrived):.1f} ms" if arrived else ", set never seen"

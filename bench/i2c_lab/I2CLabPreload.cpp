@@ -309,75 +309,35 @@ int __openat64_2(int folder, const char* path, int flags) {
     return openat64(folder, path, flags);
 }
 
-FILE* fopen(const char* path, const char* mode) {
-    GLOWMERE_NEXT(fopen);
-    return real_fopen(redirected(path), mode);
-}
+// The functions whose path argument leads into the lab's tree.
+#define GLOWMERE_REDIRECTED(Result, name, parameters, ...)                                         \
+    Result name parameters {                                                                       \
+        GLOWMERE_NEXT(name);                                                                       \
+        return real_##name(__VA_ARGS__);                                                           \
+    }
 
-FILE* fopen64(const char* path, const char* mode) {
-    GLOWMERE_NEXT(fopen64);
-    return real_fopen64(redirected(path), mode);
-}
-
-int stat(const char* path, struct stat* facts) {
-    GLOWMERE_NEXT(stat);
-    return real_stat(redirected(path), facts);
-}
-
-int stat64(const char* path, struct stat64* facts) {
-    GLOWMERE_NEXT(stat64);
-    return real_stat64(redirected(path), facts);
-}
-
-int lstat(const char* path, struct stat* facts) {
-    GLOWMERE_NEXT(lstat);
-    return real_lstat(redirected(path), facts);
-}
-
-int lstat64(const char* path, struct stat64* facts) {
-    GLOWMERE_NEXT(lstat64);
-    return real_lstat64(redirected(path), facts);
-}
-
-int fstatat(int folder, const char* path, struct stat* facts, int flags) {
-    GLOWMERE_NEXT(fstatat);
-    return real_fstatat(folder, redirected(path), facts, flags);
-}
-
-int fstatat64(int folder, const char* path, struct stat64* facts, int flags) {
-    GLOWMERE_NEXT(fstatat64);
-    return real_fstatat64(folder, redirected(path), facts, flags);
-}
-
-int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* facts) {
-    GLOWMERE_NEXT(statx);
-    return real_statx(folder, redirected(path), flags, mask, facts);
-}
-
-int access(const char* path, int mode) {
-    GLOWMERE_NEXT(access);
-    return real_access(redirected(path), mode);
-}
-
-int faccessat(int folder, const char* path, int mode, int flags) {
-    GLOWMERE_NEXT(faccessat);
-    return real_faccessat(folder, redirected(path), mode, flags);
-}
-
-ssize_t readlink(const char* path, char* buffer, size_t size) {
-    GLOWMERE_NEXT(readlink);
-    return real_readlink(redirected(path), buffer, size);
-}
-
-ssize_t readlinkat(int folder, const char* path, char* buffer, size_t size) {
-    GLOWMERE_NEXT(readlinkat);
-    return real_readlinkat(folder, redirected(path), buffer, size);
-}
-
-char* realpath(const char* path, char* resolved) {
-    GLOWMERE_NEXT(realpath);
-    return real_realpath(redirected(path), resolved);
-}
+GLOWMERE_REDIRECTED(FILE*, fopen, (const char* path, const char* mode), redirected(path), mode)
+GLOWMERE_REDIRECTED(FILE*, fopen64, (const char* path, const char* mode), redirected(path), mode)
+GLOWMERE_REDIRECTED(int, stat, (const char* path, struct stat* facts), redirected(path), facts)
+GLOWMERE_REDIRECTED(int, stat64, (const char* path, struct stat64* facts), redirected(path), facts)
+GLOWMERE_REDIRECTED(int, lstat, (const char* path, struct stat* facts), redirected(path), facts)
+GLOWMERE_REDIRECTED(int, lstat64, (const char* path, struct stat64* facts), redirected(path), facts)
+GLOWMERE_REDIRECTED(int, fstatat, (int folder, const char* path, struct stat* facts, int flags),
+                    folder, redirected(path), facts, flags)
+GLOWMERE_REDIRECTED(int, fstatat64, (int folder, const char* path, struct stat64* facts, int flags),
+                    folder, redirected(path), facts, flags)
+GLOWMERE_REDIRECTED(int, statx,
+                    (int folder, const char* path, int flags, unsigned int mask,
+                     struct statx* facts),
+                    folder, redirected(path), flags, mask, facts)
+GLOWMERE_REDIRECTED(int, access, (const char* path, int mode), redirected(path), mode)
+GLOWMERE_REDIRECTED(int, faccessat, (int folder, const char* path, int mode, int flags), folder,
+                    redirected(path), mode, flags)
+GLOWMERE_REDIRECTED(ssize_t, readlink, (const char* path, char* buffer, size_t size),
+                    redirected(path), buffer, size)
+GLOWMERE_REDIRECTED(ssize_t, readlinkat, (int folder, const char* path, char* buffer, size_t size),
+                    folder, redirected(path), buffer, size)
+GLOWMERE_REDIRECTED(char*, realpath, (const char* path, char* resolved), redirected(path), resolved)
 
 DIR* opendir(const char* path) {
     GLOWMERE_NEXT(opendir);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the bench scripts that call the program over the session bus:
 # a scratch folder, a dbus-daemon of their own and the program started on
 # it, all ended and removed when the script exits.
@@ -22,7 +23,7 @@ bench_pids=()
 bench_daemon=""
 bench_cleanup() {
   for pid in "${bench_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$bench_daemon" ] && kill "$bench_daemon" 2>/dev/null || true
+  if [ -n "$bench_daemon" ]; then kill "$bench_daemon" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 

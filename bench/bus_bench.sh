@@ -13,42 +13,23 @@ cd "$(dirname "$0")/.."
 build="${1:-build-release}"
 idle_seconds="${GLOWMERE_BENCH_IDLE:-20}"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel --target bus_bench glowmere >&2
+. bench/private_bus.sh
+bench_build "$build" bus_bench glowmere glowmere-ctl
 program="$build/src/glowmere"
 
-scratch="$(mktemp -d)"
-daemon=""
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$daemon" ] && kill "$daemon" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
+bench_scratch
 "$build/bench/bus_bench" 2>/dev/null
 
-export QT_QPA_PLATFORM=offscreen GLOWMERE_PLATFORM=simulated
 unset GLOWMERE_LAB
-export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config"
-cat >"$scratch/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig><type>session</type><listen>unix:path=$scratch/bus</listen><policy context="default"><allow send_destination="*"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>
-CONF
-daemon=$(dbus-daemon --config-file="$scratch/bus.conf" --fork --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus"
+bench_private_bus
 
 rss_after_idle() { # pid
   sleep "$idle_seconds"
   awk '/VmRSS/ {print $2}' "/proc/$1/status"
 }
 
-"$program" --background >"$scratch/program.log" 2>&1 &
-pids+=($!)
-with_bus=$!
-until "$program" ctl list >/dev/null 2>&1; do sleep 0.05; done
+bench_start_program "$program" "$build/src/glowmere-ctl" GLOWMERE_PLATFORM=simulated
+with_bus=$program_pid
 # The first loads of the lab's monitors settle.
 sleep 6
 
@@ -65,9 +46,9 @@ echo "glowmere ctl set 1 brightness +5, median of 50: $((median / 1000)).$(((med
 
 rss_with=$(rss_after_idle "$with_bus")
 kill "$with_bus"
-DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/none" "$program" --background \
-  >"$scratch/plain.log" 2>&1 &
-pids+=($!)
+DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/none" QT_QPA_PLATFORM=offscreen \
+  GLOWMERE_PLATFORM=simulated "$program" --background >"$scratch/plain.log" 2>&1 &
+bench_track $!
 rss_without=$(rss_after_idle $!)
 echo "resident memory idle: with the bus ${rss_with} kB, without ${rss_without} kB," \
   "difference $((rss_with - rss_without)) kB"

@@ -1,4 +1,5 @@
 #include "app/BugReport.h"
+#include "app/CtlHandOver.h"
 #include "app/Diagnose.h"
 #include "app/LabRecorder.h"
 #include "app/PlatformSelection.h"
@@ -49,15 +50,16 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line is a client of the running program: it opens no
+    // monitor and installs no backend. Its own executable runs it without
+    // the interface's libraries; this one runs it only where that is missing.
+    if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
+        glowmere::CtlHandOver::toLightCommandLine(argc, argv);
+        return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
+    }
     // A quit signal from now on waits for the interface's loop, which ends
     // the run in order; the modes without a loop let it act at once.
     glowmere::ui::QuitSignals::hold();
-    // The command line is a client of the running program: it opens no
-    // monitor and installs no backend.
-    if (argc >= 2 && std::string_view(argv[1]) == "ctl") {
-        glowmere::ui::QuitSignals::release();
-        return glowmere::ctl::run({argv + 2, argv + argc}, std::cout, std::cerr);
-    }
     const auto read = glowmere::readProgramOptions({argv + 1, argv + argc}, std::cout, std::cerr);
     if (!read.options) {
         return read.status;

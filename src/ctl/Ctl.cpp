@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace glowmere::ctl {
@@ -94,7 +96,14 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return Status::refused;
     }
     Invocation call{{words.begin() + 1, words.end()}, bus, out, err, json};
-    return command->run(call);
+    const int status = command->run(call);
+    // The command is done. Closing the connection would wake the bus's
+    // thread and wait for it to end, which on a busy machine costs more than
+    // the call itself; the process ends instead, its output written.
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace glowmere::ctl

@@ -17,7 +17,9 @@ enum Status : int {
 
 // "glowmere ctl" with the arguments after "ctl": a client of the running
 // program's bus interface, which never opens a monitor itself. Builds its
-// own QCoreApplication.
+// own QCoreApplication. Returns the status of the help and of a usage
+// error; a command that reached the bus ends the process with its status,
+// its output flushed, without closing the connection first.
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace glowmere::ctl

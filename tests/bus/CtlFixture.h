@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace glowmere::testing {
 
@@ -83,11 +84,33 @@ protected:
         return "DBUS_SESSION_BUS_ADDRESS=" + bus_->address() + " " + environment_;
     }
 
+    // One command line of ctl, what it prints and the status it ends with.
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    // In order: each command sees what the ones before it did.
+    void runInOrder(const std::vector<Case>& cases) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.arguments);
+            const CtlRun run = ctl(test.arguments);
+            EXPECT_EQ(run.status, test.status) << run.err;
+            EXPECT_THAT(run.out, ::testing::HasSubstr(test.out));
+            EXPECT_THAT(run.err, ::testing::HasSubstr(test.err));
+        }
+    }
+
     CtlRun ctl(const std::string& arguments) { return program("ctl " + arguments); }
     CtlRun program(const std::string& arguments) {
+        return run("env " + busEnvironment() + " " GLOWMERE_BINARY " " + arguments);
+    }
+    // A shell command line on the test's bus: its output, its errors and its
+    // status.
+    CtlRun run(const std::string& commandLine) {
         const auto errors = scratch_.path() / "ctl.err";
-        const std::string command = "env " + busEnvironment() + " " GLOWMERE_BINARY " " +
-                                    arguments + " 2>" + errors.string();
+        const std::string command = commandLine + " 2>" + errors.string();
         CtlRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {

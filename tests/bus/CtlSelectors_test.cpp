@@ -29,22 +29,6 @@ constexpr const char* twinsLab = R"lab({
 class CtlSelectorTest : public CtlFixture {
 protected:
     CtlSelectorTest() : CtlFixture(twinsLab) {}
-
-    struct Case {
-        const char* arguments;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    void runInOrder(const std::vector<Case>& cases) {
-        for (const Case& test : cases) {
-            SCOPED_TRACE(test.arguments);
-            const CtlRun run = ctl(test.arguments);
-            EXPECT_EQ(run.status, test.status) << run.err;
-            EXPECT_THAT(run.out, HasSubstr(test.out));
-            EXPECT_THAT(run.err, HasSubstr(test.err));
-        }
-    }
 };
 
 TEST_F(CtlSelectorTest, ASelectorNamesOneDisplayOrNone) {
@@ -138,11 +122,16 @@ TEST_F(CtlSelectorTest, OptionsComeBeforeTheOperands) {
         {"scene list", 0, "--help", ""},
         {"--json builtin 33%", 0, "{\"brightness\":0.33}", ""},
     });
-    // A refusal prints its sentence and nothing else.
-    const CtlRun refused = ctl("builtin 5");
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "glowmere: 5 is outside the built-in brightness's range of 0 to 1.\n");
-    EXPECT_EQ(refused.out, "");
+    // A refusal prints its sentence and nothing else, every time: Qt's
+    // warnings about the reply's types came in some runs only.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const CtlRun refused = ctl("builtin 5");
+        ASSERT_EQ(refused.status, 1) << attempt;
+        ASSERT_EQ(refused.err,
+                  "glowmere: 5 is outside the built-in brightness's range of 0 to 1.\n")
+            << attempt;
+        ASSERT_EQ(refused.out, "") << attempt;
+    }
     EXPECT_THAT(ctl("list").err, Not(HasSubstr("invalid type")));
 }
 
@@ -151,15 +140,9 @@ TEST_F(CtlSelectorTest, TheLightCommandLineLoadsNoGuiLibrary) {
     const auto loaded = scratch_.path() / "loaded.txt";
     const std::string command = "env LD_DEBUG=files LD_DEBUG_OUTPUT=" + loaded.string() + " " +
                                 busEnvironment() + " " GLOWMERE_CTL_BINARY " get 3 brightness";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer{};
-    std::string out;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        out.append(buffer.data(), count);
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(out, "3  Lab Three  brightness 20/100\n");
+    const CtlRun read = run(command);
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "3  Lab Three  brightness 20/100\n");
     std::string libraries;
     for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) {
         if (entry.path().filename().string().starts_with("loaded.txt")) {

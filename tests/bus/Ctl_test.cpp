@@ -24,13 +24,6 @@ protected:
 };
 
 TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
-    struct Case {
-        const char* arguments;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    // In order: each command sees what the ones before it did.
     const std::vector<Case> cases{
         {"list", 0, "1  Lab One  4268-1-11  automatic  brightness 50/100  input DisplayPort 1", ""},
         {"get 2 brightness", 0, "2  Lab Two  brightness 20/50", ""},
@@ -60,13 +53,7 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
         {"--json list", 0, "\"outputEnabled\":false", ""},
         {"output 1 on", 0, "", ""},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.arguments);
-        const CtlRun run = ctl(test.arguments);
-        EXPECT_EQ(run.status, test.status) << run.err;
-        EXPECT_THAT(run.out, HasSubstr(test.out));
-        EXPECT_THAT(run.err, HasSubstr(test.err));
-    }
+    runInOrder(cases);
     // Back on, it takes its place in the list again after the refresh.
     ASSERT_TRUE(waitUntil([this] { return ctl("list").out.starts_with("1  Lab One"); }));
     // Turning it on brings it back to this computer's input meanwhile.
@@ -81,18 +68,12 @@ TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {
 // The shared slider: each display through its own range (both 0 to 100
 // percent here), Lab Two's brightness maximum being 50.
 TEST_F(CtlTest, TheLinkedSliderSetsEveryDisplayThroughItsRange) {
-    struct Case {
-        const char* arguments;
-        int status;
-        const char* out;
-        const char* err;
-    };
     ASSERT_TRUE(waitUntil([this] {
         const std::string listed = ctl("list").out;
         return listed.find("50/100") != std::string::npos &&
                listed.find("20/50") != std::string::npos;
     }));
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"set linked 40%", 0, "linked brightness 40%", ""},
         {"get 1 brightness", 0, "brightness 40/100", ""},
         {"get 2 brightness", 0, "brightness 20/50", ""},
@@ -103,23 +84,11 @@ TEST_F(CtlTest, TheLinkedSliderSetsEveryDisplayThroughItsRange) {
         {"set linked lots", 2, "", "is not a linked brightness"},
         {"set 1 brightness", 2, "", "set takes DISPLAY FEATURE VALUE, or linked VALUE"},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.arguments);
-        const CtlRun run = ctl(test.arguments);
-        EXPECT_EQ(run.status, test.status) << run.err;
-        EXPECT_THAT(run.out, HasSubstr(test.out));
-        EXPECT_THAT(run.err, HasSubstr(test.err));
-    }
+    runInOrder(cases);
 }
 
 TEST_F(CtlTest, ThePauseHoldsAndResumes) {
-    struct Case {
-        const char* arguments;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"pause", 0, "schedule and ambient light followed", ""},
         {"pause on", 0, "Paused until resumed", ""},
         {"pause", 0, "Paused until resumed", ""},
@@ -129,26 +98,14 @@ TEST_F(CtlTest, ThePauseHoldsAndResumes) {
         {"pause", 0, "schedule and ambient light followed", ""},
         {"pause sideways", 2, "", "pause takes 1h, tomorrow, on or off"},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.arguments);
-        const CtlRun run = ctl(test.arguments);
-        EXPECT_EQ(run.status, test.status) << run.err;
-        EXPECT_THAT(run.out, HasSubstr(test.out));
-        EXPECT_THAT(run.err, HasSubstr(test.err));
-    }
+    runInOrder(cases);
 }
 
 TEST_F(CtlTest, TheSunCommandShowsTheDayOrSaysWhyNot) {
     const CtlRun berlin = ctl("sun --date 2026-01-15 --at 52.52,13.405");
     EXPECT_EQ(berlin.status, 0) << berlin.err;
     EXPECT_THAT(berlin.out, ::testing::ContainsRegex("^sunrise [0-9][0-9]:[0-9][0-9]\nsunset "));
-    struct Case {
-        const char* arguments;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"sun --date 2026-12-21 --at 69.65,18.96", 0,
          "The sun does not rise at this place that day.\nThe sun does not set", ""},
         {"--json sun --date 2026-06-21 --at 69.65,18.96", 0, "[\"The sun does not rise", ""},
@@ -157,13 +114,7 @@ TEST_F(CtlTest, TheSunCommandShowsTheDayOrSaysWhyNot) {
         {"sun --at 95,1", 1, "", "is not a place"},
         {"sun --when now", 2, "", "sun takes --date YYYY-MM-DD and --at LAT,LON"},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.arguments);
-        const CtlRun run = ctl(test.arguments);
-        EXPECT_EQ(run.status, test.status) << run.err;
-        EXPECT_THAT(run.out, HasSubstr(test.out));
-        EXPECT_THAT(run.err, HasSubstr(test.err));
-    }
+    runInOrder(cases);
 }
 
 TEST_F(CtlTest, ScenesAreSavedListedAndApplied) {
@@ -216,6 +167,12 @@ TEST_F(CtlTest, InputSwitchesByNameAndWatchShowsTheChange) {
     ASSERT_NE(std::fgets(line, sizeof line, started), nullptr);
     pclose(started);
     const pid_t watcher = static_cast<pid_t>(std::atol(line));
+    // The interface's executable handed the command line over to the light one.
+    const auto executable = "/proc/" + std::to_string(watcher) + "/exe";
+    EXPECT_TRUE(waitUntil([&] {
+        std::error_code error;
+        return std::filesystem::read_symlink(executable, error).filename() == "glowmere-ctl";
+    }));
     // It prints once it has subscribed; a change after that shows.
     ASSERT_TRUE(waitUntil([&] {
         ctl("set 2 brightness +1");

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
+#include <iostream>
 
 namespace glowmere::testing {
 
@@ -21,7 +21,9 @@ FakeSysfs::FakeSysfs() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "glowmere-sysfs-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot create a temporary folder";
+        // Nothing the tree's users do can go on without it.
+        std::cerr << "cannot create a temporary folder for the sysfs tree\n";
+        std::abort();
     }
     base_ = pattern;
     lay();

@@ -189,7 +189,7 @@ void Transitions::start(const std::shared_ptr<const void>& owner, const std::str
     channel.length = length;
     channel.watch = watch();
     move.channels.push_back(std::move(channel));
-    arm(display);
+    arm(display, loop_.now());
 }
 
 Duration Transitions::interval(const Move& move) const {
@@ -198,14 +198,17 @@ Duration Transitions::interval(const Move& move) const {
     return DDCChannel::setTime * std::max<std::ptrdiff_t>(overDDC, 1);
 }
 
-void Transitions::arm(const void* display) {
+void Transitions::arm(const void* display, MonotonicTime from) {
     Move& move = moves_.at(display);
     if (move.stepPending) {
         return;
     }
     move.stepPending = true;
+    // Counted from the step, not from after its writes: a worker may take
+    // its time over them on another thread.
+    const Duration wait = std::max(from + interval(move) - loop_.now(), Duration::zero());
     const std::weak_ptr<bool> alive = alive_;
-    loop_.postAfter(interval(move), [this, alive, display, generation = move.generation] {
+    loop_.postAfter(wait, [this, alive, display, generation = move.generation] {
         const auto living = alive.lock();
         if (!living || !*living) {
             return;
@@ -252,7 +255,7 @@ void Transitions::step(const void* display) {
         moves_.erase(after);
         return;
     }
-    arm(display);
+    arm(display, now);
 }
 
 void Transitions::interrupt(const void* display) {

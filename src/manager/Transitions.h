@@ -100,7 +100,8 @@ private:
     void start(const std::shared_ptr<const void>& owner, const std::string& key, Cause cause,
                Channel channel, double current, const std::function<Subscription()>& watch);
     void step(const void* display);
-    void arm(const void* display);
+    // The next step, one interval after from.
+    void arm(const void* display, MonotonicTime from);
     void interrupt(const void* display);
     Duration interval(const Move& move) const;
 

@@ -3,6 +3,8 @@
 #include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
+#include "manager/Transitions.h"
+#include "model/BrightnessSettings.h"
 #include "model/SceneStore.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/ValueSlider.h"
@@ -166,11 +168,10 @@ TEST_F(ScenesViewTest, TheTrayMenuPausesTheScheduleAndResumesIt) {
     manager->scenes().save("Low", manager->scenes().everything());
     manager->schedules().schedule = Schedule{std::nullopt, {{ScheduleEntry::Kind::time, 0, "Low"}}};
     menu->rebuild();
-    EXPECT_THAT(items(*menu),
-                ElementsAre("Open Glowmere", "---", "Left   50%", "Right   50%",
-                            "Built-in Display   50%", "---", "Low", "---", "Pause for an Hour",
-                            "Pause until Tomorrow", "Pause until Resumed", "---", "Settings…",
-                            "Quit"));
+    EXPECT_THAT(items(*menu), ElementsAre("Open Glowmere", "---", "Left   50%", "Right   50%",
+                                          "Built-in Display   50%", "---", "Low", "---",
+                                          "Pause for an Hour", "Pause until Tomorrow",
+                                          "Pause until Resumed", "---", "Settings…", "Quit"));
     menu->actions().at(10)->trigger();
     menu->rebuild();
     EXPECT_THAT(items(*menu), ::testing::IsSupersetOf(
@@ -213,6 +214,26 @@ TEST_F(ScenesViewTest, RenamingAndDeletingInTheSettings) {
     settle();
     EXPECT_THAT(manager->scenes().list(), ElementsAre("Morning"));
     EXPECT_EQ(Store::scenes().size(), 1U);
+}
+
+TEST_F(ScenesViewTest, TheTransitionTimeIsChosenInTheGeneralSection) {
+    SettingsView& settings = openSettings();
+    auto& picker = find<QComboBox>(settings, "transitionTime");
+    EXPECT_EQ(picker.currentText(), "Instant");
+
+    // From the keyboard: one down is half a second, End the longest.
+    QTest::keyClick(&picker, Qt::Key_Down);
+    EXPECT_EQ(manager->transitions().time.get(), 500ms);
+    QTest::keyClick(&picker, Qt::Key_End);
+    EXPECT_EQ(picker.currentText(), "10 s");
+    EXPECT_EQ(manager->transitions().time.get(), 10s);
+    EXPECT_EQ(Store::transitionTime(*lab->services().defaults), 10s);
+
+    // A time set elsewhere shows, one the list lacks too.
+    manager->transitions().time = 2s;
+    EXPECT_EQ(picker.currentText(), "2 s");
+    manager->transitions().time = 1500ms;
+    EXPECT_EQ(picker.currentText(), "1.5 s");
 }
 
 TEST_F(ScenesViewTest, TheScheduleSaysWhyASunsetIsSkippedInTheArcticSummer) {

@@ -77,7 +77,7 @@ void DisplayManager::start() {
     context_.platform.displays->restoreColorSettings();
     refresh();
     linkedBrightness_ = std::make_unique<LinkedBrightness>(*this);
-    transitions_ = std::make_unique<Transitions>(context_.loop, *context_.platform.defaults);
+    transitions_ = std::make_unique<Transitions>(*this, context_.loop);
     scenes_ = std::make_unique<SceneBook>(*this);
     pause_ = std::make_unique<Pause>(context_.loop, context_.clock);
     schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock,

@@ -2,6 +2,7 @@
 
 #include "ddc/DDCChannel.h"
 #include "manager/DisplayBrightness.h"
+#include "manager/DisplayManager.h"
 #include "model/BrightnessSettings.h"
 #include "model/Store.h"
 #include "platform/log/Log.h"
@@ -19,10 +20,12 @@ const char* causeName(Transitions::Cause cause) {
 
 } // namespace
 
-Transitions::Transitions(MainLoop& loop, UserDefaults& defaults)
-    : time(Store::transitionTime(defaults),
-           [&defaults](const Duration& chosen) { Store::setTransitionTime(defaults, chosen); }),
-      loop_(loop) {}
+Transitions::Transitions(DisplayManager& manager, MainLoop& loop)
+    : time(Store::transitionTime(*manager.context().platform.defaults),
+           [&manager](const Duration& chosen) {
+               Store::setTransitionTime(*manager.context().platform.defaults, chosen);
+           }),
+      manager_(manager), loop_(loop) {}
 
 Transitions::~Transitions() {
     *alive_ = false;
@@ -37,11 +40,11 @@ void Transitions::move(const std::shared_ptr<ExternalDisplay>& display,
     channel.value = &feature->current;
     channel.to = value;
     channel.overDDC = true;
-    channel.write = [weakDisplay, weakFeature](double reached, bool always) {
+    channel.write = [this, weakDisplay, weakFeature](double reached, bool always) {
         const auto model = weakDisplay.lock();
         const auto target = weakFeature.lock();
         // A feature the model no longer holds (it loaded again) is not written.
-        if (!model || !target || model->feature(target->code) != target) {
+        if (!model || !target || !isShown(*model) || model->feature(target->code) != target) {
             return false;
         }
         const auto written = static_cast<std::uint16_t>(std::lround(reached));
@@ -71,8 +74,9 @@ void Transitions::move(const std::shared_ptr<ExternalDisplay>& display,
     Channel channel;
     channel.value = &dimmerValue;
     channel.to = fraction;
-    channel.write = [weakDisplay, &dimmerValue](double reached, bool always) {
-        if (!weakDisplay.lock()) {
+    channel.write = [this, weakDisplay, &dimmerValue](double reached, bool always) {
+        const auto model = weakDisplay.lock();
+        if (!model || !isShown(*model)) {
             return false;
         }
         if (always || dimmerValue.get() != reached) {
@@ -98,9 +102,9 @@ void Transitions::move(const std::shared_ptr<BuiltInDisplay>& panel, double frac
     Channel channel;
     channel.value = &panel->brightness;
     channel.to = fraction;
-    channel.write = [weakPanel](double reached, bool always) {
+    channel.write = [this, weakPanel](double reached, bool always) {
         const auto target = weakPanel.lock();
-        if (!target) {
+        if (!target || manager_.builtIn.get() != target) {
             return false;
         }
         const auto written = static_cast<float>(reached);
@@ -136,6 +140,11 @@ bool Transitions::movePercent(const std::shared_ptr<ExternalDisplay>& display, d
 void Transitions::movePercent(const std::shared_ptr<BuiltInDisplay>& panel, double percent,
                               Cause cause) {
     move(panel, std::clamp(percent, 0.0, 100.0) / 100, cause);
+}
+
+bool Transitions::isShown(const ExternalDisplay& display) const {
+    return std::ranges::any_of(manager_.externals.get(),
+                               [&display](const auto& shown) { return shown.get() == &display; });
 }
 
 std::optional<Transitions::Cause> Transitions::moving(const std::string& key) const {

@@ -16,7 +16,7 @@
 
 namespace glowmere {
 
-class UserDefaults;
+class DisplayManager;
 
 // Gradual changes: a scene, a schedule entry or a change of the room's light
 // moves each display to its new values over the setting's time, in steps on
@@ -26,7 +26,9 @@ class UserDefaults;
 // for each monitor value that moves (brightness and contrast together: one
 // step per two set times), so a move never asks more of a monitor than its
 // worker can write, however long it is; a value that rounds to the one
-// written last is not written again. A change of a moving value by anything
+// written last is not written again. A display the manager no longer shows
+// (unplugged, or its model replaced) is not written: its move ends. A
+// change of a moving value by anything
 // but the move (its slider, a key, `glowmere ctl set`, the bus, linked
 // brightness) ends the display's move where it is. Main thread only.
 class Transitions {
@@ -35,7 +37,9 @@ public:
     // of a scene.
     enum class Cause { scene, ambientLight };
 
-    Transitions(MainLoop& loop, UserDefaults& defaults);
+    // The setting lives in the manager's settings; the displays moved are
+    // the ones it shows.
+    Transitions(DisplayManager& manager, MainLoop& loop);
     ~Transitions();
     Transitions(const Transitions&) = delete;
     Transitions& operator=(const Transitions&) = delete;
@@ -104,7 +108,9 @@ private:
     void arm(const void* display, MonotonicTime from);
     void interrupt(const void* display);
     Duration interval(const Move& move) const;
+    bool isShown(const ExternalDisplay& display) const;
 
+    DisplayManager& manager_;
     MainLoop& loop_;
     std::map<const void*, Move> moves_;
     std::uint64_t generations_ = 0;

@@ -212,6 +212,29 @@ TEST_F(TransitionsTest, ASoftwareDimmedMonitorAndThePanelMoveToo) {
     EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.9F);
 }
 
+TEST_F(TransitionsTest, AModelTheManagerNoLongerShowsIsNotWrittenAgain) {
+    transitions().time = 3s;
+    // Held as a task in flight would hold it.
+    const auto model = shown(0);
+    const std::string key = model->key;
+    applyScene(monitorValues(100), dimmedValues(std::nullopt), std::nullopt);
+    runUntil(loop.now() + 500ms);
+    ASSERT_EQ(transitions().moving(key), Transitions::Cause::scene);
+
+    // The monitor comes back under another display id: a new model stands
+    // for it, and the old one's steps would undo what the new one shows.
+    lab->plugIn(0, lab->unusedDisplayID());
+    manager->refresh();
+    loop.runUntilIdle();
+    ASSERT_NE(shown(0), model);
+    model->worker->waitIdle();
+    lab->monitor(0).clearTraffic();
+    loop.runAll();
+
+    EXPECT_TRUE(sets().empty());
+    EXPECT_FALSE(transitions().moving(key));
+}
+
 TEST_F(TransitionsTest, AChangeByOtherMeansEndsTheDisplaysMoveWhereItIs) {
     struct Case {
         const char* name;

@@ -59,13 +59,7 @@ void Transitions::move(const std::shared_ptr<ExternalDisplay>& display,
     const bool gradual = current && feature->info.kind == VCPInfo::Kind::continuous;
     start(display, display->key, cause, std::move(channel),
           gradual ? static_cast<double>(*current) : static_cast<double>(value),
-          [&feature, this, id = static_cast<const void*>(display.get())] {
-              return feature->current.subscribe([this, id](const auto&) {
-                  if (!stepping_) {
-                      interrupt(id);
-                  }
-              });
-          });
+          watch(feature->current, display.get()));
 }
 
 void Transitions::move(const std::shared_ptr<ExternalDisplay>& display,
@@ -88,13 +82,7 @@ void Transitions::move(const std::shared_ptr<ExternalDisplay>& display,
     // at once.
     const double from = display->dimmer.isActive.get() ? dimmerValue.get() : fraction;
     start(display, display->key, cause, std::move(channel), from,
-          [&dimmerValue, this, id = static_cast<const void*>(display.get())] {
-              return dimmerValue.subscribe([this, id](const double&) {
-                  if (!stepping_) {
-                      interrupt(id);
-                  }
-              });
-          });
+          watch(dimmerValue, display.get()));
 }
 
 void Transitions::move(const std::shared_ptr<BuiltInDisplay>& panel, double fraction, Cause cause) {
@@ -114,13 +102,7 @@ void Transitions::move(const std::shared_ptr<BuiltInDisplay>& panel, double frac
         return true;
     };
     start(panel, Store::displayKey(panel->id), cause, std::move(channel), panel->brightness.get(),
-          [&panel, this, id = static_cast<const void*>(panel.get())] {
-              return panel->brightness.subscribe([this, id](const float&) {
-                  if (!stepping_) {
-                      interrupt(id);
-                  }
-              });
-          });
+          watch(panel->brightness, panel.get()));
 }
 
 bool Transitions::movePercent(const std::shared_ptr<ExternalDisplay>& display, double percent,
@@ -162,8 +144,7 @@ void Transitions::stop() {
 }
 
 void Transitions::start(const std::shared_ptr<const void>& owner, const std::string& key,
-                        Cause cause, Channel channel, double current,
-                        const std::function<Subscription()>& watch) {
+                        Cause cause, Channel channel, double current, Subscription watch) {
     const Duration length = std::clamp(time.get(), Duration::zero(), Store::longestTransition);
     const void* display = owner.get();
     const auto found = moves_.find(display);
@@ -179,6 +160,8 @@ void Transitions::start(const std::shared_ptr<const void>& owner, const std::str
         }
     }
     if (length == Duration::zero() || stopped_ || current == channel.to) {
+        // Set at once, the value is not watched: its own write ends nothing.
+        watch.reset();
         channel.write(channel.to, true);
         return;
     }
@@ -196,7 +179,7 @@ void Transitions::start(const std::shared_ptr<const void>& owner, const std::str
     channel.from = current;
     channel.start = loop_.now();
     channel.length = length;
-    channel.watch = watch();
+    channel.watch = std::move(watch);
     move.channels.push_back(std::move(channel));
     arm(display, loop_.now());
 }

@@ -99,10 +99,19 @@ private:
         bool stepPending = false;
     };
 
-    // Starts (or takes over) a channel of the display; a time of zero, or a
-    // stopped run, writes the value at once instead.
+    // Starts (or takes over) a channel of the display, watched for other
+    // changes; a time of zero, or a stopped run, writes the value at once
+    // instead.
     void start(const std::shared_ptr<const void>& owner, const std::string& key, Cause cause,
-               Channel channel, double current, const std::function<Subscription()>& watch);
+               Channel channel, double current, Subscription watch);
+    // Ends the display's move on a change of the value other than a step.
+    template <typename T> Subscription watch(Observable<T>& value, const void* display) {
+        return value.subscribe([this, display](const T&) {
+            if (!stepping_) {
+                interrupt(display);
+            }
+        });
+    }
     void step(const void* display);
     // The next step, one interval after from.
     void arm(const void* display, MonotonicTime from);

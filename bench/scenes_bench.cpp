@@ -1,11 +1,14 @@
 // Scenes and ambient light on the lab: how long a four-display scene takes to
 // reach the last monitor compared with one display's own pacing (each monitor
 // has its own worker, so they are written in parallel), and how often the
-// ambient light writes a monitor over an hour of fluctuating light.
+// ambient light writes a monitor over an hour of fluctuating light, at once
+// or gradually (the argument: the transition time in milliseconds).
 
+#include "ddc/DDCChannel.h"
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "manager/SceneBook.h"
+#include "manager/Transitions.h"
 #include "platform/log/Log.h"
 #include "platform/sim/Lab.h"
 #include "platform/sim/SimLightSensor.h"
@@ -154,6 +157,11 @@ BENCHMARK(fourDisplayScene)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRe
 // reflection, all seeded.
 void ambientHour(benchmark::State& state) {
     const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
+    const Duration transition = std::chrono::milliseconds(state.range(0));
+    // At most one move per 30 seconds, each of one write, or of one per VCP
+    // set time over the transition time.
+    const double bound =
+        120.0 * (transition == Duration::zero() ? 1 : transition / DDCChannel::setTime + 1);
     std::size_t writes = 0;
     for (auto _ : state) {
         VirtualClock clock;
@@ -167,6 +175,7 @@ void ambientHour(benchmark::State& state) {
         const auto manager = DisplayManager::create(
             {loop, clock, std::make_shared<GammaBaseTables>(), lab->services()});
         loop.runAll();
+        manager->transitions().time = transition;
         AmbientLight& ambient = manager->ambientLight();
         ambient.isOn = true;
         std::mt19937 random(7);
@@ -194,10 +203,10 @@ void ambientHour(benchmark::State& state) {
         writes /= 2;
     }
     state.counters["writes_per_hour"] = static_cast<double>(writes);
-    state.counters["writes_over_bound"] = static_cast<double>(writes) / 120;
+    state.counters["writes_over_bound"] = static_cast<double>(writes) / bound;
     Log::setSink(previousSink);
 }
-BENCHMARK(ambientHour)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ambientHour)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -652,7 +652,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/AmbientLight.cpp" line="79"/>
+        <location filename="../src/manager/AmbientLight.cpp" line="86"/>
         <source>Not followed: the light sensor reports in %1, not in lux.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -692,7 +692,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="129"/>
+        <location filename="../src/manager/SceneBook.cpp" line="130"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="88"/>
@@ -701,7 +701,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="232"/>
+        <location filename="../src/manager/SceneBook.cpp" line="233"/>
         <source>Some displays of the scene are not connected: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1119,15 +1119,62 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="38"/>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="39"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
+        <source>Instant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="46"/>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="81"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="82"/>
         <source>Link brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
-        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="44"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="85"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="87"/>
         <source>Adjust brightness to ambient light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="106"/>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="110"/>
+        <source>Transition time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/BrightnessOptions.cpp" line="107"/>
+        <source>Scenes, the schedule and the ambient light move each display over this time; changing a display yourself ends its move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/CitySearch.cpp" line="24"/>
+        <source>No city matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/CitySearch.cpp" line="26"/>
+        <source>e.g. Zürich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/CitySearch.cpp" line="28"/>
+        <location filename="../src/ui/settings/CitySearch.cpp" line="31"/>
+        <source>Find a city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/CitySearch.cpp" line="30"/>
+        <source>Lists the matching cities below; Down moves to them, Return chooses one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/CitySearch.cpp" line="34"/>
+        <source>Matching cities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1336,77 +1383,82 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="59"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="60"/>
         <source>Schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="62"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="63"/>
         <source>Type the latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="65"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="67"/>
         <source>Add Schedule Entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="66"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="68"/>
         <source>Save a scene first to put it on the schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="69"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="74"/>
         <source>e.g. 52.52</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="71"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="76"/>
         <source>e.g. 13.40</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="72"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="77"/>
         <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="73"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="78"/>
         <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="78"/>
-        <source>%1, from this computer&apos;s time zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="86"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="88"/>
         <source>Sunrise and sunset are worked out on this computer for the place; nothing is looked up online.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="211"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="166"/>
+        <source>%1, chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="168"/>
+        <source>%1, from this computer&apos;s time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="233"/>
         <source>The sun&apos;s height above the horizon; below it, negative</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="220"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="242"/>
         <source> min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="222"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="244"/>
         <source>Minutes after (or, negative, before) the sun</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="240"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="262"/>
         <source>Remove this entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/ScheduleSection.cpp" line="269"/>
+        <location filename="../src/ui/settings/ScheduleSection.cpp" line="291"/>
         <source>Skipped: the scene no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>

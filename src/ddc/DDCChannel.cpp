@@ -89,6 +89,8 @@ bool mayStandIn(const AVServiceLocator::Entry& entry, const std::optional<std::s
 
 } // namespace
 
+const Duration DDCChannel::setTime = pauseBetweenWrites * (writesPerRequest - 1) + pauseAfterSet;
+
 DDCChannel::DDCChannel(const AVServiceLocator::Entry& entry,
                        std::shared_ptr<const Registry> registry, std::string label, Clock& clock,
                        std::optional<Duration> rememberedWait)

@@ -26,6 +26,11 @@ struct VCPReading {
 // reply validation. Every call blocks; one thread at a time uses a channel.
 class DDCChannel {
 public:
+    // What one VCP set costs on the bus with the protocol's pacing: its
+    // packet twice, 10 ms apart, and the 50 ms the monitor takes to apply it.
+    // A monitor takes no more than one set per this time.
+    static const Duration setTime;
+
     struct ReadResult {
         enum class Kind { value, unsupported, failed };
         Kind kind = Kind::failed;

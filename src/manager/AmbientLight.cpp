@@ -3,6 +3,7 @@
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "manager/Pause.h"
+#include "manager/Transitions.h"
 #include "platform/log/Log.h"
 #include "runtime/Localization.h"
 
@@ -53,6 +54,12 @@ AmbientLight::AmbientLight(DisplayManager& manager, MainLoop& loop, Pause& pause
             });
         });
     }
+    interrupted_ = manager_.transitions().interrupted.subscribe(
+        [this](const std::string& key, Transitions::Cause cause) {
+            if (cause == Transitions::Cause::ambientLight && claim_.active()) {
+                suspend(key);
+            }
+        });
     setting_ = isOn.subscribe([this](bool on) {
         if (on) {
             followed_.clear();
@@ -264,15 +271,17 @@ void AmbientLight::follow() {
     if (!pause_.holds()) {
         for (const auto& display : manager_.externals.get()) {
             const double target = percentFor(*level, curve(display->key));
-            later(followOne(display->key, target, [&display](double percent) {
-                return DisplayBrightness::setPercent(*display, percent);
+            later(followOne(display->key, target, [this, &display](double percent) {
+                return manager_.transitions().movePercent(display, percent,
+                                                          Transitions::Cause::ambientLight);
             }));
         }
         if (const auto& panel = manager_.builtIn.get()) {
             const std::string key =
                 Store::displayKey(*manager_.context().platform.displays, panel->id);
-            later(followOne(key, percentFor(*level, curve(key)), [&panel](double percent) {
-                DisplayBrightness::setPercent(*panel, percent);
+            later(followOne(key, percentFor(*level, curve(key)), [this, &panel](double percent) {
+                manager_.transitions().movePercent(panel, percent,
+                                                   Transitions::Cause::ambientLight);
                 return true;
             }));
         }
@@ -332,7 +341,10 @@ void AmbientLight::followAgainAt(MonotonicTime when) {
 }
 
 void AmbientLight::brightnessChanged(const std::string& key) {
-    if (writing_ || !claim_.active()) {
+    // The steps of a gradual change this asked for are its own writes; a
+    // change by other means ends that change, and interrupted tells of it.
+    if (writing_ || !claim_.active() ||
+        (!key.empty() && manager_.transitions().moving(key) == Transitions::Cause::ambientLight)) {
         return;
     }
     const auto found = key.empty() ? followed_.end() : followed_.find(key);
@@ -361,11 +373,19 @@ void AmbientLight::brightnessChanged(const std::string& key) {
         now = DisplayBrightness::percent(*panel);
     }
     if (now && std::abs(*now - *found->second.applied) > manualChange) {
-        found->second.suspended = true;
-        Log::display().notice("Ambient light: {} was changed by hand; not following it until "
-                              "the setting is turned on again",
-                              key);
+        suspend(key);
     }
+}
+
+void AmbientLight::suspend(const std::string& key) {
+    Followed& state = followed_[key];
+    if (state.suspended) {
+        return;
+    }
+    state.suspended = true;
+    Log::display().notice("Ambient light: {} was changed by hand; not following it until "
+                          "the setting is turned on again",
+                          key);
 }
 
 } // namespace glowmere

@@ -21,12 +21,13 @@ class Pause;
 // Brightness that follows the room's light. The sensor's light level is
 // smoothed by a moving median over 10 seconds (each level weighted by how
 // long it held within them, so a flash of a few seconds changes nothing)
-// and mapped to each display's
-// brightness through the display's curve; a display is written only when
-// its target moved by 5 percent or more, and at most once per 30 seconds,
-// to spare the monitors' memory and the user's eyes. Moving a display's
-// brightness by hand suspends following for that display until the program
-// starts again or the setting is turned on again. Main thread only.
+// and mapped to each display's brightness through the display's curve; a
+// display is moved to its target only when it moved by 5 percent or more,
+// and at most once per 30 seconds, to spare the monitors' memory and the
+// user's eyes, gradually over the transition time. Moving a display's
+// brightness by hand (during such a move too) suspends following for that
+// display until the program starts again or the setting is turned on again.
+// Main thread only.
 class AmbientLight {
 public:
     static constexpr Duration smoothingWindow = std::chrono::seconds(10);
@@ -100,6 +101,8 @@ private:
     std::optional<MonotonicTime> followOne(const std::string& key, double target,
                                            const std::function<bool(double)>& write);
     void brightnessChanged(const std::string& key);
+    // Stops following the display until the setting is turned on again.
+    void suspend(const std::string& key);
     void followAgainAt(MonotonicTime when);
 
     DisplayManager& manager_;
@@ -115,6 +118,7 @@ private:
     Subscription setting_;
     Subscription sensorWatch_;
     Subscription paused_;
+    Subscription interrupted_;
     BrightnessWatch watch_;
 };
 

@@ -35,20 +35,32 @@ std::optional<double> percent(const BuiltInDisplay& display) {
     return display.brightness.get() * 100.0;
 }
 
-bool setPercent(ExternalDisplay& display, double percent) {
+std::optional<Setting> settingFor(const ExternalDisplay& display, double percent) {
     const double value = clampedPercent(percent);
     if (display.brightnessAbsence()) {
-        return false;
+        return std::nullopt;
     }
     if (display.usesSoftwareControls()) {
-        display.dimmer.brightness = value / 100;
-        return true;
+        return Setting{nullptr, 0, value / 100};
     }
-    const auto feature = display.feature(brightnessCode);
+    auto feature = display.feature(brightnessCode);
     if (!feature) {
+        return std::nullopt;
+    }
+    const auto written = FeaturePercent::value(value, feature->maximum.get());
+    return Setting{std::move(feature), written, 0};
+}
+
+bool setPercent(ExternalDisplay& display, double percent) {
+    const auto setting = settingFor(display, percent);
+    if (!setting) {
         return false;
     }
-    display.set(feature, FeaturePercent::value(value, feature->maximum.get()));
+    if (setting->feature) {
+        display.set(setting->feature, setting->value);
+    } else {
+        display.dimmer.brightness = setting->fraction;
+    }
     return true;
 }
 

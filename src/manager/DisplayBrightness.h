@@ -3,6 +3,8 @@
 #include "model/ExternalDisplay.h"
 #include "platform/locator/BuiltInDisplay.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 // The brightness of one display as a percent from 0 to 100, whatever sets
@@ -15,6 +17,16 @@ namespace glowmere::DisplayBrightness {
 // loading, or one without a brightness feature and not dimmed in software).
 std::optional<double> percent(const ExternalDisplay& display);
 std::optional<double> percent(const BuiltInDisplay& display);
+
+// What the percent (clamped to 0 to 100) of the display's brightness is
+// written as: a value of its brightness feature, or (with no feature) a
+// fraction of its software dimmer. Absent when it has no brightness to set.
+struct Setting {
+    std::shared_ptr<VCPFeature> feature;
+    std::uint16_t value = 0;
+    double fraction = 0;
+};
+std::optional<Setting> settingFor(const ExternalDisplay& display, double percent);
 
 // Sets the display to the percent (clamped to 0 to 100); false when it has no
 // brightness to set.

@@ -8,6 +8,7 @@
 #include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
+#include "manager/Transitions.h"
 #include "model/Store.h"
 #include "platform/log/Log.h"
 
@@ -79,6 +80,7 @@ void DisplayManager::start() {
     context_.platform.displays->restoreColorSettings();
     refresh();
     linkedBrightness_ = std::make_unique<LinkedBrightness>(*this);
+    transitions_ = std::make_unique<Transitions>(*this, context_.loop);
     scenes_ = std::make_unique<SceneBook>(*this);
     pause_ = std::make_unique<Pause>(context_.loop, context_.clock);
     schedules_ = std::make_unique<ScheduleRunner>(*scenes_, context_.loop, context_.clock,
@@ -145,6 +147,9 @@ void DisplayManager::stop() {
     reconfiguration_.reset();
     if (schedules_) {
         schedules_->stop();
+    }
+    if (transitions_) {
+        transitions_->stop();
     }
     if (ambientLight_) {
         ambientLight_->stop();

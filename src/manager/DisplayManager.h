@@ -24,6 +24,7 @@ class IdleDimming;
 class LinkedBrightness;
 class SceneBook;
 class ScheduleRunner;
+class Transitions;
 
 // Knows which displays exist: the built-in panel, a model per online
 // external display, the models of monitors whose output the program turned
@@ -74,9 +75,9 @@ public:
     // the pending refresh, and ends every monitor's DDC traffic, waiting for
     // the transfers under way. Afterwards no other thread posts to the loop
     // for the manager. Tasks waiting for a dropped read are cancelled. The
-    // schedule stops looking at the clock and the light sensor and the
-    // brightness keys are released, and idle time is no
-    // longer watched.
+    // schedule stops looking at the clock, every gradual change ends where
+    // it is, the light sensor and the brightness keys are released, and idle
+    // time is no longer watched.
     void stop();
 
     int activeDisplayCount() const;
@@ -87,6 +88,8 @@ public:
     SceneBook& scenes() { return *scenes_; }
     ScheduleRunner& schedules() { return *schedules_; }
     AmbientLight& ambientLight() { return *ambientLight_; }
+    // Gradual changes of scenes, the schedule and the light.
+    Transitions& transitions() { return *transitions_; }
     // Holds the schedule and the light-following for a while.
     Pause& pause() { return *pause_; }
     // Steps of brightness (the keys, ctl's steps, the tray's wheel) and the
@@ -120,6 +123,7 @@ private:
     std::vector<std::weak_ptr<DDCWorker>> workers_;
     std::unique_ptr<LinkedBrightness> linkedBrightness_;
     std::unique_ptr<Pause> pause_;
+    std::unique_ptr<Transitions> transitions_;
     std::unique_ptr<SceneBook> scenes_;
     std::unique_ptr<ScheduleRunner> schedules_;
     std::unique_ptr<AmbientLight> ambientLight_;

@@ -1,6 +1,7 @@
 #include "manager/SceneBook.h"
 
 #include "manager/DisplayManager.h"
+#include "manager/Transitions.h"
 #include "model/SceneEncoding.h"
 #include "model/SceneStore.h"
 #include "platform/log/Log.h"
@@ -215,7 +216,7 @@ SceneBook::ApplyResult SceneBook::apply(const std::string& name) {
     for (const SceneDisplay& values : scene->displays) {
         if (panel && values.panelBrightness &&
             Store::displayKey(*manager_.context().platform.displays, panel->id) == values.key) {
-            panel->setPanelBrightness(static_cast<float>(*values.panelBrightness));
+            manager_.transitions().move(panel, *values.panelBrightness, Transitions::Cause::scene);
             continue;
         }
         const auto& shown = manager_.externals.get();
@@ -292,19 +293,21 @@ void SceneBook::applyWhenLoaded(const std::shared_ptr<ExternalDisplay>& display,
 
 void SceneBook::applyTo(const std::shared_ptr<ExternalDisplay>& display,
                         const SceneDisplay& values) {
+    Transitions& transitions = manager_.transitions();
+    constexpr auto cause = Transitions::Cause::scene;
     for (const SceneFeature feature :
          {SceneFeature::brightness, SceneFeature::contrast, SceneFeature::volume}) {
         const auto value = vcpValue(values, feature);
         const auto target = display->feature(*vcpCode(feature));
         if (value && target) {
-            display->set(target, std::min(*value, target->maximum.get()));
+            transitions.move(display, target, std::min(*value, target->maximum.get()), cause);
         }
     }
     if (values.softwareBrightness) {
-        display->dimmer.brightness = *values.softwareBrightness;
+        transitions.move(display, display->dimmer.brightness, *values.softwareBrightness, cause);
     }
     if (values.softwareContrast) {
-        display->dimmer.contrast = *values.softwareContrast;
+        transitions.move(display, display->dimmer.contrast, *values.softwareContrast, cause);
     }
     const auto input = display->feature(inputCode);
     if (values.input && input && input->current.get() != values.input) {

@@ -17,8 +17,9 @@ class DisplayManager;
 
 // The user's scenes: saving the current values of the shown displays under a
 // name, applying a scene through the models (so writes are paced and
-// coalesced as usual, inputs chosen through the manager), renaming and
-// deleting. Every change is stored at once under "scenes". Main thread only.
+// coalesced as usual, inputs chosen through the manager) and over the
+// transition time (Transitions), renaming and deleting. Every change is stored at once under
+// "scenes". Main thread only.
 class SceneBook {
 public:
     // Per display key, the features to record.

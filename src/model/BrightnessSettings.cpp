@@ -2,12 +2,15 @@
 
 #include "model/StoreJson.h"
 
+#include <algorithm>
+
 namespace glowmere::Store {
 
 namespace {
 
 constexpr const char* linkBrightnessKey = "linkBrightness";
 constexpr const char* ambientLightKey = "ambientLight";
+constexpr const char* transitionKey = "transitionMilliseconds";
 
 std::string brightnessRangeKey(const std::string& key) {
     return "brightnessRange." + key;
@@ -36,6 +39,18 @@ bool linkBrightness(const UserDefaults& defaults) {
 
 void setLinkBrightness(UserDefaults& defaults, bool on) {
     setFlag(defaults, linkBrightnessKey, on);
+}
+
+Duration transitionTime(const UserDefaults& defaults) {
+    const auto milliseconds = defaults.integer(transitionKey).value_or(0);
+    const std::chrono::milliseconds time{milliseconds};
+    return time > Duration::zero() && time <= longestTransition ? Duration(time) : Duration::zero();
+}
+
+void setTransitionTime(UserDefaults& defaults, Duration time) {
+    const auto clamped = std::clamp<Duration>(time, Duration::zero(), longestTransition);
+    defaults.setInteger(transitionKey,
+                        std::chrono::duration_cast<std::chrono::milliseconds>(clamped).count());
 }
 
 BrightnessRange brightnessRange(const UserDefaults& defaults, const std::string& key) {

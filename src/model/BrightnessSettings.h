@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/seam/UserDefaults.h"
+#include "runtime/Clock.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ using LightCurve = std::vector<LightPoint>;
 LightCurve defaultLightCurve();
 LightCurve lightCurve(const UserDefaults& defaults, const std::string& key);
 void setLightCurve(UserDefaults& defaults, const LightCurve& curve, const std::string& key);
+
+// "transitionMilliseconds": how long a scene, a schedule entry or a change
+// of the light takes to move each display to its new values, 1 to 10000;
+// 0 (the default, also for anything out of range) moves them at once.
+Duration transitionTime(const UserDefaults& defaults);
+void setTransitionTime(UserDefaults& defaults, Duration time);
+constexpr Duration longestTransition = std::chrono::seconds(10);
 
 std::string encodeLightCurve(const LightCurve& curve);
 // Absent unless two or more points with lux from 0 up, strictly ascending,

@@ -8,6 +8,8 @@ namespace glowmere::Store {
 
 namespace {
 
+constexpr std::size_t mostCityBytes = 200;
+
 using namespace json;
 
 constexpr const char* brightnessMember = "brightness";
@@ -274,6 +276,9 @@ std::string encodeSchedule(const Schedule& schedule) {
     if (schedule.location) {
         object["location"] = {{"latitude", schedule.location->latitude},
                               {"longitude", schedule.location->longitude}};
+        if (!schedule.city.empty()) {
+            object["location"]["city"] = schedule.city;
+        }
     }
     Ordered entries = Ordered::array();
     for (const ScheduleEntry& entry : schedule.entries) {
@@ -301,6 +306,12 @@ std::optional<Schedule> decodeSchedule(std::string_view text) {
         schedule.location = location(*found);
         if (!schedule.location) {
             return std::nullopt;
+        }
+        if (const auto city = found->find("city"); city != found->end()) {
+            if (!city->is_string() || city->get_ref<const std::string&>().size() > mostCityBytes) {
+                return std::nullopt;
+            }
+            schedule.city = city->get<std::string>();
         }
     }
     const auto entries = object->find("entries");

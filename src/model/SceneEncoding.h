@@ -33,7 +33,9 @@ std::optional<std::size_t> countedElements(std::string_view json, std::size_t li
 
 // {"location":{"latitude":52.5,"longitude":13.4},"entries":[{"scene":"Day",
 // "at":"time","minutes":480},{"scene":"Night","at":"sunset","minutes":-30}]}.
-// A time of day is 0 to 1439 minutes; an offset at most a day either way.
+// A time of day is 0 to 1439 minutes; an offset at most a day either way. A
+// location chosen as a city holds its name, "city":"Berlin", of at most 200
+// bytes.
 std::string encodeSchedule(const Schedule& schedule);
 std::optional<Schedule> decodeSchedule(std::string_view json);
 

@@ -36,6 +36,9 @@ struct GeoLocation {
 struct Schedule {
     std::optional<GeoLocation> location;
     std::vector<ScheduleEntry> entries;
+    // The city the location was chosen as, from the tz database's table;
+    // empty for a location typed in.
+    std::string city{};
 
     bool operator==(const Schedule&) const = default;
 };

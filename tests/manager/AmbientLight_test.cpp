@@ -1,6 +1,7 @@
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "manager/Pause.h"
+#include "manager/Transitions.h"
 #include "platform/sim/SimLightSensor.h"
 #include "support/ManagerFixture.h"
 
@@ -159,6 +160,42 @@ TEST_F(AmbientLightTest, AMoveByHandSuspendsFollowingForThatDisplay) {
     loop.runAll();
     EXPECT_FALSE(ambient().isSuspended(model->key));
     EXPECT_EQ(brightness(), 10);
+}
+
+TEST_F(AmbientLightTest, ItsOwnGradualMoveIsFollowingAndAMoveByHandDuringOneSuspendsIt) {
+    manager->transitions().time = 3s;
+    ambient().isOn = true;
+    light(500);
+    loop.runAll();
+    const auto model = shown(0);
+    const std::string panelKey = Store::displayKey(*lab->displayServices(), *lab->builtInID());
+    const std::size_t before = brightnessWrites();
+
+    wait(30s);
+    light(900);
+    loop.runAll();
+    EXPECT_EQ(brightness(), 90);
+    EXPECT_GT(brightnessWrites() - before, 10U);
+    EXPECT_FALSE(ambient().isSuspended(model->key));
+    EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.9F);
+
+    wait(30s);
+    light(100);
+    const auto feature = model->feature(0x10);
+    for (int job = 0; job < 10000 &&
+                      !(manager->transitions().moving(model->key) && *feature->current.get() < 70);
+         ++job) {
+        ASSERT_TRUE(loop.runNext() || loop.advanceToNextTimer());
+    }
+    ASSERT_EQ(manager->transitions().moving(model->key), Transitions::Cause::ambientLight);
+    model->set(feature, 75);
+    loop.runAll();
+
+    EXPECT_TRUE(ambient().isSuspended(model->key));
+    EXPECT_FALSE(manager->transitions().moving(model->key));
+    EXPECT_EQ(brightness(), 75);
+    EXPECT_FALSE(ambient().isSuspended(panelKey));
+    EXPECT_FLOAT_EQ(lab->builtInBrightness(), 0.1F);
 }
 
 TEST_F(AmbientLightTest, AMonitorPluggedInWhileFollowingIsBroughtInLine) {

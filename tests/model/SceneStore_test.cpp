@@ -67,6 +67,8 @@ TEST(ScheduleEncoding, RoundTripsAndRefusesOutOfRangeEntries) {
               std::string::npos)
         << encoded;
     EXPECT_EQ(Store::decodeSchedule(R"({"entries":[]})"), Schedule{});
+    schedule.city = "Tromsø";
+    EXPECT_EQ(Store::decodeSchedule(Store::encodeSchedule(schedule)), schedule);
 
     const char* damaged[] = {
         R"({"entries":[{"scene":"A","at":"time","minutes":1440}]})",
@@ -79,6 +81,7 @@ TEST(ScheduleEncoding, RoundTripsAndRefusesOutOfRangeEntries) {
         R"({"entries":[{"scene":"A","at":"setting","minutes":0}]})",
         R"({"entries":[{"scene":"A","at":"rising","minutes":0,"degrees":91}]})",
         R"({"entries":[{"scene":"A","at":"rising","minutes":0,"degrees":"low"}]})",
+        R"({"location":{"latitude":10,"longitude":0,"city":7},"entries":[]})",
     };
     for (const char* text : damaged) {
         EXPECT_EQ(Store::decodeSchedule(text), std::nullopt) << text;

@@ -65,5 +65,39 @@ TEST(ZonePlaces, TheZoneComesFromTZAndItsCityFromTheTable) {
     ::unsetenv("TZDIR");
 }
 
+TEST(ZonePlaces, TheSearchIgnoresCaseAndAccents) {
+    const testing::ScratchFolder folder("glowmere-zone-search");
+    folder.write("zone1970.tab", "CH,DE,LI\t+4723+00832\tEurope/Zurich\tSwiss time\n"
+                                 "BR\t-2332-04637\tAmerica/Sao_Paulo\tBrazil (southeast)\n"
+                                 "VN\t+1045+10640\tAsia/Ho_Chi_Minh\tVietnam (south)\n"
+                                 "IS\t+6409-02151\tAtlantic/Reykjavik\tIceland\n");
+    ::setenv("TZDIR", folder.path().c_str(), 1);
+    struct Case {
+        const char* typed;
+        std::vector<std::string> cities;
+    };
+    for (const Case& c : {
+             Case{"zür", {"Zurich"}},
+             Case{"ZÜRICH", {"Zurich"}},
+             // "u" and a combining diaeresis, as some keyboards send it.
+             Case{"Zu\u0308rich", {"Zurich"}},
+             Case{"São Paulo", {"Sao Paulo"}},
+             Case{"sao_p", {"Sao Paulo"}},
+             Case{"ho chi", {"Ho Chi Minh"}},
+             Case{"Reykjavík", {"Reykjavik"}},
+             Case{"a", {"Sao Paulo", "Ho Chi Minh", "Reykjavik"}},
+             Case{"Zürichsee", {}},
+             Case{"Цюрих", {}},
+         }) {
+        std::vector<std::string> found;
+        for (const auto& place : ZonePlaces::search(c.typed)) {
+            found.push_back(place.city);
+        }
+        EXPECT_EQ(found, c.cities) << c.typed;
+    }
+    EXPECT_THAT(ZonePlaces::search("a", 2), ::testing::SizeIs(2));
+    ::unsetenv("TZDIR");
+}
+
 } // namespace
 } // namespace glowmere

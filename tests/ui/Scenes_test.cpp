@@ -3,11 +3,15 @@
 #include "manager/Pause.h"
 #include "manager/SceneBook.h"
 #include "manager/ScheduleRunner.h"
+#include "manager/Transitions.h"
+#include "model/BrightnessSettings.h"
 #include "model/SceneStore.h"
+#include "support/ScratchFolder.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/ValueSlider.h"
 #include "ui/popover/AllDisplaysSlider.h"
 #include "ui/popover/ScenesMenu.h"
+#include "ui/settings/CitySearch.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/SaveSceneDialog.h"
 #include "ui/settings/ScenesSection.h"
@@ -16,9 +20,12 @@
 #include "ui/tray/TrayMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
@@ -212,6 +219,100 @@ TEST_F(ScenesViewTest, RenamingAndDeletingInTheSettings) {
     settle();
     EXPECT_THAT(manager->scenes().list(), ElementsAre("Morning"));
     EXPECT_EQ(Store::scenes(*lab->services().defaults).size(), 1U);
+}
+
+TEST_F(ScenesViewTest, TheTransitionTimeIsChosenInTheGeneralSection) {
+    SettingsView& settings = openSettings();
+    auto& picker = find<QComboBox>(settings, "transitionTime");
+    EXPECT_EQ(picker.currentText(), "Instant");
+
+    // From the keyboard: one down is half a second, End the longest.
+    QTest::keyClick(&picker, Qt::Key_Down);
+    EXPECT_EQ(manager->transitions().time.get(), 500ms);
+    QTest::keyClick(&picker, Qt::Key_End);
+    EXPECT_EQ(picker.currentText(), "10 s");
+    EXPECT_EQ(manager->transitions().time.get(), 10s);
+    EXPECT_EQ(Store::transitionTime(*lab->services().defaults), 10s);
+
+    // A time set elsewhere shows, one the list lacks too.
+    manager->transitions().time = 2s;
+    EXPECT_EQ(picker.currentText(), "2 s");
+    manager->transitions().time = 1500ms;
+    EXPECT_EQ(picker.currentText(), "1.5 s");
+}
+
+TEST_F(ScenesViewTest, ACityFoundByAFewLettersSetsThePlaceFromTheKeyboard) {
+    const testing::ScratchFolder zones("glowmere-city-search");
+    zones.write("zone1970.tab", "CH,DE,LI\t+4723+00832\tEurope/Zurich\tSwiss time\n"
+                                "BR\t-2332-04637\tAmerica/Sao_Paulo\tBrazil (southeast)\n"
+                                "PT\t+3843-00908\tEurope/Lisbon\tPortugal (mainland)\n");
+    ::setenv("TZDIR", zones.path().c_str(), 1);
+    SettingsView& settings = openSettings();
+    auto& schedule = find<ScheduleSection>(settings);
+    CitySearch& search = schedule.citySearch();
+    const auto labelOf = [&settings](const QWidget& field) {
+        for (const QLabel* label : settings.findChildren<QLabel*>()) {
+            if (label->buddy() == &field) {
+                return label->text();
+            }
+        }
+        return QString();
+    };
+    // Typed key by key, letters with accents too (which QTest::keyClicks
+    // takes only in ASCII); Qt's keys of Latin-1 letters are their capitals.
+    const auto type = [&search](const QString& text) {
+        for (const QChar letter : text) {
+            const int key = letter.toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(&search.field(), &press);
+            QApplication::sendEvent(&search.field(), &release);
+        }
+    };
+    EXPECT_EQ(labelOf(search.field()), "Find a city");
+    EXPECT_EQ(search.field().accessibleName(), "Find a city");
+    EXPECT_EQ(search.matches().accessibleName(), "Matching cities");
+    EXPECT_FALSE(search.matches().isVisibleTo(&settings));
+
+    type("zü");
+    ASSERT_TRUE(search.matches().isVisibleTo(&settings));
+    ASSERT_EQ(search.matches().count(), 1);
+    EXPECT_EQ(search.matches().item(0)->text(), "Zurich — Europe/Zurich");
+    QTest::keyClick(&search.field(), Qt::Key_Down);
+    EXPECT_EQ(search.matches().currentRow(), 0);
+    QTest::keyClick(&search.matches(), Qt::Key_Return);
+    testing::settleWidgets();
+
+    const Schedule& chosen = manager->schedules().schedule.get();
+    ASSERT_TRUE(chosen.location);
+    EXPECT_NEAR(chosen.location->latitude, 47.3833, 1e-4);
+    EXPECT_NEAR(chosen.location->longitude, 8.5333, 1e-4);
+    EXPECT_EQ(chosen.city, "Zurich");
+    EXPECT_EQ(Store::schedule(*lab->services().defaults), chosen);
+    EXPECT_EQ(schedule.placeSource().text(), "Zurich, chosen");
+    EXPECT_TRUE(schedule.placeSource().isVisibleTo(&settings));
+    EXPECT_EQ(schedule.latitude().text().left(6), "47.383");
+    EXPECT_TRUE(search.field().text().isEmpty());
+    EXPECT_FALSE(search.matches().isVisibleTo(&settings));
+
+    // Return in the field takes the first match; accents typed or not.
+    type("SÃO");
+    QTest::keyClick(&search.field(), Qt::Key_Return);
+    EXPECT_EQ(manager->schedules().schedule.get().city, "Sao Paulo");
+    EXPECT_EQ(schedule.placeSource().text(), "Sao Paulo, chosen");
+
+    type("qx");
+    EXPECT_TRUE(search.noMatch().isVisibleTo(&settings));
+    EXPECT_FALSE(search.matches().isVisibleTo(&settings));
+    search.field().clear();
+    EXPECT_FALSE(search.noMatch().isVisibleTo(&settings));
+
+    // A place typed in is nobody's city.
+    schedule.latitude().setText("-23.6");
+    Q_EMIT schedule.latitude().editingFinished();
+    EXPECT_EQ(manager->schedules().schedule.get().city, "");
+    EXPECT_FALSE(schedule.placeSource().isVisibleTo(&settings));
+    ::unsetenv("TZDIR");
 }
 
 TEST_F(ScenesViewTest, TheScheduleSaysWhyASunsetIsSkippedInTheArcticSummer) {

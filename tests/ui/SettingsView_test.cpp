@@ -368,7 +368,7 @@ TEST_F(SettingsViewTest, FieldsAreTiedToTheLabelsBesideThem) {
     EXPECT_EQ(row.nickname().accessibleName(), "Nickname of Studio Display, HDMI 1");
     EXPECT_EQ(row.standardName().buddy(), &row.nickname());
     EXPECT_EQ(row.removeButton().accessibleName(), "Remove Studio Display, HDMI 1");
-    for (const char* name : {"trayIcon", "controlMode"}) {
+    for (const char* name : {"trayIcon", "controlMode", "transitionTime"}) {
         auto* picker = view.findChild<QComboBox*>(name);
         ASSERT_NE(picker, nullptr) << name;
         bool labelled = false;

@@ -1,5 +1,7 @@
 #include "platform/zone/ZonePlaces.h"
 
+#include "runtime/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -53,10 +55,54 @@ std::string cityOf(const std::string& zone) {
     return city;
 }
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+// The Latin letters from U+00C0 to U+017F without their accents, in lower
+// case; "*" marks the ones written with two letters.
+constexpr std::string_view latinLetters =
+    "aaaaaa*ceeeeiiiidnooooo ouuuuy**aaaaaa*ceeeeiiiidnooooo ouuuuy*y"
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkklllllll"
+    "lllnnnnnnnnnoooooo**rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+constexpr char32_t firstLatinLetter = 0xC0;
+
+std::string_view twoLetters(char32_t letter) {
+    switch (letter) {
+    case 0xC6:
+    case 0xE6:
+        return "ae";
+    case 0xDE:
+    case 0xFE:
+        return "th";
+    case 0xDF:
+        return "ss";
+    case 0x132:
+    case 0x133:
+        return "ij";
+    default:
+        return "oe";
+    }
+}
+
+// The text as the search compares it: in lower case, without accents (the
+// table writes its cities in plain letters: "Zürich" and "São Paulo" find
+// "Zurich" and "Sao Paulo", also typed with combining accents), and "_" as a
+// space.
+std::string folded(std::string_view text) {
+    std::string result;
+    for (const char32_t c : codePoints(text)) {
+        if (c < 0x80) {
+            result += c == '_' ? ' ' : static_cast<char>(std::tolower(static_cast<int>(c)));
+        } else if (c >= 0x300 && c <= 0x36F) {
+            continue;
+        } else if (c >= firstLatinLetter && c - firstLatinLetter < latinLetters.size()) {
+            const char letter = latinLetters[c - firstLatinLetter];
+            if (letter == '*') {
+                result += twoLetters(c);
+            } else {
+                result += letter;
+            }
+        } else {
+            result += encodeUtf8(c);
+        }
+    }
     return result;
 }
 
@@ -141,7 +187,7 @@ std::optional<std::string> systemZone() {
 }
 
 std::vector<Place> search(std::string_view text, std::size_t limit) {
-    const std::string wanted = lowered(text);
+    const std::string wanted = folded(text);
     std::vector<Place> found;
     if (wanted.empty()) {
         return found;
@@ -150,8 +196,8 @@ std::vector<Place> search(std::string_view text, std::size_t limit) {
         if (found.size() >= limit) {
             break;
         }
-        if (lowered(place.city).find(wanted) != std::string::npos ||
-            lowered(place.zone).find(wanted) != std::string::npos) {
+        if (folded(place.city).find(wanted) != std::string::npos ||
+            folded(place.zone).find(wanted) != std::string::npos) {
             found.push_back(std::move(place));
         }
     }

@@ -31,8 +31,8 @@ std::optional<Place> forZone(const std::string& zone);
 // This computer's time zone: TZ when it names a zone, else /etc/timezone,
 // else the zone /etc/localtime leads to; absent for none (or UTC).
 std::optional<std::string> systemZone();
-// The cities whose name or zone contains the text (case ignored), in the
-// table's order, at most `limit`.
+// The cities whose name or zone contains the text, in the table's order, at
+// most `limit`. Case and accents are ignored, and "_" and " " are one.
 std::vector<Place> search(std::string_view text, std::size_t limit = 20);
 
 // The folder of the tz database; TZDIR overrides the system's.

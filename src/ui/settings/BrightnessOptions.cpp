@@ -3,12 +3,16 @@
 #include "manager/AmbientLight.h"
 #include "manager/DisplayManager.h"
 #include "manager/LinkedBrightness.h"
+#include "manager/Transitions.h"
+#include "runtime/Localization.h"
 #include "ui/Translation.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/settings/SettingsSection.h"
 #include "ui/style/Style.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -28,6 +32,45 @@ ToggleSwitch* settingSwitch(const char* name, Observable<bool>& setting,
         toggle->setChecked(on);
     }));
     return toggle;
+}
+
+// The transition times offered, in milliseconds.
+constexpr int transitionChoices[] = {0, 500, 1000, 2000, 3000, 5000, 10000};
+
+QString transitionTitle(Duration time) {
+    if (time == Duration::zero()) {
+        return translated("Instant");
+    }
+    const double seconds = std::chrono::duration<double>(time).count();
+    return QString::fromStdString(
+        Localization::localizedFormat("%1 s", QLocale().toString(seconds, 'g', 3).toStdString()));
+}
+
+// A picker of the transition time that shows the setting and sets it.
+QComboBox* transitionPicker(Observable<Duration>& setting,
+                            std::vector<Subscription>& subscriptions) {
+    auto* picker = new QComboBox;
+    picker->setObjectName("transitionTime");
+    for (const int milliseconds : transitionChoices) {
+        picker->addItem(transitionTitle(std::chrono::milliseconds(milliseconds)), milliseconds);
+    }
+    const auto show = [picker](Duration time) {
+        const QSignalBlocker blocker(picker);
+        const auto milliseconds =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
+        int index = picker->findData(milliseconds);
+        if (index < 0) {
+            picker->addItem(transitionTitle(time), milliseconds);
+            index = picker->count() - 1;
+        }
+        picker->setCurrentIndex(index);
+    };
+    show(setting.get());
+    QObject::connect(picker, &QComboBox::activated, picker, [picker, &setting](int index) {
+        setting = std::chrono::milliseconds(picker->itemData(index).toInt());
+    });
+    subscriptions.push_back(setting.subscribe(show));
+    return picker;
 }
 
 } // namespace
@@ -58,6 +101,13 @@ BrightnessOptions::BrightnessOptions(SettingsSection& general, DisplayManager& m
     show();
     subscriptions_.push_back(
         ambient.sensorStatus.subscribe([show](LightSensor::Status) { show(); }));
+
+    transition_ = transitionPicker(manager.transitions().time, subscriptions_);
+    transition_->setAccessibleName(translated("Transition time"));
+    transition_->setToolTip(translated("Scenes, the schedule and the ambient light move each "
+                                       "display over this time; changing a display yourself "
+                                       "ends its move."));
+    general.addLabelledRow(translated("Transition time"), transition_);
 }
 
 } // namespace glowmere::ui

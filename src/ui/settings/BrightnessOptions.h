@@ -3,6 +3,8 @@
 #include "runtime/Observable.h"
 
 #include <QObject>
+
+class QComboBox;
 #include <vector>
 
 namespace glowmere {
@@ -15,9 +17,10 @@ class SettingsSection;
 class ToggleSwitch;
 
 // The General section's rows of every display at once: "Link brightness",
-// and "Adjust brightness to ambient light", shown while the machine has a
-// light sensor, with a note when the sensor is not followed. Lives as a child
-// of the section it adds its rows to.
+// "Adjust brightness to ambient light", shown while the machine has a light
+// sensor, with a note when the sensor is not followed, and "Transition time"
+// for scenes, the schedule and the light. Lives as a child of the section it
+// adds its rows to.
 class BrightnessOptions : public QObject {
     Q_OBJECT
 
@@ -27,10 +30,12 @@ public:
     ToggleSwitch& linkBrightness() const { return *link_; }
     // Hidden without a light sensor.
     ToggleSwitch* ambientLight() const { return ambient_; }
+    QComboBox& transitionTime() const { return *transition_; }
 
 private:
     ToggleSwitch* link_ = nullptr;
     ToggleSwitch* ambient_ = nullptr;
+    QComboBox* transition_ = nullptr;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/controls/SmallButton.h"
 #include "ui/controls/SymbolButton.h"
 #include "ui/logic/settings/SceneTexts.h"
+#include "ui/settings/CitySearch.h"
 #include "ui/style/Style.h"
 
 #include <QComboBox>
@@ -62,9 +63,13 @@ ScheduleSection::ScheduleSection(DisplayManager& manager, QWidget* parent)
       placeError_(note(translated("Type the latitude (-90 to 90) and longitude (-180 to 180) "
                                   "in degrees, north and east positive."),
                        true)),
-      list_(new QWidget), add_(new SmallButton(translated("Add Schedule Entry"))),
+      placeSource_(note(QString(), false)), list_(new QWidget),
+      add_(new SmallButton(translated("Add Schedule Entry"))),
       noScenes_(note(translated("Save a scene first to put it on the schedule."), false)) {
     setObjectName("scheduleSection");
+    citySearch_ = new CitySearch(*this, [this](const ZonePlaces::Place& place) {
+        choosePlace(place.city, {place.latitude, place.longitude});
+    });
     latitude_->setObjectName("latitude");
     latitude_->setPlaceholderText(translated("e.g. 52.52"));
     longitude_->setObjectName("longitude");
@@ -74,12 +79,9 @@ ScheduleSection::ScheduleSection(DisplayManager& manager, QWidget* parent)
     placeError_->setObjectName("placeError");
     placeError_->hide();
     rows().addWidget(placeError_);
+    placeSource_->setObjectName("placeSource");
+    rows().addWidget(placeSource_);
     if (const auto& zone = runner_.zonePlace()) {
-        zoneNote_ = note(translated("%1, from this computer's time zone")
-                             .arg(QString::fromStdString(zone->first)),
-                         false);
-        zoneNote_->setObjectName("zonePlace");
-        rows().addWidget(zoneNote_);
         latitude_->setPlaceholderText(QString::number(zone->second.latitude, 'f', 2));
         longitude_->setPlaceholderText(QString::number(zone->second.longitude, 'f', 2));
     }
@@ -126,13 +128,27 @@ void ScheduleSection::storePlace() {
         latitude_->text().trimmed().isEmpty() && longitude_->text().trimmed().isEmpty();
     Schedule updated = runner_.schedule.get();
     if (latitude && longitude) {
-        updated.location = GeoLocation{*latitude, *longitude};
+        const GeoLocation typed{*latitude, *longitude};
+        if (updated.location != typed) {
+            updated.city.clear();
+        }
+        updated.location = typed;
     } else if (bothEmpty) {
         updated.location.reset();
+        updated.city.clear();
     } else {
         placeError_->show();
         return;
     }
+    placeError_->hide();
+    store(std::move(updated));
+    sync();
+}
+
+void ScheduleSection::choosePlace(const std::string& city, GeoLocation place) {
+    Schedule updated = runner_.schedule.get();
+    updated.location = place;
+    updated.city = city;
     placeError_->hide();
     store(std::move(updated));
     sync();
@@ -145,9 +161,15 @@ void ScheduleSection::store(Schedule updated) {
 
 void ScheduleSection::sync() {
     shown_ = runner_.schedule.get();
-    if (zoneNote_ != nullptr) {
-        zoneNote_->setVisible(!shown_.location);
+    QString source;
+    if (shown_.location && !shown_.city.empty()) {
+        source = translated("%1, chosen").arg(QString::fromStdString(shown_.city));
+    } else if (const auto& zone = runner_.zonePlace(); zone && !shown_.location) {
+        source = translated("%1, from this computer's time zone")
+                     .arg(QString::fromStdString(zone->first));
     }
+    placeSource_->setText(source);
+    placeSource_->setVisible(!source.isEmpty());
     if (!latitude_->hasFocus() && !longitude_->hasFocus()) {
         latitude_->setText(degreesText(shown_.location, true));
         longitude_->setText(degreesText(shown_.location, false));

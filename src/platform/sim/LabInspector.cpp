@@ -1,6 +1,7 @@
 #include "platform/sim/LabInspector.h"
 
 #include "platform/locator/DDCWire.h"
+#include "platform/sim/LabI2CBus.h"
 
 #include <set>
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr std::uint32_t labUser = 1000;
 constexpr std::uint32_t labI2CGroup = 998;
-// I2C_FUNC_I2C and the SMBus functions of a common graphics adapter.
-constexpr std::uint64_t labFunctions = 0x0EFF0009;
 
 // A base block of the monitor's identity in the standard layout, with its
 // checksum.
@@ -44,7 +43,9 @@ I2CNodeFacts labNode(unsigned bus, const ConnectionSpec& connection) {
     node.groupName = "i2c";
     node.mode = 0660;
     node.adapterName = connection.adapter;
-    node.functions = connection.i2cFuncs.value_or(labFunctions);
+    node.functions = connection.i2cFuncs.value_or(plainAndSMBusFunctions);
+    node.ddcAddressBound = connection.ddcAddressHolder.has_value();
+    node.ddcAddressDriver = connection.ddcAddressHolder.value_or("");
     return node;
 }
 
@@ -76,8 +77,7 @@ HostFacts LabInspector::inspect() const {
         if (!monitor.connected) {
             continue;
         }
-        const auto index = static_cast<unsigned>(i + 1);
-        add(monitor.connection, "card0-DP-" + std::to_string(index), index + 1,
+        add(monitor.connection, "card0-DP-" + std::to_string(i + 1), labBus(monitor, i),
             identityEdid(monitor));
     }
     for (const ConnectionSpec& connection : spec_.withoutEdid) {

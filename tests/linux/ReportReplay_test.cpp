@@ -117,6 +117,16 @@ json connectorsOf(const json& diagnosis) {
     return diagnosis.at("connectors");
 }
 
+// What the diagnosis tells of the bus's adapter: its functions and who holds 0x37.
+json deviceOf(const json& diagnosis, unsigned bus) {
+    for (const json& device : diagnosis.at("devices")) {
+        if (device.at("path") == "/dev/i2c-" + std::to_string(bus)) {
+            return {device.value("i2cFuncs", json()), device.value("addressBoundBy", json())};
+        }
+    }
+    return nullptr;
+}
+
 class ReportReplayTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -250,6 +260,8 @@ TEST_F(ReportReplayTest, AReportOfEachFaultKindReplaysToTheSameProbe) {
         const auto diagnosis =
             Diagnose::json(HostDiagnosis::judge(Platform::inspector()->inspect()));
         EXPECT_EQ(connectorsOf(json::parse(diagnosis)), connectorsOf(report.at("diagnosis")));
+        EXPECT_EQ(deviceOf(json::parse(diagnosis), monitorBus),
+                  deviceOf(report.at("diagnosis"), monitorBus));
         // Every recorded adapter is replayed through the i2c-dev transport.
         ASSERT_TRUE(lab->i2cBus());
         const auto calls = lab->i2cBus()->calls();

@@ -42,6 +42,8 @@ struct FaultSpec {
     // Every transfer takes this long on the bus.
     Duration transferTime{};
     // The status of a lost read; absent for the lab's own "not responding".
+    // Over the lab's i2c-dev, an errno value here is also what every
+    // transfer the monitor does not take fails with (one without DDC/CI).
     std::optional<std::uint32_t> lostStatus{};
 };
 

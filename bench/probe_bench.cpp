@@ -42,14 +42,20 @@ public:
     MonotonicTime monotonicNow() const override { return real_.monotonicNow(); }
     void sleep(Duration duration) override {
         requested_ += duration.count();
+        ++sleeps_;
         real_.sleep(duration);
     }
     Duration requested() const { return Duration(requested_.load()); }
-    void reset() { requested_ = 0; }
+    long sleeps() const { return sleeps_.load(); }
+    void reset() {
+        requested_ = 0;
+        sleeps_ = 0;
+    }
 
 private:
     SystemClock real_;
     std::atomic<Duration::rep> requested_{0};
+    std::atomic<long> sleeps_{0};
 };
 
 class NullBuffer final : public std::streambuf {
@@ -152,13 +158,6 @@ void faultFirstReply(sim::SimMonitor& monitor, const sim::FaultSpec& faults) {
     });
 }
 
-// The pacing a pass over the lab asks for when no monitor misbehaves: the floor.
-Duration cleanPacing(const PlatformServices& platform, PacingClock& clock, std::ostream& out) {
-    clock.reset();
-    Probe::run(out, platform, clock);
-    return clock.requested();
-}
-
 // The default lab without its drawn faults, so that every pass asks for the
 // same pacing.
 sim::LabSpec faultlessLab() {
@@ -169,6 +168,22 @@ sim::LabSpec faultlessLab() {
     return spec;
 }
 
+// One pass: its wall time in seconds, and the pacing and the sleeps it asked for.
+struct Pass {
+    double wall = 0;
+    double paced = 0;
+    long sleeps = 0;
+};
+Pass timedPass(const PlatformServices& platform, PacingClock& clock, std::ostream& out) {
+    clock.reset();
+    const auto start = std::chrono::steady_clock::now();
+    Probe::run(out, platform, clock);
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            std::chrono::duration<double>(clock.requested()).count(), clock.sleeps()};
+}
+
+// Passes of the faultless lab, each clean pass followed by one whose first
+// reply has a wrong checksum, so that both meet the same load.
 void probePassWithOnceGarbledMonitor(benchmark::State& state) {
     PacingClock clock;
     const auto lab = sim::Lab::create(faultlessLab(), clock);
@@ -176,23 +191,40 @@ void probePassWithOnceGarbledMonitor(benchmark::State& state) {
     const auto previousSink = Log::setSink(std::make_shared<SilentSink>());
     NullBuffer buffer;
     std::ostream out(&buffer);
-    const double floor =
-        std::chrono::duration<double>(cleanPacing(lab->services(), clock, out)).count();
-    double wall = 0;
+    Pass clean;
+    Pass garbled;
     for (auto _ : state) {
+        const Pass cleanPass = timedPass(lab->services(), clock, out);
         faultFirstReply(lab->monitor(0), {.badChecksum = 1});
-        const auto start = std::chrono::steady_clock::now();
-        Probe::run(out, lab->services(), clock);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const Pass garbledPass = timedPass(lab->services(), clock, out);
+        lab->monitor(0).setTransferHook({});
+        clean = {clean.wall + cleanPass.wall, cleanPass.paced, cleanPass.sleeps};
+        garbled = {garbled.wall + garbledPass.wall, garbledPass.paced, garbledPass.sleeps};
     }
     Log::setSink(previousSink);
     const double passes = static_cast<double>(state.iterations());
+    clean.wall /= passes;
+    garbled.wall /= passes;
+    // The floor: the pacing of a pass in which no monitor misbehaves.
+    const double floor = clean.paced;
     // The one retry a damaged reply costs at the protocol's pacing: the pause
     // before the attempt, its two writes and its wait.
     constexpr double retry = 0.030 + 0.010 + 0.050;
     state.counters["floor_s"] = floor;
-    state.counters["wall_over_floor"] = wall / passes / floor;
-    state.counters["wall_over_floor_and_retry"] = wall / passes / (floor + retry);
+    state.counters["clean_wall_over_floor"] = clean.wall / floor;
+    // What the pass asked for beyond the floor: the retry, if nothing else.
+    state.counters["extra_pacing_ms"] = 1000 * (garbled.paced - floor);
+    state.counters["extra_sleeps"] = static_cast<double>(garbled.sleeps - clean.sleeps);
+    state.counters["pacing_over_floor"] = garbled.paced / floor;
+    state.counters["wall_over_pacing"] = garbled.wall / garbled.paced;
+    state.counters["wall_over_floor"] = garbled.wall / floor;
+    state.counters["wall_over_floor_and_retry"] = garbled.wall / (floor + retry);
+    // What each pass spent beyond its pacing, per sleep (the time a sleep
+    // overran, the transfers and the code between).
+    state.counters["clean_beyond_us_per_sleep"] =
+        1e6 * (clean.wall - clean.paced) / static_cast<double>(clean.sleeps);
+    state.counters["beyond_us_per_sleep"] =
+        1e6 * (garbled.wall - garbled.paced) / static_cast<double>(garbled.sleeps);
 }
 
 // Probe passes over the default lab with its first monitor late by the

@@ -69,6 +69,11 @@ std::string deviceLine(const HostDiagnosis::Device& device) {
     if (I2CAccess::opens(device.cause)) {
         line += node.functions ? fmt::format(": opens (I2C_FUNCS 0x{:08X})", *node.functions)
                                : std::string(": opens");
+        if (node.ddcAddressBound) {
+            line += node.ddcAddressDriver.empty()
+                        ? std::string("; a driver holds 0x37")
+                        : fmt::format("; {} holds 0x37", printable(node.ddcAddressDriver));
+        }
         return line;
     }
     return line + ". " + device.verdict;
@@ -163,6 +168,9 @@ std::string json(const HostDiagnosis::Diagnosis& diagnosis) {
         }
         if (device.node.functions) {
             entry["i2cFuncs"] = fmt::format("0x{:08X}", *device.node.functions);
+        }
+        if (device.node.ddcAddressBound) {
+            entry["addressBoundBy"] = device.node.ddcAddressDriver;
         }
         devices.push_back(std::move(entry));
     }

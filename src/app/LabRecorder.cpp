@@ -21,8 +21,6 @@ namespace glowmere::LabRecorder {
 namespace {
 
 constexpr std::uint8_t inputSourceCode = 0x60;
-// The VCP type byte of a momentary control.
-constexpr std::uint8_t momentaryType = 1;
 constexpr std::uint32_t largestErrno = 4095;
 
 // The lab's form of a reading; absent for a failed read.
@@ -68,14 +66,12 @@ double share(int part, int whole) {
 }
 
 // The failure rates of the recorded traffic as the lab's faults: failed
-// transfers as lost replies with the status seen most, invalid replies as
+// reads as lost replies with the status seen most, invalid replies as
 // bad checksums. Null messages are left to the reply delay and to codes the
 // monitor lacks, which the recording replays as such.
 void recordFaults(sim::MonitorSpec& monitor, const RecordedTraffic::Counts& counts) {
-    int failed = 0;
     std::optional<std::pair<std::uint32_t, int>> most;
     for (const auto& [status, count] : counts.failedStatuses) {
-        failed += count;
         if (!most || count > most->second) {
             most = std::pair{status, count};
         }
@@ -84,14 +80,34 @@ void recordFaults(sim::MonitorSpec& monitor, const RecordedTraffic::Counts& coun
             monitor.connection.errnoCounts[static_cast<int>(status)] = count;
         }
     }
+    // A monitor that answered nothing fails every transfer with the status
+    // seen most.
     if (!monitor.ddc) {
+        if (most) {
+            monitor.faults.lostStatus = most->first;
+        }
         return;
     }
-    monitor.faults.lost = share(failed, failed + counts.replies);
+    // The lab loses replies on reads only.
+    monitor.faults.lost = share(counts.failedReads, counts.failedReads + counts.reads);
     if (monitor.faults.lost > 0 && most) {
         monitor.faults.lostStatus = most->first;
     }
     monitor.faults.badChecksum = share(counts.invalidReplies, counts.replies);
+}
+
+// The adapter of the connection's bus: its name, I2C_FUNCS and the driver
+// that held 0x37 there.
+void recordAdapter(sim::ConnectionSpec& connection, const HostFacts& host) {
+    for (const I2CNodeFacts& node : host.nodes) {
+        if (connection.bus && node.bus == *connection.bus) {
+            connection.adapter = node.adapterName;
+            connection.i2cFuncs = node.functions;
+            if (node.ddcAddressBound) {
+                connection.ddcAddressHolder = node.ddcAddressDriver;
+            }
+        }
+    }
 }
 
 // Where the host's diagnosis found the monitor: the connector whose EDID
@@ -111,14 +127,26 @@ void recordConnection(sim::MonitorSpec& monitor, const AVServiceLocator::Entry& 
         monitor.connection.bus = connector.bus;
         monitor.connection.driver = connector.driver;
         monitor.connection.edid = connector.edid;
-        for (const I2CNodeFacts& node : host->nodes) {
-            if (connector.bus && node.bus == *connector.bus) {
-                monitor.connection.adapter = node.adapterName;
-                monitor.connection.i2cFuncs = node.functions;
-            }
-        }
+        recordAdapter(monitor.connection, *host);
         return;
     }
+}
+
+// The delay of the monitor's replies, measured with a code it answered; the
+// reply wait it needed when the measurement fails, none when the protocol's
+// wait does.
+Duration replyDelay(DDCChannel& channel, const sim::MonitorSpec& monitor) {
+    const Duration needed = channel.extraReplyWait().value_or(Duration::zero());
+    const auto answered = std::find_if(monitor.vcp.begin(), monitor.vcp.end(),
+                                       [](const auto& code) { return code.second.supported; });
+    if (answered == monitor.vcp.end()) {
+        return needed;
+    }
+    const auto measured = channel.measureReplyDelay(answered->first);
+    if (!measured) {
+        return needed;
+    }
+    return *measured > ReplyWait::protocolWait ? *measured : Duration::zero();
 }
 
 sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional<DisplayID> display,
@@ -160,14 +188,15 @@ sim::MonitorSpec recordEntry(const AVServiceLocator::Entry& found, std::optional
         }
     }
     monitor.ddc = monitor.capabilities || !monitor.vcp.empty();
-    if (const auto extra = channel.extraReplyWait()) {
-        monitor.faults.replyDelay = *extra;
-    }
+    // The rates are those of the reads above, not of the measurement's tries.
     const auto counts = traffic->counts();
+    if (channel.extraReplyWait()) {
+        monitor.faults.replyDelay = replyDelay(channel, monitor);
+    }
     for (auto& [code, feature] : monitor.vcp) {
         const auto type = counts.typeBytes.find(code);
         if (feature.supported && type != counts.typeBytes.end()) {
-            feature.type = type->second == momentaryType ? momentaryType : 0;
+            feature.type = type->second;
         }
     }
     recordFaults(monitor, counts);
@@ -209,6 +238,7 @@ sim::LabSpec recordLab(const PlatformServices& platform, Clock& clock, const Hos
             if (!connector.edid.empty()) {
                 connection.edid = connector.edid;
             }
+            recordAdapter(connection, *host);
             lab.withoutEdid.push_back(std::move(connection));
         }
     }

@@ -17,14 +17,16 @@ namespace glowmere::LabRecorder {
 // number and EDID UUID, its capabilities string, every VCP code the
 // capabilities list and the probe reads, with its current and maximum value
 // or as unsupported (a code whose read failed is left out, so that it fails
-// again), the input read-back of a profiled model, and the reply delay it
-// needed beyond the protocol's 50 ms. A monitor that answered nothing at all
-// passes no DDC/CI.
+// again), the input read-back of a profiled model, and, for a monitor that
+// needed a reply wait beyond the protocol's 50 ms, its reply delay as
+// measured to the millisecond. A monitor that answered nothing at all passes
+// no DDC/CI, and fails with the status its transfers failed with most.
 std::vector<sim::MonitorSpec> record(const PlatformServices& platform, Clock& clock);
 
 // The same as a lab that also carries what the host's facts tell (when
-// given): each monitor's connector, bus, driver, adapter, I2C_FUNCS and raw
-// EDID, the external connectors without a usable EDID, the kernel; and of
+// given): each monitor's connector, bus, driver, adapter, I2C_FUNCS, the
+// driver that held its address 0x37 and raw EDID, the external connectors
+// without a usable EDID, the kernel; and of
 // the traffic itself the errno counts, the rates of failed transfers and of
 // invalid replies, and each code's VCP type byte; and the program's version.
 sim::LabSpec recordLab(const PlatformServices& platform, Clock& clock, const HostFacts* host);

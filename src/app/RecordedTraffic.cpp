@@ -27,8 +27,10 @@ std::uint32_t RecordedTraffic::readI2C(std::uint32_t chip, std::uint32_t offset,
     const std::lock_guard lock(mutex_);
     if (status != 0) {
         ++counts_.failedStatuses[status];
+        ++counts_.failedReads;
         return status;
     }
+    ++counts_.reads;
     if (buffer.size() != DDCReplies::vcpReplyLength) {
         return status;
     }

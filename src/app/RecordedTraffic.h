@@ -17,6 +17,8 @@ class RecordedTraffic final : public AVService {
 public:
     struct Counts {
         int replies = 0; // VCP reply reads
+        int reads = 0;   // reads that succeeded, of VCP replies and capabilities fragments
+        int failedReads = 0;
         int nullReplies = 0;
         int invalidReplies = 0;
         std::map<std::uint32_t, int> failedStatuses;

@@ -25,6 +25,7 @@ constexpr Duration minimumReconnectSpacing = 2s;
 constexpr int writesPerRequest = 2;
 constexpr int writesPerCapabilitiesRequest = 1;
 constexpr int attemptsPerFragment = 5;
+constexpr int attemptsPerMeasurement = 4;
 constexpr long capabilitiesEnd = 8192;
 
 constexpr std::uint8_t opcodeGetVCP = 0x01;
@@ -149,6 +150,66 @@ DDCChannel::ReadResult DDCChannel::read(std::uint8_t code, long attempts) {
     Log::ddc().error("{} read 0x{} failed after {} attempts: {}", label_, hex2(code), attempts,
                      lastError);
     return ReadResult::failed();
+}
+
+std::optional<bool> DDCChannel::answersAfter(std::uint8_t code, Duration wait) {
+    const std::array<std::uint8_t, 2> request{opcodeGetVCP, code};
+    if (!send(request, writesPerRequest)) {
+        return std::nullopt;
+    }
+    clock_.sleep(wait);
+    const auto reply = PrivateAPI::readI2C(*service_, DDCWire::chipAddress,
+                                           DDCWire::replyReadOffset, DDCReplies::vcpReplyLength);
+    if (!reply) {
+        return std::nullopt;
+    }
+    if (DDCReplies::vcpReply(*reply, code)) {
+        return true;
+    }
+    if (DDCReplies::isNullMessage(*reply)) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool DDCChannel::answersAfterRetries(std::uint8_t code, Duration wait) {
+    for (int attempt = 1; attempt <= attemptsPerMeasurement; ++attempt) {
+        clock_.sleep(pauseBeforeReadRetry);
+        if (const auto answered = answersAfter(code, wait)) {
+            return *answered;
+        }
+    }
+    return false;
+}
+
+std::optional<Duration> DDCChannel::measureReplyDelay(std::uint8_t code) {
+    const Duration longest = replyWait_.current();
+    if (longest <= ReplyWait::protocolWait) {
+        return std::nullopt;
+    }
+    // The monitor answers after `answered` and, as far as the tries tell,
+    // not after `early`; each try halves the range between them.
+    using std::chrono::milliseconds;
+    auto early = std::chrono::duration_cast<milliseconds>(ReplyWait::protocolWait) - 1ms;
+    auto answered = std::chrono::duration_cast<milliseconds>(longest);
+    bool answeredOnce = false;
+    while (answered - early > 1ms) {
+        const milliseconds wait = early + (answered - early) / 2;
+        if (answersAfterRetries(code, wait)) {
+            answered = wait;
+            answeredOnce = true;
+        } else {
+            early = wait;
+        }
+    }
+    if (!answeredOnce) {
+        // Every try came too early: the monitor's own wait is left to confirm.
+        if (!answersAfterRetries(code, answered)) {
+            return std::nullopt;
+        }
+    }
+    Log::ddc().debug("{} answers 0x{} after {} ms", label_, hex2(code), answered.count());
+    return Duration(answered);
 }
 
 bool DDCChannel::write(std::uint8_t code, std::uint16_t value) {

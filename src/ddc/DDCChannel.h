@@ -65,6 +65,14 @@ public:
     std::optional<std::uint32_t> serial() const { return serial_; }
     // The reply wait this monitor needs beyond the protocol's, when it needs one.
     std::optional<Duration> extraReplyWait() const { return replyWait_.extra(); }
+    // The shortest wait, to the millisecond, after which the monitor
+    // answers a get of the code (with a value or as unsupported), searched
+    // from the protocol's wait up to the monitor's reply wait by halving the
+    // range, one request per try (a try lost or damaged is made again): what
+    // a recording stores as the monitor's
+    // reply delay (none when that is the protocol's wait). Absent when the
+    // monitor's reply wait is the protocol's, or it answers none of the tries.
+    std::optional<Duration> measureReplyDelay(std::uint8_t code);
     // Called with the monitor's new reply wait whenever it changes, on the
     // thread that uses the channel; set before the channel is used.
     void onReplyWaitChange(std::function<void(Duration)> listener) {
@@ -77,6 +85,13 @@ private:
     std::optional<std::string> fetchCapabilities();
     std::optional<std::vector<std::uint8_t>> capabilityFragment(long at);
     Duration waitAfterInvalid(std::span<const std::uint8_t> reply, Duration wait);
+    // One request for the code whose reply is read after the wait: whether
+    // it was a valid reply (true) or the null message (false); absent when
+    // the try tells neither (no reply, a damaged one).
+    std::optional<bool> answersAfter(std::uint8_t code, Duration wait);
+    // The same, asked again while a try tells neither, a few times; a wait
+    // that never told is taken as too early.
+    bool answersAfterRetries(std::uint8_t code, Duration wait);
     void answeredAfter(Duration wait);
 
     std::shared_ptr<AVService> service_;

@@ -324,7 +324,7 @@ TEST_F(DiagnoseTest, ARecordedLabCarriesEachFaultKindAndReplaysToTheSameProbeAnd
     EXPECT_EQ(flakyRecord.vcp.at(0xD6).type, 1);
     EXPECT_FALSE(flakyRecord.connection.errnoCounts.empty());
     EXPECT_EQ(recorded.monitors[1].connection.i2cFuncs.value_or(1) & 1U, 0U);
-    EXPECT_EQ(recorded.monitors[1].faults.replyDelay, std::chrono::milliseconds(100));
+    EXPECT_EQ(recorded.monitors[1].faults.replyDelay, std::chrono::milliseconds(80));
     ASSERT_EQ(recorded.withoutEdid.size(), 1U);
     EXPECT_EQ(recorded.recordedKernel, "6.1.0-test");
 

@@ -71,7 +71,8 @@ TEST_F(RecordLabTest, ARecordingOfRealMonitorsReplaysToTheSameProbeReportWithout
     const std::string file = sim::LabFile::recording(recorded);
 
     ASSERT_EQ(recorded.size(), 3U);
-    EXPECT_EQ(recorded[0].faults.replyDelay, std::chrono::milliseconds(100));
+    // Measured to the millisecond, not the 100 ms wait it needed.
+    EXPECT_EQ(recorded[0].faults.replyDelay, std::chrono::milliseconds(80));
     EXPECT_EQ(recorded[0].vcp.size(), 6U);
     EXPECT_FALSE(recorded[0].vcp.contains(0x62));
     EXPECT_FALSE(recorded[1].ddc);

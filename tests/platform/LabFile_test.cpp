@@ -17,7 +17,8 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
         {"name": "A", "vendor": "ACR", "product": 1922, "serial": 0,
          "edidUUID": null, "ddc": false, "capabilities": "(vcp(10))",
          "vcp": {"10": {"current": 5, "maximum": 10}, "d6": "unsupported",
-                 "04": {"current": 0, "maximum": 1, "momentary": true}},
+                 "04": {"current": 0, "maximum": 1, "momentary": true},
+                 "12": {"current": 1, "maximum": 2, "type": 2}},
          "faults": {"seed": 9, "lost": 0.5, "garbage": 0.1, "badChecksum": 0.2, "wrongCode": 0.3,
                     "nullReply": 0.4, "staleHandles": 2, "replyDelayMs": 70, "transferMs": 3},
          "displayID": 77, "fragmentSize": 8,
@@ -25,7 +26,8 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
                    "fallbackMs": 4000, "hotPlugPulseMs": 800},
          "refuseOutputOff": true, "connected": false},
         {"vendor": 4268, "product": 5, "edidUUID": "custom", "refuseOutputOn": true,
-         "input": {"switch": "ignore"}, "faults": {"replyDelay": 80}},
+         "input": {"switch": "ignore"}, "faults": {"replyDelay": 80},
+         "connection": {"bus": 7, "i2cFuncs": 251592712, "addressBoundBy": "ddcci"}},
         {"vendor": 1, "product": 2}
       ],
       "builtIn": {"brightness": 0.25}
@@ -45,6 +47,7 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
     EXPECT_EQ(a.vcp.at(0x10).maximum, 10);
     EXPECT_FALSE(a.vcp.at(0xD6).supported);
     EXPECT_EQ(a.vcp.at(0x04).type, 1);
+    EXPECT_EQ(a.vcp.at(0x12).type, 2);
     EXPECT_EQ(a.faults.seed, 9U);
     EXPECT_DOUBLE_EQ(a.faults.nullReply, 0.4);
     EXPECT_EQ(a.faults.staleHandles, 2);
@@ -63,6 +66,8 @@ TEST(LabFile, ReadsEveryKeyOfAMonitor) {
     EXPECT_EQ(*lab.monitors[1].edidUUID, "custom");
     EXPECT_EQ(lab.monitors[1].input.response, sim::InputBehaviour::Response::ignore);
     EXPECT_TRUE(lab.monitors[1].refuseOutput.on);
+    EXPECT_EQ(lab.monitors[1].connection.i2cFuncs, 0x0EFF0008U);
+    EXPECT_EQ(lab.monitors[1].connection.ddcAddressHolder, "ddcci");
     EXPECT_TRUE(lab.monitors[1].connected);
     EXPECT_FALSE(lab.monitors[2].edidUUID.has_value());
     EXPECT_TRUE(lab.monitors[2].ddc);
@@ -85,6 +90,8 @@ TEST(LabFile, NamesTheProblemOfAMalformedLab) {
          "monitors[0].vcp.1G: the key is not a hexadecimal VCP code"},
         {R"({"monitors": [{"vendor": 1, "product": 1, "vcp": {"10": {"current": 1}}}]})",
          "monitors[0].vcp.10: needs \"current\" and \"maximum\""},
+        {R"({"monitors": [{"vendor": 1, "product": 1, "vcp": {"10": {"current": 1, "maximum": 2, "type": 256}}}]})",
+         "monitors[0].vcp.10.type: expected a number from 0 to 255"},
         {R"({"monitors": [{"vendor": 1, "product": 1, "faults": {"lost": 2}}]})",
          "monitors[0].faults.lost: expected a number from 0 to 1"},
         {R"({"monitors": [{"vendor": 1, "product": 1, "colour": 1}]})",

@@ -46,6 +46,10 @@ struct I2CNodeFacts {
     std::string adapterName;
     // I2C_FUNCS of the adapter, when it opened.
     std::optional<std::uint64_t> functions;
+    // Whether a kernel driver holds the DDC/CI address 0x37 (I2C_SLAVE
+    // answers EBUSY), and the driver's name when the kernel tells it.
+    bool ddcAddressBound = false;
+    std::string ddcAddressDriver;
 };
 
 // A connected DRM connector.

@@ -1,5 +1,6 @@
 #include "platform/sim/Lab.h"
 
+#include "platform/locator/DDCWire.h"
 #include "platform/seam/Platform.h"
 #include "platform/sim/LabDisplays.h"
 #include "platform/sim/LabInspector.h"
@@ -77,6 +78,48 @@ Lab::Lab(LabSpec spec, Clock& clock)
     for (const auto& [id, shownBy] : onlineLocked()) {
         announced_.emplace(id, shownBy);
     }
+    attachRecordedAdapters();
+}
+
+void Lab::attachRecordedAdapters() {
+    std::map<unsigned, std::string> holders;
+    for (std::size_t i = 0; i < monitors_.size(); ++i) {
+        SimMonitor& device = *monitors_[i].device;
+        const ConnectionSpec& connection = device.spec().connection;
+        if (!connection.i2cFuncs) {
+            continue;
+        }
+        if (!i2c_) {
+            i2c_ = std::make_shared<LabI2CBus>();
+        }
+        const unsigned bus = labBus(device.spec(), i);
+        i2c_->attach(bus, device);
+        i2c_->setFunctions(bus, *connection.i2cFuncs);
+        if (connection.ddcAddressHolder) {
+            i2c_->bindAddress(bus, DDCWire::chipAddress);
+            holders[bus] = *connection.ddcAddressHolder;
+        }
+    }
+    boundNotices_ = std::make_shared<linux_backend::BoundAddressNotices>(
+        [holders](const linux_backend::I2CDevicePath& device,
+                  std::uint32_t) -> std::optional<std::string> {
+            const auto holder = holders.find(device.bus());
+            if (holder == holders.end() || holder->second.empty()) {
+                return std::nullopt;
+            }
+            return holder->second;
+        });
+}
+
+std::optional<unsigned> Lab::i2cBusOf(std::size_t index) const {
+    if (!i2c_ || index >= monitors_.size()) {
+        return std::nullopt;
+    }
+    const MonitorSpec& spec = monitors_[index].device->spec();
+    if (!spec.connection.i2cFuncs) {
+        return std::nullopt;
+    }
+    return labBus(spec, index);
 }
 
 GammaTables Lab::identityGamma(std::uint32_t capacity) const {

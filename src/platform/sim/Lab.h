@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/i2c/I2CService.h"
 #include "platform/locator/PrivateAPI.h"
 #include "platform/seam/BrightnessKeySource.h"
 #include "platform/seam/DisplayServices.h"
@@ -9,6 +10,7 @@
 #include "platform/seam/Platform.h"
 #include "platform/seam/Registry.h"
 #include "platform/sim/LabEvents.h"
+#include "platform/sim/LabI2CBus.h"
 #include "platform/sim/LabSpec.h"
 #include "platform/sim/SimMonitor.h"
 #include "platform/store/MemoryDefaults.h"
@@ -31,8 +33,11 @@ namespace glowmere::sim {
 // service slots the active ones.
 //
 // Monitors keep their index for the lab's whole life; plugging moves them
-// between display ids. Every change of the online list is announced to the
-// reconfiguration callbacks on the lab's event thread. Thread-safe.
+// between display ids. A monitor whose connection records its adapter's
+// I2C_FUNCS (a recording of a Linux machine) is reached as it was there:
+// through the i2c-dev transport over the lab's bus, with that adapter's
+// functionality and the driver that held its address. Every change of the online list is announced
+// to the reconfiguration callbacks on the lab's event thread. Thread-safe.
 class Lab : public std::enable_shared_from_this<Lab> {
 public:
     // Status of a configuration the window server turns down.
@@ -144,6 +149,10 @@ public:
     // proxy.
     std::vector<RegistryNode> derivedRegistryLayout() const;
 
+    // The i2c-dev that monitors recorded with their adapters are reached
+    // through; null when no monitor was.
+    const std::shared_ptr<LabI2CBus>& i2cBus() const { return i2c_; }
+
     const std::shared_ptr<const Registry>& registry() const { return registry_; }
     const std::shared_ptr<DisplayServices>& displayServices() const { return displays_; }
 
@@ -185,6 +194,9 @@ private:
     void inputSwitched(const SimMonitor::InputSwitch& change);
     void announceAfter(Duration delay);
     GammaTables identityGamma(std::uint32_t capacity) const;
+    // The bus of the monitor when it is reached through i2c-dev.
+    std::optional<unsigned> i2cBusOf(std::size_t index) const;
+    void attachRecordedAdapters();
 
     Clock& clock_;
     std::vector<Monitor> monitors_;
@@ -207,6 +219,9 @@ private:
     std::shared_ptr<LoginItem> loginItem_;
     std::shared_ptr<BrightnessKeySource> brightnessKeys_;
     std::shared_ptr<IdleMonitor> idleMonitor_;
+    // The i2c-dev of monitors recorded with their adapters; null without one.
+    std::shared_ptr<LabI2CBus> i2c_;
+    std::shared_ptr<linux_backend::BoundAddressNotices> boundNotices_;
 
     struct Gamma {
         std::uint32_t capacity;

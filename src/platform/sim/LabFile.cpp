@@ -136,7 +136,7 @@ std::optional<FeatureSpec> readFeature(Reader& reader, const json& value,
         reader.fail(where, "expected {\"current\": n, \"maximum\": n} or \"unsupported\"");
         return std::nullopt;
     }
-    reader.onlyKeys(value, where, {"current", "maximum", "momentary"});
+    reader.onlyKeys(value, where, {"current", "maximum", "momentary", "type"});
     FeatureSpec feature;
     if (!value.contains("current") || !value.contains("maximum")) {
         reader.fail(where, "needs \"current\" and \"maximum\"");
@@ -149,6 +149,10 @@ std::optional<FeatureSpec> readFeature(Reader& reader, const json& value,
     if (value.contains("momentary")) {
         feature.type =
             reader.boolean(value["momentary"], where + ".momentary").value_or(false) ? 1 : 0;
+    }
+    // Any type byte; "momentary" stands for 1.
+    if (value.contains("type")) {
+        feature.type = reader.integer<std::uint8_t>(value["type"], where + ".type").value_or(0);
     }
     return feature;
 }
@@ -225,8 +229,8 @@ ConnectionSpec readConnection(Reader& reader, const json& value, const std::stri
         return connection;
     }
     reader.onlyKeys(value, where,
-                    {"connector", "bus", "driver", "adapter", "i2cFuncs", "edid", "errnoCounts",
-                     "openProblem"});
+                    {"connector", "bus", "driver", "adapter", "i2cFuncs", "addressBoundBy", "edid",
+                     "errnoCounts", "openProblem"});
     if (value.contains("openProblem")) {
         connection.openProblem = reader.text(value["openProblem"], where + ".openProblem");
     }
@@ -244,6 +248,10 @@ ConnectionSpec readConnection(Reader& reader, const json& value, const std::stri
     }
     if (value.contains("i2cFuncs")) {
         connection.i2cFuncs = reader.integer<std::uint32_t>(value["i2cFuncs"], where + ".i2cFuncs");
+    }
+    if (value.contains("addressBoundBy")) {
+        connection.ddcAddressHolder =
+            reader.text(value["addressBoundBy"], where + ".addressBoundBy");
     }
     if (value.contains("edid")) {
         const auto text = reader.text(value["edid"], where + ".edid");
@@ -601,6 +609,9 @@ json recordedConnection(const ConnectionSpec& connection) {
     if (connection.i2cFuncs) {
         entry["i2cFuncs"] = *connection.i2cFuncs;
     }
+    if (connection.ddcAddressHolder) {
+        entry["addressBoundBy"] = *connection.ddcAddressHolder;
+    }
     if (connection.edid) {
         entry["edid"] = hexText(*connection.edid);
     }
@@ -651,6 +662,8 @@ json recordedMonitor(const MonitorSpec& monitor) {
         json value = {{"current", feature.current}, {"maximum", feature.maximum}};
         if (feature.type == 1) {
             value["momentary"] = true;
+        } else if (feature.type != 0) {
+            value["type"] = feature.type;
         }
         vcp[hexKey(code, 2)] = std::move(value);
     }

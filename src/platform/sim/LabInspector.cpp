@@ -2,6 +2,7 @@
 
 #include "platform/locator/DDCWire.h"
 #include "platform/sim/LabEdid.h"
+#include "platform/sim/LabI2CBus.h"
 
 #include <set>
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::uint32_t labUser = 1000;
 constexpr std::uint32_t labI2CGroup = 998;
-// I2C_FUNC_I2C and the SMBus functions of a common graphics adapter.
-constexpr std::uint64_t labFunctions = 0x0EFF0009;
 
 I2CNodeFacts labNode(unsigned bus, const ConnectionSpec& connection) {
     I2CNodeFacts node;
@@ -22,7 +21,9 @@ I2CNodeFacts labNode(unsigned bus, const ConnectionSpec& connection) {
     node.groupName = "i2c";
     node.mode = 0660;
     node.adapterName = connection.adapter;
-    node.functions = connection.i2cFuncs.value_or(labFunctions);
+    node.functions = connection.i2cFuncs.value_or(plainAndSMBusFunctions);
+    node.ddcAddressBound = connection.ddcAddressHolder.has_value();
+    node.ddcAddressDriver = connection.ddcAddressHolder.value_or("");
     return node;
 }
 
@@ -54,8 +55,7 @@ HostFacts LabInspector::inspect() const {
         if (!monitor.connected) {
             continue;
         }
-        const auto index = static_cast<unsigned>(i + 1);
-        add(monitor.connection, "card0-DP-" + std::to_string(index), index + 1,
+        add(monitor.connection, "card0-DP-" + std::to_string(i + 1), labBus(monitor, i),
             identityEdid(monitor));
     }
     for (const ConnectionSpec& connection : spec_.withoutEdid) {

@@ -1,6 +1,7 @@
 #include "platform/sim/LabRegistry.h"
 
 #include "platform/edid/EdidIdentity.h"
+#include "platform/linux/i2c/I2CService.h"
 #include "platform/locator/RegistryNodes.h"
 #include "platform/sim/Lab.h"
 
@@ -11,17 +12,28 @@ namespace {
 PropertyValue text(std::string value) {
     return PropertyValue{std::move(value)};
 }
-// A registry node of the lab; proxies know the monitor behind them.
+// How a proxy's monitor is reached through the lab's i2c-dev.
+struct LabAdapter {
+    std::shared_ptr<LabI2CBus> system;
+    unsigned bus = 0;
+    std::shared_ptr<linux_backend::BoundAddressNotices> notices;
+};
+
+// A registry node of the lab; proxies know the monitor behind them, and how
+// it is reached when that is through the lab's i2c-dev.
 class LabNode final : public RegistryNodes::Node {
 public:
     LabNode(RegistryNodeKind kind, PropertyDictionary properties,
-            std::shared_ptr<SimMonitor> monitor = {})
-        : Node(kind, std::move(properties)), monitor_(std::move(monitor)) {}
+            std::shared_ptr<SimMonitor> monitor = {}, std::optional<LabAdapter> adapter = {})
+        : Node(kind, std::move(properties)), monitor_(std::move(monitor)),
+          adapter_(std::move(adapter)) {}
 
     const std::shared_ptr<SimMonitor>& monitor() const { return monitor_; }
+    const std::optional<LabAdapter>& adapter() const { return adapter_; }
 
 private:
     std::shared_ptr<SimMonitor> monitor_;
+    std::optional<LabAdapter> adapter_;
 };
 
 // A service handle of the lab, bound to one monitor.
@@ -86,12 +98,16 @@ std::unique_ptr<RegistryIterator> LabRegistry::createIterator() const {
     std::vector<std::unique_ptr<RegistryEntry>> nodes;
     for (auto& node : layout) {
         std::shared_ptr<SimMonitor> monitor;
+        std::optional<LabAdapter> adapter;
         if (node.monitor && *node.monitor < lab->monitors_.size()) {
             monitor = lab->monitors_[*node.monitor].device;
+            if (const auto bus = lab->i2cBusOf(*node.monitor)) {
+                adapter = LabAdapter{lab->i2c_, *bus, lab->boundNotices_};
+            }
         }
         const RegistryNodeKind kind = node.kind.value_or(RegistryNodes::kindNamed(node.name));
-        nodes.push_back(
-            std::make_unique<LabNode>(kind, std::move(node.properties), std::move(monitor)));
+        nodes.push_back(std::make_unique<LabNode>(kind, std::move(node.properties),
+                                                  std::move(monitor), std::move(adapter)));
     }
     return std::make_unique<RegistryNodes::NodeListIterator>(std::move(nodes));
 }
@@ -101,7 +117,21 @@ std::shared_ptr<AVService> createLabService(const RegistryEntry& proxy) {
     if (node == nullptr || !node->monitor()) {
         return nullptr;
     }
-    return std::make_shared<LabService>(node->monitor(), node->monitor()->takeHandleStaleness());
+    const bool stale = node->monitor()->takeHandleStaleness();
+    const auto& adapter = node->adapter();
+    if (stale || !adapter || node->monitor()->spec().connection.openProblem) {
+        return std::make_shared<LabService>(node->monitor(), stale);
+    }
+    // As the Linux backend opens the device, over the lab's i2c-dev.
+    const auto device =
+        linux_backend::I2CDevicePath::fromBusName("i2c-" + std::to_string(adapter->bus));
+    const int fd = adapter->system->open(*device);
+    if (fd < 0) {
+        return std::make_shared<linux_backend::I2CService>(static_cast<std::uint32_t>(-fd),
+                                                           "the device did not open");
+    }
+    return std::make_shared<linux_backend::I2CService>(
+        linux_backend::I2CDescriptor(adapter->system, fd), *device, adapter->notices);
 }
 
 std::vector<Lab::RegistryNode> Lab::derivedRegistryLayout() const {

@@ -19,7 +19,8 @@ struct FeatureSpec {
     bool supported = true;
     std::uint16_t current = 0;
     std::uint16_t maximum = 0;
-    // 0 for a set parameter, 1 for a momentary one.
+    // The VCP type byte of its replies: 0 for a set parameter, 1 for a
+    // momentary one; monitors send other values too.
     std::uint8_t type = 0;
 };
 
@@ -34,12 +35,15 @@ struct FaultSpec {
     double nullReply = 0;   // the monitor answers with the null message
     // The first service handles created for this monitor fail every transfer.
     int staleHandles = 0;
-    // A reply is ready only this long after its request; earlier reads get
-    // the null message.
+    // A reply is ready only this long after its request (to the
+    // millisecond, as a recording measured it); earlier reads get the null
+    // message.
     Duration replyDelay{};
     // Every transfer takes this long on the bus.
     Duration transferTime{};
     // The status of a lost read; absent for the lab's own "not responding".
+    // Over the lab's i2c-dev, an errno value here is also what every
+    // transfer the monitor does not take fails with (one without DDC/CI).
     std::optional<std::uint32_t> lostStatus{};
 };
 
@@ -50,7 +54,14 @@ struct ConnectionSpec {
     std::optional<unsigned> bus;          // N of /dev/i2c-N
     std::string driver;                   // the card's kernel driver
     std::string adapter;                  // the I2C adapter's name
+    // The adapter's I2C_FUNCS. A monitor with them recorded is reached
+    // through the i2c-dev transport as on that machine: without
+    // I2C_FUNC_I2C, I2C_RDWR is refused and the chip is set instead.
     std::optional<std::uint64_t> i2cFuncs;
+    // The kernel driver that held the DDC/CI address 0x37 on the bus ("" when
+    // the kernel did not name it); absent when none did. Where one did,
+    // I2C_SLAVE answers EBUSY and I2C_SLAVE_FORCE takes the address.
+    std::optional<std::string> ddcAddressHolder;
     // The raw EDID as read, damaged or not.
     std::optional<std::vector<std::uint8_t>> edid;
     // How many transfers failed with each errno while recording.

@@ -2,6 +2,7 @@
 
 #include "platform/linux/SysfsFiles.h"
 #include "platform/linux/diagnosis/AccountFiles.h"
+#include "platform/linux/i2c/I2CService.h"
 
 #include <algorithm>
 #include <array>
@@ -81,7 +82,10 @@ std::set<unsigned> presentBuses(const std::filesystem::path& dev) {
     return buses;
 }
 
-void tryOpening(I2CNodeFacts& node, I2CSystem& system) {
+// The DDC/CI slave's address, which a kernel driver (ddcci) may hold.
+constexpr std::uint16_t ddcAddress = 0x37;
+
+void tryOpening(I2CNodeFacts& node, I2CSystem& system, const std::filesystem::path& root) {
     const auto path = I2CDevicePath::fromBusName("i2c-" + std::to_string(node.bus));
     const int fd = system.open(*path);
     if (fd < 0) {
@@ -90,6 +94,12 @@ void tryOpening(I2CNodeFacts& node, I2CSystem& system) {
     }
     if (const long bits = system.functionality(fd); bits >= 0) {
         node.functions = static_cast<std::uint64_t>(bits);
+    }
+    // I2C_SLAVE answers EBUSY for an address a driver holds; asking changes
+    // nothing on the bus.
+    if (system.setChipAddress(fd, ddcAddress) == -EBUSY) {
+        node.ddcAddressBound = true;
+        node.ddcAddressDriver = boundDriver(root, *path, ddcAddress).value_or("");
     }
     static_cast<void>(system.close(fd));
 }
@@ -143,7 +153,7 @@ std::vector<I2CNodeFacts> read(const std::filesystem::path& root, const Identity
     for (const unsigned bus : buses) {
         I2CNodeFacts node = describe(root, bus, identity, groupFile);
         if (node.exists && node.openError == 0) {
-            tryOpening(node, system);
+            tryOpening(node, system, root);
         }
         nodes.push_back(std::move(node));
     }

@@ -29,7 +29,8 @@ I2CNodeFacts describe(const std::filesystem::path& root, unsigned bus, const Ide
 // gives the user read and write, the adapter's name from
 // `sys/class/i2c-dev/i2c-N/name`, and whether it opens. A device the
 // identity may not open by its permissions is not tried (EACCES); the
-// others are opened through the system, which also gives I2C_FUNCS.
+// others are opened through the system, which also gives I2C_FUNCS and
+// whether a driver holds the DDC/CI address 0x37 (and which, from sysfs).
 std::vector<I2CNodeFacts> read(const std::filesystem::path& root, const Identity& identity,
                                const std::vector<unsigned>& wanted, I2CSystem& system);
 

@@ -21,6 +21,23 @@ std::uint32_t errnoStatus(ssize_t result) {
 
 } // namespace
 
+std::optional<std::string> boundDriver(const std::filesystem::path& hostRoot,
+                                       const I2CDevicePath& device, std::uint32_t chip) {
+    const auto link =
+        hostRoot / "sys/bus/i2c/devices" / fmt::format("{}-{:04x}", device.bus(), chip) / "driver";
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink(link, error);
+    if (error || target.filename().empty()) {
+        return std::nullopt;
+    }
+    return target.filename().string();
+}
+
+BoundAddressNotices::BoundAddressNotices(std::filesystem::path hostRoot)
+    : driverOf_([root = std::move(hostRoot)](const I2CDevicePath& device, std::uint32_t chip) {
+          return boundDriver(root, device, chip);
+      }) {}
+
 void BoundAddressNotices::report(const I2CDevicePath& device, std::uint32_t chip) {
     {
         const std::lock_guard lock(mutex_);
@@ -28,22 +45,10 @@ void BoundAddressNotices::report(const I2CDevicePath& device, std::uint32_t chip
             return;
         }
     }
-    const auto driver = driverOf(device, chip);
+    const auto driver = driverOf_ ? driverOf_(device, chip) : std::nullopt;
     Log::ddc().notice("{}: address 0x{} is bound by another driver{}; transfers go around it",
                       device.text(), hex2(chip),
                       driver ? " (" + printable(*driver) + ")" : std::string());
-}
-
-std::optional<std::string> BoundAddressNotices::driverOf(const I2CDevicePath& device,
-                                                         std::uint32_t chip) const {
-    const auto link =
-        hostRoot_ / "sys/bus/i2c/devices" / fmt::format("{}-{:04x}", device.bus(), chip) / "driver";
-    std::error_code error;
-    const auto target = std::filesystem::read_symlink(link, error);
-    if (error || target.filename().empty()) {
-        return std::nullopt;
-    }
-    return target.filename().string();
 }
 
 I2CService::I2CService(I2CDescriptor device, I2CDevicePath path,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,26 +16,32 @@
 
 namespace glowmere::linux_backend {
 
+// The name of the kernel driver bound to the chip on the bus, from
+// sys/bus/i2c/devices/<bus>-00<chip>/driver below the host's root.
+std::optional<std::string> boundDriver(const std::filesystem::path& hostRoot,
+                                       const I2CDevicePath& device, std::uint32_t chip);
+
 // The buses on which a chip address was found bound to a kernel driver, so
 // that the notice about it comes once per bus for the program's run.
 // Thread-safe.
 class BoundAddressNotices {
 public:
+    // The driver bound to a chip address of a bus, when it is known.
+    using DriverLookup =
+        std::function<std::optional<std::string>(const I2CDevicePath&, std::uint32_t chip)>;
+
     // The driver is looked up below the host's root ("/" but in tests).
-    explicit BoundAddressNotices(std::filesystem::path hostRoot = "/")
-        : hostRoot_(std::move(hostRoot)) {}
+    explicit BoundAddressNotices(std::filesystem::path hostRoot = "/");
+    // The driver is looked up so (a replayed machine tells its own).
+    explicit BoundAddressNotices(DriverLookup driverOf) : driverOf_(std::move(driverOf)) {}
 
     // Logs, the first time for the bus, at default level in the "ddc"
-    // category, naming the driver when sysfs tells it:
+    // category, naming the driver when it is known:
     //   /dev/i2c-7: address 0x37 is bound by another driver (ddcci); transfers go around it
     void report(const I2CDevicePath& device, std::uint32_t chip);
 
 private:
-    // The name of the kernel driver bound to the chip on the bus, from
-    // sys/bus/i2c/devices/<bus>-00<chip>/driver.
-    std::optional<std::string> driverOf(const I2CDevicePath& device, std::uint32_t chip) const;
-
-    const std::filesystem::path hostRoot_;
+    const DriverLookup driverOf_;
     std::mutex mutex_;
     std::set<unsigned> reported_;
 };

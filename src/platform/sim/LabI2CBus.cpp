@@ -1,11 +1,16 @@
-#include "I2CSimBus.h"
+#include "platform/sim/LabI2CBus.h"
 
 #include <cerrno>
 #include <fmt/format.h>
 
-namespace glowmere::testing {
+namespace glowmere::sim {
 
 namespace {
+
+// errno values end here; statuses above are the lab's own.
+constexpr std::uint32_t largestErrno = 4095;
+// A long run keeps only the latest calls.
+constexpr std::size_t callLimit = 20000;
 
 std::string hexBytes(std::span<const std::uint8_t> bytes) {
     std::string text;
@@ -15,24 +20,44 @@ std::string hexBytes(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+// What the kernel returns for a transfer the monitor did not take.
+int failure(const SimMonitor& monitor, std::uint32_t status) {
+    if (status <= largestErrno) {
+        return -static_cast<int>(status);
+    }
+    const auto recorded = monitor.spec().faults.lostStatus;
+    if (recorded && *recorded <= largestErrno) {
+        return -static_cast<int>(*recorded);
+    }
+    return -ENXIO;
+}
+
 } // namespace
 
-void I2CSimBus::attach(unsigned bus, sim::SimMonitor& monitor) {
+unsigned labBus(const MonitorSpec& monitor, std::size_t index) {
+    return monitor.connection.bus.value_or(static_cast<unsigned>(index + 2));
+}
+
+void LabI2CBus::attach(unsigned bus, SimMonitor& monitor) {
     const std::lock_guard lock(mutex_);
     monitors_[bus] = &monitor;
 }
 
-void I2CSimBus::bindAddress(unsigned bus, std::uint16_t chip) {
+void LabI2CBus::bindAddress(unsigned bus, std::uint16_t chip) {
     const std::lock_guard lock(mutex_);
     bound_.emplace(bus, chip);
 }
 
-void I2CSimBus::withoutPlainI2C(unsigned bus) {
+void LabI2CBus::setFunctions(unsigned bus, std::uint64_t functions) {
     const std::lock_guard lock(mutex_);
-    smbusOnly_.insert(bus);
+    functions_[bus] = functions;
 }
 
-void I2CSimBus::refuseOpen(unsigned bus, int error) {
+void LabI2CBus::withoutPlainI2C(unsigned bus) {
+    setFunctions(bus, plainAndSMBusFunctions & ~std::uint64_t{linux_backend::plainI2CFunction});
+}
+
+void LabI2CBus::refuseOpen(unsigned bus, int error) {
     const std::lock_guard lock(mutex_);
     if (error == 0) {
         refusals_.erase(bus);
@@ -41,27 +66,34 @@ void I2CSimBus::refuseOpen(unsigned bus, int error) {
     }
 }
 
-void I2CSimBus::scriptNext(const std::string& kind, ssize_t result) {
+void LabI2CBus::scriptNext(const std::string& kind, ssize_t result) {
     const std::lock_guard lock(mutex_);
     script_[kind].push_back(result);
 }
 
-std::vector<std::string> I2CSimBus::calls() const {
+std::vector<std::string> LabI2CBus::calls() const {
     const std::lock_guard lock(mutex_);
     return calls_;
 }
 
-void I2CSimBus::clearCalls() {
+void LabI2CBus::clearCalls() {
     const std::lock_guard lock(mutex_);
     calls_.clear();
 }
 
-int I2CSimBus::openDescriptors() const {
+int LabI2CBus::openDescriptors() const {
     const std::lock_guard lock(mutex_);
     return static_cast<int>(open_.size());
 }
 
-std::optional<ssize_t> I2CSimBus::scripted(const std::string& kind) {
+void LabI2CBus::record(std::string call) {
+    if (calls_.size() >= callLimit) {
+        calls_.erase(calls_.begin(), calls_.begin() + callLimit / 2);
+    }
+    calls_.push_back(std::move(call));
+}
+
+std::optional<ssize_t> LabI2CBus::scripted(const std::string& kind) {
     auto& queue = script_[kind];
     if (queue.empty()) {
         return std::nullopt;
@@ -71,9 +103,16 @@ std::optional<ssize_t> I2CSimBus::scripted(const std::string& kind) {
     return result;
 }
 
-int I2CSimBus::open(const linux_backend::I2CDevicePath& device) {
+bool LabI2CBus::carriesPlainI2C(unsigned bus) const {
+    const auto functions = functions_.find(bus);
+    const std::uint64_t bits =
+        functions == functions_.end() ? plainAndSMBusFunctions : functions->second;
+    return (bits & linux_backend::plainI2CFunction) != 0;
+}
+
+int LabI2CBus::open(const linux_backend::I2CDevicePath& device) {
     const std::lock_guard lock(mutex_);
-    calls_.push_back("open " + device.text());
+    record("open " + device.text());
     if (const auto refusal = refusals_.find(device.bus()); refusal != refusals_.end()) {
         return -refusal->second;
     }
@@ -82,9 +121,9 @@ int I2CSimBus::open(const linux_backend::I2CDevicePath& device) {
     return fd;
 }
 
-int I2CSimBus::setChipAddress(int fd, std::uint16_t chip) {
+int LabI2CBus::setChipAddress(int fd, std::uint16_t chip) {
     const std::lock_guard lock(mutex_);
-    calls_.push_back(fmt::format("chip 0x{:02X}", chip));
+    record(fmt::format("chip 0x{:02X}", chip));
     const auto descriptor = open_.find(fd);
     if (descriptor == open_.end()) {
         return -EBADF;
@@ -99,9 +138,9 @@ int I2CSimBus::setChipAddress(int fd, std::uint16_t chip) {
     return 0;
 }
 
-int I2CSimBus::forceChipAddress(int fd, std::uint16_t chip) {
+int LabI2CBus::forceChipAddress(int fd, std::uint16_t chip) {
     const std::lock_guard lock(mutex_);
-    calls_.push_back(fmt::format("force 0x{:02X}", chip));
+    record(fmt::format("force 0x{:02X}", chip));
     const auto descriptor = open_.find(fd);
     if (descriptor == open_.end()) {
         return -EBADF;
@@ -113,12 +152,12 @@ int I2CSimBus::forceChipAddress(int fd, std::uint16_t chip) {
     return 0;
 }
 
-ssize_t I2CSimBus::write(int fd, std::span<const std::uint8_t> bytes) {
-    sim::SimMonitor* monitor = nullptr;
+ssize_t LabI2CBus::write(int fd, std::span<const std::uint8_t> bytes) {
+    SimMonitor* monitor = nullptr;
     std::uint16_t chip = 0;
     {
         const std::lock_guard lock(mutex_);
-        calls_.push_back("write" + hexBytes(bytes));
+        record("write" + hexBytes(bytes));
         const auto descriptor = open_.find(fd);
         if (descriptor == open_.end()) {
             return -EBADF;
@@ -130,19 +169,21 @@ ssize_t I2CSimBus::write(int fd, std::span<const std::uint8_t> bytes) {
         monitor = found == monitors_.end() ? nullptr : found->second;
         chip = descriptor->second.chip;
     }
-    if (monitor != nullptr && !bytes.empty() &&
-        monitor->write(chip, bytes[0], bytes.subspan(1), false) != 0) {
-        return -ENXIO;
+    if (monitor != nullptr && !bytes.empty()) {
+        if (const std::uint32_t status = monitor->write(chip, bytes[0], bytes.subspan(1), false);
+            status != 0) {
+            return failure(*monitor, status);
+        }
     }
     return static_cast<ssize_t>(bytes.size());
 }
 
-ssize_t I2CSimBus::read(int fd, std::span<std::uint8_t> buffer) {
-    sim::SimMonitor* monitor = nullptr;
+ssize_t LabI2CBus::read(int fd, std::span<std::uint8_t> buffer) {
+    SimMonitor* monitor = nullptr;
     std::uint16_t chip = 0;
     {
         const std::lock_guard lock(mutex_);
-        calls_.push_back(fmt::format("read {}", buffer.size()));
+        record(fmt::format("read {}", buffer.size()));
         const auto descriptor = open_.find(fd);
         if (descriptor == open_.end()) {
             return -EBADF;
@@ -155,17 +196,21 @@ ssize_t I2CSimBus::read(int fd, std::span<std::uint8_t> buffer) {
         chip = descriptor->second.chip;
     }
     std::fill(buffer.begin(), buffer.end(), 0);
-    if (monitor != nullptr && monitor->read(chip, 0, buffer, false) != 0) {
-        return -ENXIO;
+    if (monitor != nullptr) {
+        if (const std::uint32_t status = monitor->read(chip, 0, buffer, false); status != 0) {
+            return failure(*monitor, status);
+        }
     }
     const std::lock_guard lock(mutex_);
-    calls_.back() += ":" + hexBytes(buffer);
+    if (!calls_.empty()) {
+        calls_.back() += ":" + hexBytes(buffer);
+    }
     return static_cast<ssize_t>(buffer.size());
 }
 
-long I2CSimBus::functionality(int fd) {
+long LabI2CBus::functionality(int fd) {
     const std::lock_guard lock(mutex_);
-    calls_.push_back("funcs");
+    record("funcs");
     const auto descriptor = open_.find(fd);
     if (descriptor == open_.end()) {
         return -EBADF;
@@ -173,16 +218,13 @@ long I2CSimBus::functionality(int fd) {
     if (const auto result = scripted("funcs")) {
         return static_cast<long>(*result);
     }
-    // I2C_FUNC_SMBUS_EMUL, which every adapter's i2c-dev offers, with or
-    // without plain I2C.
-    constexpr long smbus = 0x0EFF0008;
-    return smbusOnly_.contains(descriptor->second.bus)
-               ? smbus
-               : smbus | static_cast<long>(linux_backend::plainI2CFunction);
+    const auto functions = functions_.find(descriptor->second.bus);
+    return static_cast<long>(functions == functions_.end() ? plainAndSMBusFunctions
+                                                           : functions->second);
 }
 
-int I2CSimBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messages) {
-    sim::SimMonitor* monitor = nullptr;
+int LabI2CBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messages) {
+    SimMonitor* monitor = nullptr;
     {
         const std::lock_guard lock(mutex_);
         std::string call = "rdwr";
@@ -191,7 +233,7 @@ int I2CSimBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messa
                                 message.read ? fmt::format(" {}", message.bytes.size())
                                              : hexBytes(message.bytes));
         }
-        calls_.push_back(call);
+        record(std::move(call));
         const auto descriptor = open_.find(fd);
         if (descriptor == open_.end()) {
             return -EBADF;
@@ -199,7 +241,8 @@ int I2CSimBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messa
         if (const auto result = scripted("rdwr")) {
             return static_cast<int>(*result);
         }
-        if (smbusOnly_.contains(descriptor->second.bus)) {
+        // The kernel refuses I2C-level transfers on an adapter without them.
+        if (!carriesPlainI2C(descriptor->second.bus)) {
             return -EOPNOTSUPP;
         }
         const auto found = monitors_.find(descriptor->second.bus);
@@ -207,16 +250,19 @@ int I2CSimBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messa
     }
     std::string readBytes;
     for (const auto& message : messages) {
+        std::uint32_t status = 0;
         if (message.read) {
             std::fill(message.bytes.begin(), message.bytes.end(), 0);
-            if (monitor != nullptr && monitor->read(message.chip, 0, message.bytes, false) != 0) {
-                return -ENXIO;
+            if (monitor != nullptr) {
+                status = monitor->read(message.chip, 0, message.bytes, false);
             }
             readBytes += hexBytes(message.bytes);
-        } else if (monitor != nullptr && !message.bytes.empty() &&
-                   monitor->write(message.chip, message.bytes[0], message.bytes.subspan(1),
-                                  false) != 0) {
-            return -ENXIO;
+        } else if (monitor != nullptr && !message.bytes.empty()) {
+            status =
+                monitor->write(message.chip, message.bytes[0], message.bytes.subspan(1), false);
+        }
+        if (status != 0) {
+            return failure(*monitor, status);
         }
     }
     if (!readBytes.empty()) {
@@ -232,10 +278,10 @@ int I2CSimBus::transfer(int fd, std::span<const linux_backend::I2CMessage> messa
     return static_cast<int>(messages.size());
 }
 
-int I2CSimBus::close(int fd) {
+int LabI2CBus::close(int fd) {
     const std::lock_guard lock(mutex_);
-    calls_.push_back("close");
+    record("close");
     return open_.erase(fd) == 1 ? 0 : -EBADF;
 }
 
-} // namespace glowmere::testing
+} // namespace glowmere::sim

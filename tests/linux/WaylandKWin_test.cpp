@@ -1,11 +1,14 @@
 #include "DrmFakeSysfs.h"
 #include "linux/KWinHeadless.h"
 #include "linux/WaylandTestSupport.h"
+#include "platform/linux/wayland/ReconnectingOutputs.h"
 #include "platform/linux/wayland/WaylandSession.h"
 #include "platform/linux/wayland/kde/KdeOutputs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace glowmere::linux_backend {
 namespace {
@@ -96,6 +99,51 @@ TEST(WaylandKWin, EachSwitchKeepsTheLayoutAdjacentAndTheOutputOrderOnLitOutputs)
     ASSERT_EQ(switchOutput(*displays, idOf("Virtual-1"), false), 0);
     EXPECT_NE(switchOutput(*displays, idOf("Virtual-2"), false), 0);
     EXPECT_EQ(reported(*kwin), "Virtual-2 0,0* | Virtual-2");
+}
+
+// Waits up to 15 seconds for the heads to read so.
+bool waitForLayout(const CompositorOutputs& outputs, const std::string& layout) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (layoutOf(outputs.heads()) != layout) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// KWin killed between two switches and started again, with every output
+// lit: the program reaches the new KWin and makes the next switch from what
+// it reports; a switch made from the old KWin's state is not sent.
+TEST(WaylandKWin, ARestartedKWinIsReachedAgainAndTheNextSwitchIsMadeFromItsState) {
+    std::string why;
+    const auto kwin = KWinHeadless::start(why, 3);
+    if (!kwin) {
+        GTEST_SKIP() << "no headless KWin: " << why;
+    }
+    const glowmere::testing::FakeSysfs noDrm;
+    const auto displays = openWaylandDisplays(noDrm.drmRoot(), kwin->socket());
+    ASSERT_NE(displays, nullptr);
+    ReconnectingOutputs own(KdeOutputs::open(kwin->socket()),
+                            [&] { return KdeOutputs::open(kwin->socket()); });
+    ASSERT_EQ(switchOutput(*displays, idOf("Virtual-0"), false), 0);
+    ASSERT_EQ(reported(*kwin), "Virtual-1 0,0* Virtual-2 1024,0 | Virtual-1 Virtual-2");
+    ASSERT_TRUE(waitForLayout(own, "Virtual-1 0,0* Virtual-2 1024,0"));
+    const auto before = own.state();
+
+    ASSERT_TRUE(kwin->restart(why)) << why;
+    ASSERT_EQ(reported(*kwin), allThree);
+    const std::string allLit = "Virtual-0 0,0* Virtual-1 1024,0 Virtual-2 2048,0";
+    ASSERT_TRUE(waitForLayout(displays->outputs(), allLit));
+    ASSERT_TRUE(waitForLayout(own, allLit));
+    EXPECT_EQ(own.connections(), 2U);
+    const OutputSwitch middleOff{"Virtual-1", false, std::nullopt, std::nullopt, false, 0};
+    EXPECT_EQ(own.apply({middleOff}, before.generation), CompositorOutputs::Result::cancelled);
+    EXPECT_EQ(reported(*kwin), allThree);
+
+    ASSERT_EQ(switchOutput(*displays, idOf("Virtual-1"), false), 0);
+    EXPECT_EQ(reported(*kwin), "Virtual-0 0,0* Virtual-2 1024,0 | Virtual-0 Virtual-2");
 }
 
 } // namespace

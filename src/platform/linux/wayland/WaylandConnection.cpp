@@ -123,6 +123,9 @@ void WaylandConnection::flush() {
     // Everything goes out now: a request that finds libwayland's buffer
     // still full would end the connection.
     constexpr int writableLimit = 1000; // ms
+    if (ended()) {
+        return;
+    }
     while (wl_display_flush(display_) < 0) {
         if (errno != EAGAIN) {
             Log::display().error("Wayland: cannot send to the compositor: {}",

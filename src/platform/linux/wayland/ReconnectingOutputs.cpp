@@ -48,6 +48,11 @@ std::uint64_t ReconnectingOutputs::connections() const {
     return connections_;
 }
 
+bool ReconnectingOutputs::connected() const {
+    const std::lock_guard lock(mutex_);
+    return current_ && !lost_;
+}
+
 void ReconnectingOutputs::install(std::shared_ptr<CompositorOutputs> outputs) {
     const CompositorOutputs* inner = outputs.get();
     // The handler runs on the connection's event thread, which must never

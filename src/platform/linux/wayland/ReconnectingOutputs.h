@@ -48,6 +48,8 @@ public:
 
     // How many connections were made (1 before any restart).
     std::uint64_t connections() const;
+    // Whether the current connection is in use (not ended).
+    bool connected() const;
 
 private:
     // A generation's upper bits count the connections.

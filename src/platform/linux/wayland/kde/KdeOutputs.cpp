@@ -264,16 +264,10 @@ void KdeOutputs::sendPriorities(kde_output_configuration_v2* configuration,
                      [](const OutputSwitch& each) { return each.priority != 0; })) {
         return;
     }
-    const auto version = kde_output_configuration_v2_get_version(configuration);
-    if (version < KDE_OUTPUT_CONFIGURATION_V2_SET_PRIORITY_SINCE_VERSION) {
-        // An older KWin knows only which output is first.
-        for (const Device& device : devices_) {
-            const OutputSwitch* change = switchOf(device);
-            if (change != nullptr && change->enabled && change->priority == 1 &&
-                version >= KDE_OUTPUT_CONFIGURATION_V2_SET_PRIMARY_OUTPUT_SINCE_VERSION) {
-                kde_output_configuration_v2_set_primary_output(configuration, device.proxy);
-            }
-        }
+    // Only a KWin that speaks version 3 takes places; one older than 5.27
+    // has no kde_output_order_v1 either, so no switch carries a place there.
+    if (kde_output_configuration_v2_get_version(configuration) <
+        KDE_OUTPUT_CONFIGURATION_V2_SET_PRIORITY_SINCE_VERSION) {
         return;
     }
     // KWin wants a place for every output: 1 onwards for the lit ones, 0 for

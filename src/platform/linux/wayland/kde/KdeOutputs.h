@@ -25,9 +25,8 @@ namespace glowmere::linux_backend {
 // A configuration names the outputs switched: each is enabled or disabled,
 // and one turned on gets its remembered mode, position, transform and
 // scale. A switch with a priority gives every output its place in the order
-// (set_priority, from management version 3; version 2 only names the first
-// with set_primary_output): the switches' places, 0 for the outputs it
-// leaves off, the others' current ones. KWin's applied is the result
+// (set_priority, from management version 3, KWin 5.27): the switches'
+// places, 0 for the outputs left off, the others' current ones. KWin's applied is the result
 // applied, its failed failed. The management or order global going away
 // ends the connection's use, as a hang-up does.
 // KWin offers no public gamma interface: no output has gamma here.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/ChildProcess.h"
+#include "linux/HeadlessFolder.h"
 #include "platform/linux/wayland/mutter/MutterOutputs.h"
 
 #include <array>
@@ -32,16 +33,11 @@ public:
             return nullptr;
         }
         auto session = std::unique_ptr<MutterHeadless>(new MutterHeadless());
-        char folder[] = "/tmp/glowmere-mutter-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
+        session->folder_ = HeadlessFolder::make("mutter");
+        if (!session->folder_) {
             why = "no temporary folder";
             return nullptr;
         }
-        session->folder_ = folder;
-        std::filesystem::create_directories(session->folder_ / "home");
-        std::filesystem::create_directories(session->folder_ / "runtime");
-        std::filesystem::permissions(session->folder_ / "runtime",
-                                     std::filesystem::perms::owner_all);
 
         std::array<int, 2> pipe{-1, -1};
         if (pipe2(pipe.data(), O_CLOEXEC) != 0) {
@@ -81,64 +77,38 @@ public:
     ~MutterHeadless() {
         endChild(mutter_);
         endChild(bus_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     MutterHeadless(const MutterHeadless&) = delete;
     MutterHeadless& operator=(const MutterHeadless&) = delete;
 
     const std::string& busAddress() const { return address_; }
     // The HOME Mutter runs with.
-    std::filesystem::path home() const { return folder_ / "home"; }
+    std::filesystem::path home() const { return folder_->home(); }
     // Mutter's Wayland socket.
-    std::string waylandSocket() const { return (folder_ / "runtime" / "glowmere-test").string(); }
+    std::string waylandSocket() const { return (folder_->runtime() / "glowmere-test").string(); }
 
 private:
     MutterHeadless() = default;
 
     bool startMutter(const std::vector<std::string>& monitors, std::string& why) {
-        const std::string home = (folder_ / "home").string();
-        const std::string runtime = (folder_ / "runtime").string();
         std::vector<std::string> arguments{"mutter", "--headless", "--wayland", "--no-x11",
                                            "--wayland-display=glowmere-test"};
         for (const std::string& size : monitors) {
             arguments.insert(arguments.end(), {"--virtual-monitor", size});
         }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        mutter_ = spawnQuietly([&] {
-            setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-            setenv("HOME", home.c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-            setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
-            execv("/usr/bin/mutter", argv.data());
-        });
+        auto variables = folder_->environment();
+        variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + address_);
+        mutter_ = HeadlessFolder::run("/usr/bin/mutter", arguments, variables);
         // Mutter is ready once its DisplayConfig answers with every monitor.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto outputs = linux_backend::MutterOutputs::open(address_)) {
-                if (outputs->heads().size() == monitors.size()) {
-                    return true;
-                }
-            }
-            int status = 0;
-            if (waitpid(mutter_, &status, WNOHANG) == mutter_) {
-                mutter_ = -1;
-                why = "mutter --headless exited at start";
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        why = "mutter --headless did not offer org.gnome.Mutter.DisplayConfig within 30 s";
-        return false;
+        return HeadlessFolder::waitUntil(
+            [&] {
+                const auto outputs = linux_backend::MutterOutputs::open(address_);
+                return outputs && outputs->heads().size() == monitors.size();
+            },
+            mutter_, std::chrono::seconds(30), "mutter --headless", why);
     }
 
-    std::filesystem::path folder_;
+    std::unique_ptr<HeadlessFolder> folder_;
     std::string address_;
     pid_t bus_ = -1;
     pid_t mutter_ = -1;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "linux/ChildProcess.h"
+#include "linux/HeadlessFolder.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
@@ -14,7 +13,6 @@
 #include <pwd.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,83 +31,73 @@ public:
             why = "/usr/bin/sway is not installed";
             return nullptr;
         }
-        std::optional<std::pair<uid_t, gid_t>> user;
+        auto sway = std::unique_ptr<SwayHeadless>(new SwayHeadless());
         if (getuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
             if (nobody == nullptr) {
                 why = "running as root without a user \"nobody\" to run Sway as";
                 return nullptr;
             }
-            user = std::pair(nobody->pw_uid, nobody->pw_gid);
+            sway->user_ = std::pair(nobody->pw_uid, nobody->pw_gid);
         }
-        auto sway = std::unique_ptr<SwayHeadless>(new SwayHeadless());
-        char folder[] = "/tmp/glowmere-sway-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
+        sway->folder_ = HeadlessFolder::make("sway");
+        if (!sway->folder_) {
             why = "no temporary folder";
             return nullptr;
         }
-        sway->folder_ = folder;
-        const auto runtime = sway->folder_ / "runtime";
-        std::filesystem::create_directories(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        std::ofstream(sway->folder_ / "config") << "xwayland disable\n";
-        std::filesystem::permissions(sway->folder_, std::filesystem::perms::owner_all |
-                                                        std::filesystem::perms::group_read |
-                                                        std::filesystem::perms::group_exec |
-                                                        std::filesystem::perms::others_read |
-                                                        std::filesystem::perms::others_exec);
-        if (user && (chown(runtime.c_str(), user->first, user->second) != 0)) {
+        std::ofstream(sway->folder_->home() / "config") << "xwayland disable\n";
+        using std::filesystem::perms;
+        for (const auto& open : {sway->folder_->path(), sway->folder_->home()}) {
+            std::filesystem::permissions(open, perms::owner_all | perms::group_read |
+                                                   perms::group_exec | perms::others_read |
+                                                   perms::others_exec);
+        }
+        const auto runtime = sway->folder_->runtime();
+        if (sway->user_ && chown(runtime.c_str(), sway->user_->first, sway->user_->second) != 0) {
             why = "cannot hand the runtime folder to \"nobody\"";
             return nullptr;
         }
-        sway->user_ = user;
-        const std::string config = (sway->folder_ / "config").string();
-        const std::vector<std::string> variables{
-            "HOME=" + sway->folder_.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-            "WLR_BACKENDS=headless",          "WLR_RENDERER=pixman",
-            "WLR_LIBINPUT_NO_DEVICES=1",      "PATH=/usr/bin:/bin"};
-        std::vector<char*> environment;
-        for (const std::string& variable : variables) {
-            environment.push_back(const_cast<char*>(variable.c_str()));
+        if (!sway->run(why)) {
+            return nullptr;
         }
-        environment.push_back(nullptr);
-        std::vector<char*> argv{const_cast<char*>("sway"), const_cast<char*>("-c"),
-                                const_cast<char*>(config.c_str()), nullptr};
-        sway->pid_ = spawnQuietly([&] {
-            if (user && (setgroups(0, nullptr) != 0 || setgid(user->second) != 0 ||
-                         setuid(user->first) != 0)) {
-                _exit(126);
-            }
-            execve("/usr/bin/sway", argv.data(), environment.data());
-        });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            sway->findSockets();
-            if (!sway->socket_.empty() && !sway->ipc_.empty()) {
-                return sway;
-            }
-            int status = 0;
-            if (waitpid(sway->pid_, &status, WNOHANG) == sway->pid_) {
-                sway->pid_ = -1;
-                why = "sway exited at start";
-                return nullptr;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        why = "sway opened no sockets within 20 s";
-        return nullptr;
+        return sway;
     }
 
-    ~SwayHeadless() {
-        endChild(pid_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    ~SwayHeadless() { endChild(pid_); }
     SwayHeadless(const SwayHeadless&) = delete;
     SwayHeadless& operator=(const SwayHeadless&) = delete;
 
     // Sway's Wayland socket.
     const std::string& socket() const { return socket_; }
+
+    // Kills Sway, as a crash would (its socket stays behind), and starts a
+    // new one in the same runtime folder, which takes the same socket name.
+    bool restart(std::string& why) {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            int status = 0;
+            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+            pid_ = -1;
+        }
+        const std::string before = socket_;
+        socket_.clear();
+        ipc_.clear();
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_->runtime(), ignored)) {
+            if (entry.path().filename().string().starts_with("sway-ipc.")) {
+                std::filesystem::remove(entry.path(), ignored);
+            }
+        }
+        if (!run(why)) {
+            return false;
+        }
+        if (socket_ != before) {
+            why = "the new Sway listens on " + socket_ + ", not " + before;
+            return false;
+        }
+        return true;
+    }
 
     // Runs `swaymsg` with the arguments; whether it succeeded.
     bool message(const std::vector<std::string>& arguments) const {
@@ -126,12 +114,41 @@ public:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
+    // The variables a client of this Sway runs with (its runtime folder and
+    // socket), for programs the tests start on it.
+    std::vector<std::string> clientEnvironment() const {
+        auto variables = folder_->environment();
+        variables.push_back("WAYLAND_DISPLAY=" + socket_);
+        return variables;
+    }
+
 private:
     SwayHeadless() = default;
 
+    bool run(std::string& why) {
+        auto variables = folder_->environment();
+        variables.insert(variables.end(), {"WLR_BACKENDS=headless", "WLR_RENDERER=pixman",
+                                           "WLR_LIBINPUT_NO_DEVICES=1"});
+        const auto user = user_;
+        pid_ = HeadlessFolder::run(
+            "/usr/bin/sway", {"sway", "-c", (folder_->home() / "config").string()}, variables,
+            [user] {
+                if (user && (setgroups(0, nullptr) != 0 || setgid(user->second) != 0 ||
+                             setuid(user->first) != 0)) {
+                    _exit(126);
+                }
+            });
+        return HeadlessFolder::waitUntil(
+            [this] {
+                findSockets();
+                return !socket_.empty() && !ipc_.empty();
+            },
+            pid_, std::chrono::seconds(20), "sway", why);
+    }
+
     void findSockets() {
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_ / "runtime", error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_->runtime(), error)) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("wayland-") && !name.ends_with(".lock")) {
                 socket_ = entry.path().string();
@@ -141,7 +158,7 @@ private:
         }
     }
 
-    std::filesystem::path folder_;
+    std::unique_ptr<HeadlessFolder> folder_;
     std::optional<std::pair<uid_t, gid_t>> user_;
     pid_t pid_ = -1;
     std::string socket_;

@@ -92,6 +92,9 @@ struct TestCompositor::State {
     std::map<std::string, int> gammaReleases;
     std::map<std::string, GammaControl*> gammaControls;
     Family family = Family::wlroots;
+    // The output management's global (wlroots' or KWin's) while offered.
+    wl_global* management = nullptr;
+    void offerManagement();
     // KWin's output devices: the global of each head and the resources bound
     // to it, with their mode resources.
     std::map<std::string, std::pair<wl_global*, std::unique_ptr<DeviceRef>>> deviceGlobals;
@@ -626,6 +629,14 @@ void TestCompositor::State::addDeviceGlobal(const Head& head) {
     deviceGlobals[head.name] = {global, std::move(ref)};
 }
 
+void TestCompositor::State::offerManagement() {
+    management =
+        family == Family::wlroots
+            ? wl_global_create(display, &zwlr_output_manager_v1_interface, 2, this, bindManager)
+            : wl_global_create(display, &kde_output_management_v2_interface, 1, this,
+                               bindKdeManagement);
+}
+
 std::unique_ptr<TestCompositor> TestCompositor::start(std::vector<Head> heads, Family family) {
     auto compositor = std::unique_ptr<TestCompositor>(new TestCompositor());
     char folder[] = "/tmp/glowmere-wlr-XXXXXX";
@@ -650,14 +661,10 @@ std::unique_ptr<TestCompositor> TestCompositor::start(std::vector<Head> heads, F
         return nullptr;
     }
     state->family = family;
+    state->offerManagement();
     if (family == Family::wlroots) {
-        wl_global_create(state->display, &zwlr_output_manager_v1_interface, 2, state.get(),
-                         bindManager);
         wl_global_create(state->display, &zwlr_gamma_control_manager_v1_interface, 1, state.get(),
                          bindGammaManager);
-    } else {
-        wl_global_create(state->display, &kde_output_management_v2_interface, 1, state.get(),
-                         bindKdeManagement);
     }
     for (const Head& head : state->heads) {
         state->addHeadGlobals(head);
@@ -728,6 +735,29 @@ void TestCompositor::plug(const Head& head) {
     state_->heads.push_back(head);
     state_->addHeadGlobals(head);
     state_->announce({});
+    wl_display_flush_clients(state_->display);
+}
+
+void TestCompositor::withdrawManagement() {
+    const std::lock_guard lock(state_->mutex);
+    if (state_->management == nullptr) {
+        return;
+    }
+    // A wlroots compositor tells each manager it is finished; both families'
+    // registries say the global is gone.
+    for (const Binding& binding : state_->bindings) {
+        zwlr_output_manager_v1_send_finished(binding.manager);
+    }
+    state_->bindings.clear();
+    wl_global_destroy(std::exchange(state_->management, nullptr));
+    wl_display_flush_clients(state_->display);
+}
+
+void TestCompositor::offerManagement() {
+    const std::lock_guard lock(state_->mutex);
+    if (state_->management == nullptr) {
+        state_->offerManagement();
+    }
     wl_display_flush_clients(state_->display);
 }
 

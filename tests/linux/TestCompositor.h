@@ -66,6 +66,11 @@ public:
     void plug(const Head& head);
     void unplug(const std::string& name);
 
+    // Withdraws the output management global (a wlroots compositor first
+    // tells each manager it is finished), or offers it again.
+    void withdrawManagement();
+    void offerManagement();
+
     // Stops reading requests for a while, as a busy compositor does; returns
     // at once.
     void stallFor(std::chrono::milliseconds pause);

@@ -89,26 +89,8 @@ TEST(WaylandMutter, HeadlessMutterListsSwitchesAndReportsItsMonitors) {
     displays->restoreColorSettings();
 }
 
-// "Meta-0 0,0* Meta-1 1280,0": the lit monitors by their place, left to right
-// then top to bottom, the primary one starred.
 std::string layoutOf(const WaylandDisplays& displays) {
-    std::vector<OutputHead> lit;
-    for (const OutputHead& head : displays.outputs().heads()) {
-        if (head.enabled && head.placement) {
-            lit.push_back(head);
-        }
-    }
-    std::sort(lit.begin(), lit.end(), [](const OutputHead& a, const OutputHead& b) {
-        return std::pair(a.placement->y, a.placement->x) <
-               std::pair(b.placement->y, b.placement->x);
-    });
-    std::string text;
-    for (const OutputHead& head : lit) {
-        text += (text.empty() ? "" : " ") + head.connector + ' ' +
-                std::to_string(head.placement->x) + ',' + std::to_string(head.placement->y) +
-                (head.primary ? "*" : "");
-    }
-    return text;
+    return glowmere::testing::layoutOf(displays.outputs().heads());
 }
 
 // Three monitors in a row: each switch sequence leaves the layout Mutter

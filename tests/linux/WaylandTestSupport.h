@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,28 @@ private:
     std::vector<std::pair<DisplayID, std::uint32_t>> calls_;
     Subscription subscription_;
 };
+
+// "Meta-0 0,0* Meta-1 1280,0": the lit heads by their place, left to right
+// then top to bottom, the primary one starred.
+inline std::string layoutOf(const std::vector<linux_backend::OutputHead>& heads) {
+    std::vector<linux_backend::OutputHead> lit;
+    for (const linux_backend::OutputHead& head : heads) {
+        if (head.enabled && head.placement) {
+            lit.push_back(head);
+        }
+    }
+    std::sort(lit.begin(), lit.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.placement->y, a.placement->x) <
+               std::pair(b.placement->y, b.placement->x);
+    });
+    std::string text;
+    for (const linux_backend::OutputHead& head : lit) {
+        text += (text.empty() ? "" : " ") + head.connector + ' ' +
+                std::to_string(head.placement->x) + ',' + std::to_string(head.placement->y) +
+                (head.primary ? "*" : "");
+    }
+    return text;
+}
 
 // The enable switch, as DisplayToggler drives it: begin, record, complete
 // for the session.

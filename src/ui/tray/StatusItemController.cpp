@@ -36,6 +36,14 @@ namespace Placement = logic::PopoverPlacement;
 
 namespace {
 
+// Whether the popover's size is fixed: the window's always; the popup's on
+// Wayland, where a tiling compositor (Sway) tiles a window of free size
+// across the screen and floats only one whose size is fixed.
+bool keepsFixedSize(Popover::Kind kind) {
+    return kind == Popover::Kind::window ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Set once the window without a tray has been closed: its note on what
 // closing does is not shown again.
 constexpr std::string_view closingNotedKey = "windowClosingNoted";
@@ -119,7 +127,7 @@ void StatusItemController::buildPopover(Popover::Kind kind) {
     auto* closeKeys = new QShortcut(QKeySequence(QKeySequence::Close), made.get());
     connect(closeKeys, &QShortcut::activated, made.get(), &QWidget::close);
     const QSize size = content_->idealSize();
-    if (kind == Popover::Kind::window) {
+    if (keepsFixedSize(kind)) {
         made->setFixedSize(size);
     } else {
         made->resize(size);
@@ -484,7 +492,11 @@ void StatusItemController::applyPendingSize() {
         keepWindowOnScreen(*popover_);
         return;
     }
-    popover_->resize(size);
+    if (keepsFixedSize(Popover::Kind::popup)) {
+        popover_->setFixedSize(size);
+    } else {
+        popover_->resize(size);
+    }
     if (isPopoverShown()) {
         place();
     }

@@ -37,10 +37,22 @@ public:
 
     // "wlroots", "Mutter", "KWin".
     virtual std::string family() const = 0;
-    // The heads as the compositor last described them, in its order.
-    virtual std::vector<OutputHead> heads() const = 0;
-    // Applies the switches together; the heads not named keep what they have.
-    virtual Result apply(const std::vector<OutputSwitch>& switches) = 0;
+    // The heads as the compositor last described them, in its order, with
+    // the generation of that description: a number that changes with every
+    // change the compositor announces and with every new connection to it.
+    struct State {
+        std::uint64_t generation = 0;
+        std::vector<OutputHead> heads;
+    };
+    virtual State state() const = 0;
+    std::vector<OutputHead> heads() const { return state().heads; }
+    // Applies the switches together, the heads not named keeping what they
+    // have, when they were made from the state of `generation`: after a
+    // change announced since, nothing is sent and the result is cancelled.
+    virtual Result apply(const std::vector<OutputSwitch>& switches, std::uint64_t generation) = 0;
+    // Whether the connection to the compositor has ended: it went away or
+    // withdrew the interface. The change handlers hear of it when it ends.
+    virtual bool ended() const { return false; }
 
     // Samples per ramp of the output's gamma; 0 when the output has none.
     virtual std::uint32_t gammaSize(const std::string& connector) const = 0;

@@ -41,8 +41,13 @@ struct OutputHead {
     bool enabled = false;
     // Present while enabled.
     std::optional<OutputPlacement> placement;
-    // The compositor's primary output (Mutter's primary logical monitor).
+    // The compositor's primary output (Mutter's primary logical monitor,
+    // the first in KWin's output order).
     bool primary = false;
+    // The output's place in the order the compositor keeps for the
+    // desktop's panels and windows (KWin's), 1 first, while it is lit; 0
+    // where the compositor keeps no such order.
+    std::uint32_t priority = 0;
     // The modes the head offers (may be none) and the preferred one.
     std::vector<OutputMode> modes;
     std::optional<OutputMode> preferred;
@@ -53,13 +58,16 @@ struct OutputHead {
 // `restore` when given, else the compositor's or the head's own choice. An
 // output that stays or comes on goes to `position` when given (the others
 // closing a gap or making room), and takes the primary role when `primary`
-// is set, where the compositor has one.
+// is set, where the compositor has one. Where the compositor keeps an
+// output order, a non-zero `priority` is the place the output takes in it
+// (1 first); a configuration that sets one gives every lit output its place.
 struct OutputSwitch {
     std::string connector;
     bool enabled = false;
     std::optional<OutputPlacement> restore;
     std::optional<std::pair<std::int32_t, std::int32_t>> position;
     bool primary = false;
+    std::uint32_t priority = 0;
 };
 
 } // namespace glowmere::linux_backend

@@ -53,14 +53,19 @@ public:
                     wl_display_cancel_read(display);
                 }
             }
-            wl_display_dispatch_pending(display);
-            alive = wl_display_get_error(display) == 0 && (revents & (POLLHUP | POLLERR)) == 0;
+            // A hang-up may come with the compositor's last events: read
+            // them first, then end.
+            if (wl_display_dispatch_pending(display) < 0 || wl_display_get_error(display) != 0 ||
+                (revents & (POLLHUP | POLLERR)) != 0) {
+                alive = false;
+                connection_.markEnded();
+            }
         }
-        finishBatch();
         if (!alive) {
             Log::display().error("Wayland: the connection to the compositor ended");
         }
-        return alive;
+        finishBatch();
+        return alive && !connection_.ended();
     }
 
 private:
@@ -118,6 +123,9 @@ void WaylandConnection::flush() {
     // Everything goes out now: a request that finds libwayland's buffer
     // still full would end the connection.
     constexpr int writableLimit = 1000; // ms
+    if (ended()) {
+        return;
+    }
     while (wl_display_flush(display_) < 0) {
         if (errno != EAGAIN) {
             Log::display().error("Wayland: cannot send to the compositor: {}",
@@ -137,7 +145,7 @@ bool WaylandConnection::waitFor(std::unique_lock<std::mutex>& lock,
                                 std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
-        if (wl_display_get_error(display_) != 0 || !events_ || !events_->started()) {
+        if (wl_display_get_error(display_) != 0 || ended() || !events_ || !events_->started()) {
             return false;
         }
         if (dispatched_.wait_until(lock, deadline) == std::cv_status::timeout) {

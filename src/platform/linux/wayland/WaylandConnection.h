@@ -3,8 +3,10 @@
 #include "platform/linux/EventThread.h"
 #include "runtime/ConcurrentSignal.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,7 +44,21 @@ public:
     // Marks that the compositor reported a change; call with the lock held,
     // from a listener. After the batch of events, outside the lock, the
     // change handlers run once for all the batch's changes.
-    void markChanged() { changed_ = true; }
+    void markChanged() {
+        changed_ = true;
+        ++generation_;
+    }
+    // How many changes the compositor has reported; with the lock held.
+    std::uint64_t generation() const { return generation_; }
+    // Marks that the connection is of no more use (the compositor withdrew
+    // the interface it was for), as a change; with the lock held.
+    void markEnded() {
+        ended_ = true;
+        markChanged();
+    }
+    // Whether the compositor hung up, the connection failed, or it was
+    // marked ended. The change handlers run once when that happens.
+    bool ended() const { return ended_; }
     Subscription onChanged(std::function<void()> handler);
     // Ends the event thread; nothing is dispatched afterwards.
     void stopEvents() { events_.reset(); }
@@ -66,6 +82,8 @@ private:
     std::mutex mutex_;
     std::condition_variable dispatched_;
     bool changed_ = false;
+    std::uint64_t generation_ = 0;
+    std::atomic<bool> ended_ = false;
     ConcurrentSignal<> changeHandlers_;
     std::unique_ptr<EventThread> events_;
 };

@@ -4,6 +4,7 @@
 #include "platform/linux/GammaRamp.h"
 #include "platform/linux/wayland/OutputChanges.h"
 #include "platform/linux/wayland/OutputLayout.h"
+#include "platform/linux/wayland/OutputOrder.h"
 #include "platform/linux/wayland/OutputPairing.h"
 #include "platform/linux/wayland/WaylandConfiguration.h"
 #include "platform/log/Log.h"
@@ -76,26 +77,54 @@ OutputLayout::Layout litLayout(const std::vector<OutputHead>& heads) {
     return layout;
 }
 
-// The switches that take the heads from what they show now to the layout:
-// the ones asked for, and every lit head the layout moves or makes primary.
+// The lit heads in the order the compositor keeps for them; empty where it
+// keeps none.
+OutputOrder::Order orderOf(const std::vector<OutputHead>& heads) {
+    std::vector<const OutputHead*> ranked;
+    for (const OutputHead& head : heads) {
+        if (head.enabled && head.priority != 0) {
+            ranked.push_back(&head);
+        }
+    }
+    std::sort(ranked.begin(), ranked.end(),
+              [](const OutputHead* a, const OutputHead* b) { return a->priority < b->priority; });
+    OutputOrder::Order order;
+    for (const OutputHead* head : ranked) {
+        order.push_back(head->connector);
+    }
+    return order;
+}
+
+std::uint32_t placeIn(const OutputOrder::Order& order, const std::string& connector) {
+    const auto found = std::find(order.begin(), order.end(), connector);
+    return found == order.end() ? 0 : static_cast<std::uint32_t>(found - order.begin()) + 1;
+}
+
+// The switches that take the heads from what they show now to the layout
+// and the order: the ones asked for, and every lit head the layout moves or
+// makes primary, or the order gives another place.
 std::vector<OutputSwitch> switchesTo(const OutputLayout::Layout& layout,
+                                     const OutputOrder::Order& order,
                                      const std::vector<OutputHead>& heads,
                                      std::vector<OutputSwitch> asked) {
     for (const OutputLayout::Lit& lit : layout) {
         const std::pair position(lit.rect.x, lit.rect.y);
+        const std::uint32_t priority = placeIn(order, lit.connector);
         const auto change = std::find_if(asked.begin(), asked.end(), [&](const OutputSwitch& each) {
             return each.connector == lit.connector;
         });
         if (change != asked.end()) {
             change->position = position;
             change->primary = lit.primary;
+            change->priority = priority;
             continue;
         }
         const OutputHead* head = headNamed(heads, lit.connector);
         const bool moved = head->placement && (head->placement->x != position.first ||
                                                head->placement->y != position.second);
-        if (moved || lit.primary != head->primary) {
-            asked.push_back(OutputSwitch{lit.connector, true, std::nullopt, position, lit.primary});
+        if (moved || lit.primary != head->primary || priority != head->priority) {
+            asked.push_back(
+                OutputSwitch{lit.connector, true, std::nullopt, position, lit.primary, priority});
         }
     }
     return asked;
@@ -232,11 +261,16 @@ std::unique_ptr<DisplayConfiguration> WaylandDisplays::beginConfiguration() {
 
 std::int32_t WaylandDisplays::applyEnabled(const std::vector<std::pair<DisplayID, bool>>& changes) {
     const std::lock_guard lock(applying_);
-    // The layout as the compositor shows it now; what was remembered when an
-    // output went off only says where it goes relative to its neighbours.
-    const std::vector<OutputHead> heads = outputs_->heads();
+    // The layout and order as the compositor shows them now; what was
+    // remembered when an output went off only says where it goes relative
+    // to its neighbours. The compositor refuses the switches when it
+    // announced a change after this state.
+    const CompositorOutputs::State state = outputs_->state();
+    const std::vector<OutputHead>& heads = state.heads;
     OutputLayout::Layout layout = litLayout(heads);
-    std::map<std::string, OutputLayout::Departure> departures;
+    OutputOrder::Order order = orderOf(heads);
+    const bool ordered = !order.empty();
+    std::map<std::string, Departure> departures;
     std::vector<OutputSwitch> switches;
     for (const auto& [id, enabled] : changes) {
         const auto connector = connectorOf(id);
@@ -244,28 +278,41 @@ std::int32_t WaylandDisplays::applyEnabled(const std::vector<std::pair<DisplayID
         if (head == nullptr) {
             return static_cast<std::int32_t>(Result::unknownOutput);
         }
-        OutputSwitch change{head->connector, enabled, std::nullopt, std::nullopt, false};
+        OutputSwitch change{head->connector, enabled, std::nullopt, std::nullopt, false, 0};
         const std::lock_guard facts(mutex_);
         if (enabled) {
             const auto remembered = remembered_.find(head->connector);
             change.restore = remembered != remembered_.end() ? std::optional(remembered->second)
                                                              : freshPlacement(*head, heads);
             if (change.restore && !head->enabled) {
-                const auto departure = departures_.find(head->connector);
+                const auto found = departures_.find(head->connector);
+                const Departure* departure = found == departures_.end() ? nullptr : &found->second;
                 const OutputLayout::Rect size = rectOf(*change.restore);
-                layout = OutputLayout::withOutput(layout, head->connector, size.width, size.height,
-                                                  departure == departures_.end()
-                                                      ? std::nullopt
-                                                      : std::optional(departure->second));
+                layout = OutputLayout::withOutput(
+                    layout, head->connector, size.width, size.height,
+                    departure != nullptr ? std::optional(departure->layout) : std::nullopt);
+                if (ordered) {
+                    order = OutputOrder::withOutput(order, head->connector,
+                                                    departure != nullptr ? departure->order
+                                                                         : OutputOrder::Order{});
+                }
             }
         } else if (auto without = OutputLayout::withoutOutput(layout, head->connector)) {
-            departures.insert_or_assign(head->connector, OutputLayout::Departure{layout});
+            departures.insert_or_assign(head->connector,
+                                        Departure{OutputLayout::Departure{layout}, order});
             layout = std::move(*without);
+            order = OutputOrder::withoutOutput(order, head->connector);
         }
         switches.push_back(std::move(change));
     }
-    switches = switchesTo(layout, heads, std::move(switches));
-    const Result result = outputs_->apply(switches);
+    if (ordered && !order.empty()) {
+        // The first in the order is the primary one.
+        for (OutputLayout::Lit& lit : layout) {
+            lit.primary = lit.connector == order.front();
+        }
+    }
+    switches = switchesTo(layout, order, heads, std::move(switches));
+    const Result result = outputs_->apply(switches, state.generation);
     if (result != Result::applied) {
         return static_cast<std::int32_t>(result);
     }

@@ -4,6 +4,7 @@
 #include "platform/linux/drm/DrmConnectors.h"
 #include "platform/linux/wayland/CompositorOutputs.h"
 #include "platform/linux/wayland/OutputLayout.h"
+#include "platform/linux/wayland/OutputOrder.h"
 #include "platform/seam/DisplayServices.h"
 
 #include <filesystem>
@@ -32,7 +33,13 @@ namespace glowmere::linux_backend {
 // compositor's description, else the connector.
 //
 // Turning a head off remembers its mode, position, scale and transform for
-// this object's life; turning it back on restores them. Gamma is the
+// this object's life; turning it back on restores them. The others close
+// the gap and make room again by OutputLayout's rule; where the compositor
+// keeps an output order (KWin), the output's place in it goes to the next
+// lit output and comes back with it by OutputOrder's rule, and the first in
+// the order is the primary one. A configuration is made from the state the
+// compositor last announced and is refused (cancelled) when it announced
+// another meanwhile. Gamma is the
 // family's (a family without gamma has capacity 0); restoring the colour
 // settings hands every output back to the compositor's own ramps. The
 // family's change events reach the reconfiguration callbacks with the flags
@@ -98,8 +105,13 @@ private:
     mutable std::mutex mutex_;
     mutable std::map<DisplayID, Facts> known_;
     std::map<std::string, OutputPlacement> remembered_;
-    // The layout each output left when the program turned it off.
-    std::map<std::string, OutputLayout::Departure> departures_;
+    // What each output left when the program turned it off: the layout,
+    // and the order where the compositor keeps one.
+    struct Departure {
+        OutputLayout::Departure layout;
+        OutputOrder::Order order;
+    };
+    std::map<std::string, Departure> departures_;
     std::vector<OutputHead> lastHeads_;
     Subscription changed_; // last, so it ends first
 };

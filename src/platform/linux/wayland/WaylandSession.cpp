@@ -1,5 +1,6 @@
 #include "platform/linux/wayland/WaylandSession.h"
 
+#include "platform/linux/wayland/ReconnectingOutputs.h"
 #include "platform/linux/wayland/WaylandConnection.h"
 #include "platform/linux/wayland/kde/KdeOutputs.h"
 #include "platform/linux/wayland/mutter/MutterOutputs.h"
@@ -23,11 +24,17 @@ std::shared_ptr<WaylandDisplays> openWaylandDisplays(const std::filesystem::path
     if (auto wlroots = WlrOutputs::open(socket)) {
         Log::display().info("Wayland: wlroots output management{}",
                             wlroots->hasGammaControl() ? " and gamma control" : "");
-        return WaylandDisplays::create(std::move(wlroots), drmRoot);
+        return WaylandDisplays::create(
+            std::make_shared<ReconnectingOutputs>(std::move(wlroots),
+                                                  [socket] { return WlrOutputs::open(socket); }),
+            drmRoot);
     }
     if (auto kde = KdeOutputs::open(socket)) {
         Log::display().info("Wayland: KDE output management");
-        return WaylandDisplays::create(std::move(kde), drmRoot);
+        return WaylandDisplays::create(
+            std::make_shared<ReconnectingOutputs>(std::move(kde),
+                                                  [socket] { return KdeOutputs::open(socket); }),
+            drmRoot);
     }
     if (auto mutter = MutterOutputs::open(busAddress)) {
         Log::display().info("Wayland: Mutter's DisplayConfig");

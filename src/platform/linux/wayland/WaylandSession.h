@@ -16,7 +16,9 @@ namespace glowmere::linux_backend {
 // the session bus (at `busAddress`, else the user's). Null on a session that is not
 // Wayland's (X11Session's isWaylandSession), without a compositor to reach,
 // or when it offers none of them (logged once: the session then goes without
-// output switching and software dimming).
+// output switching and software dimming). The Wayland families reach their
+// compositor again after it restarts (ReconnectingOutputs); Mutter's
+// DisplayConfig is read again when its bus name changes owner.
 std::shared_ptr<WaylandDisplays>
 openWaylandDisplays(const std::filesystem::path& drmRoot,
                     const std::optional<std::string>& socket = std::nullopt,

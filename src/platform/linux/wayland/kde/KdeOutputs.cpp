@@ -2,9 +2,12 @@
 
 #include "kde-output-device-v2-client.h"
 #include "kde-output-management-v2-client.h"
+#include "kde-output-order-v1-client.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <wayland-client.h>
 
 namespace glowmere::linux_backend {
@@ -15,7 +18,11 @@ namespace {
 constexpr std::chrono::milliseconds answerLimit{5000};
 // Version 2 names the output's connector.
 constexpr std::uint32_t deviceVersion = 2;
-constexpr std::uint32_t managementVersion = 1;
+
+// The highest version of the interface both this program and KWin speak.
+std::uint32_t spokenVersion(const wl_interface& interface, std::uint32_t offered) {
+    return std::min(offered, static_cast<std::uint32_t>(interface.version));
+}
 
 template <typename T> T& as(void* data) {
     return *static_cast<T*>(data);
@@ -34,9 +41,17 @@ struct KdeListeners {
         auto& self = as<KdeOutputs>(data);
         const std::string_view offered(interface);
         if (offered == kde_output_management_v2_interface.name && self.management_ == nullptr) {
+            self.managementGlobal_ = name;
             self.management_ = static_cast<kde_output_management_v2*>(
                 wl_registry_bind(registry, name, &kde_output_management_v2_interface,
-                                 std::min(version, managementVersion)));
+                                 spokenVersion(kde_output_management_v2_interface, version)));
+        } else if (offered == kde_output_order_v1_interface.name &&
+                   self.orderNotifier_ == nullptr) {
+            self.orderGlobal_ = name;
+            self.orderNotifier_ = static_cast<kde_output_order_v1*>(
+                wl_registry_bind(registry, name, &kde_output_order_v1_interface,
+                                 spokenVersion(kde_output_order_v1_interface, version)));
+            kde_output_order_v1_add_listener(self.orderNotifier_, &orderListener, &self);
         } else if (offered == kde_output_device_v2_interface.name) {
             Device& added = self.devices_.emplace_back();
             added.owner = &self;
@@ -48,6 +63,18 @@ struct KdeListeners {
     }
     static void globalRemove(void* data, wl_registry*, std::uint32_t name) {
         auto& self = as<KdeOutputs>(data);
+        // Without either, configurations could no longer keep the order:
+        // the connection is done with, and a new one finds what KWin offers.
+        if (name == self.managementGlobal_ && self.management_ != nullptr) {
+            kde_output_management_v2_destroy(self.management_);
+            self.management_ = nullptr;
+            self.connection_->markEnded();
+        } else if (name == self.orderGlobal_ && self.orderNotifier_ != nullptr) {
+            kde_output_order_v1_destroy(self.orderNotifier_);
+            self.orderNotifier_ = nullptr;
+            self.order_.clear();
+            self.connection_->markEnded();
+        }
         self.devices_.remove_if([&](Device& device) {
             if (device.global != name) {
                 return false;
@@ -94,10 +121,24 @@ struct KdeListeners {
     static void name(void* data, kde_output_device_v2*, const char* text) {
         as<Device>(data).name = text;
     }
+    static void serialNumber(void* data, kde_output_device_v2*, const char* text) {
+        as<Device>(data).serialNumber = text;
+    }
     static constexpr kde_output_device_v2_listener deviceListener{
         geometry,     currentMode,  mode,         done,         scale,
-        ignoreText,   enabled,      ignoreText,   ignoreText,   ignoreText,
+        ignoreText,   enabled,      ignoreText,   serialNumber, ignoreText,
         ignoreNumber, ignoreNumber, ignoreNumber, ignoreNumber, name};
+
+    // The output order: a list of names, complete at done.
+    static void orderOutput(void* data, kde_output_order_v1*, const char* name) {
+        as<KdeOutputs>(data).orderTold_.emplace_back(name);
+    }
+    static void orderDone(void* data, kde_output_order_v1*) {
+        auto& self = as<KdeOutputs>(data);
+        self.order_ = std::exchange(self.orderTold_, {});
+        self.connection_->markChanged();
+    }
+    static constexpr kde_output_order_v1_listener orderListener{orderOutput, orderDone};
 
     static void size(void* data, kde_output_device_mode_v2*, std::int32_t width,
                      std::int32_t height) {
@@ -162,22 +203,33 @@ KdeOutputs::~KdeOutputs() {
     if (management_ != nullptr) {
         kde_output_management_v2_destroy(management_);
     }
+    if (orderNotifier_ != nullptr) {
+        kde_output_order_v1_destroy(orderNotifier_);
+    }
     if (registry_ != nullptr) {
         wl_registry_destroy(registry_);
     }
     connection_->flush();
 }
 
-std::vector<OutputHead> KdeOutputs::heads() const {
+std::uint32_t KdeOutputs::priorityOf(const std::string& name) const {
+    const auto found = std::find(order_.begin(), order_.end(), name);
+    return found == order_.end() ? 0 : static_cast<std::uint32_t>(found - order_.begin()) + 1;
+}
+
+CompositorOutputs::State KdeOutputs::state() const {
     const std::lock_guard lock(connection_->mutex());
-    std::vector<OutputHead> described;
+    State described{connection_->generation(), {}};
     for (const Device& device : devices_) {
         OutputHead head;
         head.connector = device.name;
         head.description = device.model;
         head.make = device.make;
         head.model = device.model;
+        head.serialNumber = device.serialNumber;
         head.enabled = device.enabled;
+        head.priority = device.enabled ? priorityOf(device.name) : 0;
+        head.primary = head.priority == 1;
         std::optional<OutputMode> current;
         for (const Mode& mode : device.modes) {
             if (mode.mode.width <= 0) {
@@ -195,15 +247,63 @@ std::vector<OutputHead> KdeOutputs::heads() const {
             head.placement = OutputPlacement{current.value_or(OutputMode{}), device.x, device.y,
                                              device.scale, device.transform};
         }
-        described.push_back(std::move(head));
+        described.heads.push_back(std::move(head));
     }
     return described;
 }
 
-CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& switches) {
+void KdeOutputs::sendPriorities(kde_output_configuration_v2* configuration,
+                                const std::vector<OutputSwitch>& switches) const {
+    const auto switchOf = [&](const Device& device) {
+        const auto found =
+            std::find_if(switches.begin(), switches.end(),
+                         [&](const OutputSwitch& each) { return each.connector == device.name; });
+        return found == switches.end() ? nullptr : &*found;
+    };
+    if (std::none_of(switches.begin(), switches.end(),
+                     [](const OutputSwitch& each) { return each.priority != 0; })) {
+        return;
+    }
+    // Only a KWin that speaks version 3 takes places; one older than 5.27
+    // has no kde_output_order_v1 either, so no switch carries a place there.
+    if (kde_output_configuration_v2_get_version(configuration) <
+        KDE_OUTPUT_CONFIGURATION_V2_SET_PRIORITY_SINCE_VERSION) {
+        return;
+    }
+    // KWin wants a place for every output: 1 onwards for the lit ones, 0 for
+    // those left off. A lit output no switch and no order places goes last.
+    std::uint32_t last = 0;
+    std::vector<std::pair<const Device*, std::uint32_t>> places;
+    for (const Device& device : devices_) {
+        const OutputSwitch* change = switchOf(device);
+        const bool lit = change != nullptr ? change->enabled : device.enabled;
+        std::uint32_t place = 0;
+        if (lit) {
+            place = change != nullptr && change->priority != 0 ? change->priority
+                                                               : priorityOf(device.name);
+        }
+        last = std::max(last, place);
+        places.emplace_back(&device,
+                            lit && place == 0 ? std::numeric_limits<std::uint32_t>::max() : place);
+    }
+    for (auto& [device, place] : places) {
+        if (place == std::numeric_limits<std::uint32_t>::max()) {
+            place = ++last;
+        }
+        kde_output_configuration_v2_set_priority(configuration, device->proxy, place);
+    }
+}
+
+CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& switches,
+                                            std::uint64_t generation) {
     std::unique_lock lock(connection_->mutex());
-    if (management_ == nullptr) {
+    if (management_ == nullptr || connection_->ended()) {
         return Result::noAnswer;
+    }
+    // KWin's configurations carry no serial: one made from outputs that
+    // have changed since is not sent.
+    if (generation != connection_->generation()) {
+        return Result::cancelled;
     }
     std::vector<const Device*> devices;
     for (const OutputSwitch& change : switches) {
@@ -244,6 +344,7 @@ CompositorOutputs::Result KdeOutputs::apply(const std::vector<OutputSwitch>& swi
         kde_output_configuration_v2_scale(configuration, device.proxy,
                                           wl_fixed_from_double(placement.scale));
     }
+    sendPriorities(configuration, switches);
     kde_output_configuration_v2_apply(configuration);
     connection_->flush();
     const bool answered = connection_->waitFor(

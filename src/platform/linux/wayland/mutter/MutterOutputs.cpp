@@ -291,21 +291,23 @@ bool MutterOutputs::reload() const {
         return false;
     }
     state_ = std::move(*state);
+    ++generation_;
     gammaSizes_.clear();
     return true;
 }
 
-std::vector<OutputHead> MutterOutputs::heads() const {
+CompositorOutputs::State MutterOutputs::state() const {
     const std::lock_guard lock(mutex_);
-    return state_.heads();
+    return State{generation_, state_.heads()};
 }
 
-CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& switches) {
+CompositorOutputs::Result MutterOutputs::apply(const std::vector<OutputSwitch>& switches,
+                                               std::uint64_t generation) {
     BusTurn turn(*this);
-    // The switches were made from the state last read: after a change Mutter
-    // announced since (or a new Mutter), a configuration built on it could
-    // drop monitors it does not know of.
-    if (!turn.caughtUp()) {
+    // The switches were made from the state of `generation`: after a change
+    // Mutter announced since (or a new Mutter), a configuration built on it
+    // could drop monitors it does not know of.
+    if (!turn.caughtUp() || generation != generation_) {
         Log::display().info("Mutter: the monitors changed meanwhile; configuration not sent");
         return Result::cancelled;
     }

@@ -44,8 +44,8 @@ public:
     MutterOutputs& operator=(const MutterOutputs&) = delete;
 
     std::string family() const override { return "Mutter"; }
-    std::vector<OutputHead> heads() const override;
-    Result apply(const std::vector<OutputSwitch>& switches) override;
+    State state() const override;
+    Result apply(const std::vector<OutputSwitch>& switches, std::uint64_t generation) override;
     std::uint32_t gammaSize(const std::string& connector) const override;
     std::optional<Ramps> readGamma(const std::string& connector) const override;
     std::int32_t writeGamma(const std::string& connector, const Ramps& ramps) override;
@@ -76,6 +76,8 @@ private:
     // name anew: its state is read again.
     BusSlot ownerMatch_;
     mutable MutterDisplayState state_;
+    // Counts the states read.
+    mutable std::uint64_t generation_ = 0;
     mutable bool stale_ = false;
     // Gamma sizes by connector, until the monitors change.
     mutable std::map<std::string, std::uint32_t> gammaSizes_;

@@ -111,7 +111,7 @@ struct WlrListeners {
         auto& self = as<WlrOutputs>(data);
         zwlr_output_manager_v1_destroy(proxy);
         self.manager_ = nullptr;
-        self.connection_->markChanged();
+        self.connection_->markEnded();
     }
     static constexpr zwlr_output_manager_v1_listener manager{head, done, finished};
 
@@ -364,9 +364,9 @@ const WlrOutputs::Output* WlrOutputs::outputNamed(const std::string& connector) 
     return found == outputs_.end() ? nullptr : &*found;
 }
 
-std::vector<OutputHead> WlrOutputs::heads() const {
+CompositorOutputs::State WlrOutputs::state() const {
     const std::lock_guard lock(connection_->mutex());
-    std::vector<OutputHead> described;
+    State described{connection_->generation(), {}};
     for (const Head& head : heads_) {
         OutputHead out;
         out.connector = head.name;
@@ -391,15 +391,21 @@ std::vector<OutputHead> WlrOutputs::heads() const {
                 OutputPlacement{current != head.modes.end() ? current->mode : OutputMode{}, head.x,
                                 head.y, head.scale, head.transform};
         }
-        described.push_back(std::move(out));
+        described.heads.push_back(std::move(out));
     }
     return described;
 }
 
-CompositorOutputs::Result WlrOutputs::apply(const std::vector<OutputSwitch>& switches) {
+CompositorOutputs::Result WlrOutputs::apply(const std::vector<OutputSwitch>& switches,
+                                            std::uint64_t generation) {
     std::unique_lock lock(connection_->mutex());
-    if (manager_ == nullptr) {
+    if (manager_ == nullptr || connection_->ended()) {
         return Result::noAnswer;
+    }
+    // The configuration carries the serial of the heads it was made from;
+    // the compositor cancels it when they changed while it was on its way.
+    if (generation != connection_->generation()) {
+        return Result::cancelled;
     }
     for (const OutputSwitch& change : switches) {
         if (std::none_of(heads_.begin(), heads_.end(),

@@ -48,8 +48,9 @@ public:
     WlrOutputs& operator=(const WlrOutputs&) = delete;
 
     std::string family() const override { return "wlroots"; }
-    std::vector<OutputHead> heads() const override;
-    Result apply(const std::vector<OutputSwitch>& switches) override;
+    State state() const override;
+    Result apply(const std::vector<OutputSwitch>& switches, std::uint64_t generation) override;
+    bool ended() const override { return connection_->ended(); }
     std::uint32_t gammaSize(const std::string& connector) const override;
     std::optional<Ramps> readGamma(const std::string& connector) const override;
     std::int32_t writeGamma(const std::string& connector, const Ramps& ramps) override;

@@ -1,0 +1,253 @@
+"""The program's popover and settings window as a screen reader finds them on
+a real accessibility bus: the program runs on the lab in a session of the
+test's own (Xvfb, a session bus, at-spi-bus-launcher and its registry, a
+panel's tray watcher), and this client reads it through AT-SPI.
+
+Usage: atspi_test.py GLOWMERE_BINARY. Exits 77 (skipped) when the session
+cannot start (Xvfb, dbus-daemon or the accessibility bus missing)."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+from session import Session, Unavailable
+
+SKIPPED = 77
+PROGRAM_NAME = "Glowmere"
+POPOVER = "Glowmere — displays"
+SETTINGS = "Glowmere Settings"
+SERVICE = "io.github.glowmere.Glowmere"
+ROOT = "/io/github/glowmere/Glowmere"
+
+session = None
+reader = None
+
+
+def percent(low=0, high=100):
+    return (float(low), float(high))
+
+
+# Every kind of control the popover shows on the default lab: its role, the
+# name a reader announces and, for a value, the range it is spoken in.
+POPOVER_CONTROLS = [
+    ("slider", "DELL U2720Q brightness", percent()),
+    ("slider", "DELL U2720Q contrast", percent()),
+    ("slider", "DELL U2720Q volume", percent()),
+    ("push button", "Mute DELL U2720Q", None),
+    ("push button", "Control mode of DELL U2720Q: Automatic", None),
+    ("check box", "Computer output of DELL U2720Q", None),
+    ("push button", "DisplayPort 1", None),
+    ("check box", "More Monitor Settings", None),
+    # a monitor without DDC/CI, dimmed in software
+    ("slider", "HP 24mh brightness", percent()),
+    ("slider", "HP 24mh contrast", percent()),
+    ("slider", "Built-in Display brightness", percent()),
+    ("push button", "Settings…", None),
+    ("push button", "Quit", None),
+]
+
+# The DELL's "More Monitor Settings", open: a slider, a choice, an action.
+MORE_SETTINGS_CONTROLS = [
+    ("slider", "Red gain", percent()),
+    ("combo box", "Picture mode", None),
+    ("push button", "Run", None),
+]
+
+SETTINGS_CONTROLS = [
+    ("check box", "Open at Login", None),
+    ("combo box", "Tray icon", None),
+    ("check box", "Link brightness", None),
+    ("combo box", "Brightness keys", None),
+    ("check box", "Show the level on screen", None),
+    ("push button", "Save Current as Scene…", None),
+    ("text", "Latitude", None),
+    ("text", "Longitude", None),
+    ("push button", "Add Schedule Entry", None),
+    ("combo box", "Control mode of DELL U2720Q", None),
+    ("check box", "Show DELL U2720Q, HDMI 1 in the menu", None),
+    ("text", "Nickname of DELL U2720Q, HDMI 1", None),
+    ("push button", "Remove DELL U2720Q, HDMI 1", None),
+    ("combo box", "Input of DELL U2720Q this computer is connected to", None),
+    ("combo box", "When turning the computer output to DELL U2720Q off, switch to", None),
+    ("push button", "Add Input to DELL U2720Q", None),
+    ("push button", "Reread Capabilities of DELL U2720Q", None),
+    ("check box", "Capabilities string (MCCS) of DELL U2720Q", None),
+    ("spin button", "Brightness range of DELL U2720Q, from", percent()),
+    ("spin button", "Brightness range of DELL U2720Q, to", percent()),
+    ("combo box", "Control mode of HP 24mh", None),
+]
+
+# What a sighted user reads beside a field, which a reader finds as its label.
+SETTINGS_LABELS = [
+    ("combo box", "Tray icon", "Tray icon"),
+    ("combo box", "Control mode of DELL U2720Q", "Control mode"),
+    ("text", "Latitude", "Latitude"),
+    ("text", "Longitude", "Longitude"),
+    ("spin button", "Brightness range of DELL U2720Q, from", "Brightness range"),
+    ("spin button", "Brightness range of DELL U2720Q, to", "to"),
+    ("text", "Nickname of DELL U2720Q, HDMI 1", "HDMI 1"),
+]
+
+# The value a combo box shows stays its value.
+SETTINGS_VALUES = [
+    ("Tray icon", "Automatic"),
+    ("Control mode of DELL U2720Q", "Automatic"),
+]
+
+
+def show_popover():
+    if reader.window(POPOVER) is None:
+        session.bus_call(f"--dest={SERVICE}", ROOT, "io.github.glowmere.Glowmere1.ShowPopover")
+    return until(lambda: reader.window(POPOVER))
+
+
+def show_settings():
+    window = reader.window(SETTINGS)
+    if window is not None:
+        return window
+    button = reader.find(show_popover(), "push button", "Settings…")
+    button.queryAction().doAction(0)
+    return until(lambda: reader.window(SETTINGS))
+
+
+def display_path(name):
+    answer = session.bus_call(f"--dest={SERVICE}", ROOT, "io.github.glowmere.Glowmere1.ListDisplays")
+    for line in answer.stdout.splitlines():
+        if name in line:
+            return line.split()[1] if line.split()[0] == "struct" else line.split()[0]
+    return None
+
+
+class ReaderTest(unittest.TestCase):
+    maxDiff = None
+
+    def check_controls(self, window, table):
+        for role, name, expected_range in table:
+            with self.subTest(control=name):
+                found = until(lambda: reader.find(window, role, name), 10)
+                named = [describe(node) for node in walk(window)
+                         if node.getRoleName() == role]
+                self.assertIsNotNone(found, f"no {role} {name!r} among {named}")
+                self.assertEqual(value_range(found), expected_range)
+
+    def check_stops(self, window, stops):
+        self.assertNotIn(None, stops, "Tab moved the focus nowhere")
+        for stop in stops:
+            with self.subTest(stop=repr(stop)):
+                self.assertTrue(stop.name, f"an unnamed {stop.role} takes the focus")
+                self.assertTrue(stop.shown, f"{stop!r} takes the focus unseen")
+        reached = {stop.source for stop in stops}
+        missed = [describe(node) for node in reader.controls(window) if node not in reached]
+        self.assertEqual(missed, [], "controls Tab does not reach")
+
+    def test_1_the_popover_is_in_the_tree_while_shown(self):
+        self.assertIsNotNone(until(reader.application), "the program is not on the bus")
+        self.assertIsNone(reader.window(POPOVER))
+        window = show_popover()
+        self.assertIsNotNone(window, f"no {POPOVER!r} among {reader.windows()}")
+        self.assertEqual(window.getRoleName(), "frame")
+
+    def test_2_popover_controls(self):
+        window = show_popover()
+        self.check_controls(window, POPOVER_CONTROLS)
+        disclosure = reader.find(window, "check box", "More Monitor Settings")
+        disclosure.queryAction().doAction(0)
+        self.assertTrue(until(lambda: reader.find(window, "slider", "Red gain")))
+        self.check_controls(window, MORE_SETTINGS_CONTROLS)
+        disclosure.queryAction().doAction(0)
+        until(lambda: reader.find(window, "slider", "Red gain") is None)
+
+    def test_3_popover_tab_order(self):
+        window = show_popover()
+        self.check_stops(window, reader.focus_cycle())
+
+    def test_4_a_value_set_by_a_reader_reaches_the_monitor(self):
+        window = show_popover()
+        slider = reader.find(window, "slider", "DELL U2720Q brightness")
+        slider.queryValue().currentValue = 30
+        self.assertTrue(until(lambda: ctl_get("DELL", "brightness") == "30/100"),
+                        ctl_get("DELL", "brightness"))
+        # Read back from the monitor itself.
+        reload = session.bus_call("--reply-timeout=60000", f"--dest={SERVICE}",
+                                  display_path("DELL U2720Q"),
+                                  "io.github.glowmere.Glowmere1.Display.Reload")
+        self.assertEqual(reload.returncode, 0, reload.stderr)
+        self.assertEqual(ctl_get("DELL", "brightness"), "30/100")
+
+    def test_5_a_change_from_elsewhere_is_announced_in_percent(self):
+        window = show_popover()
+        slider = reader.find(window, "slider", "DELL U2720Q brightness")
+        reader.listen("object:property-change:accessible-value", "object:value-changed")
+        reader.events.clear()
+        set_by_ctl = session.ctl("set", "DELL", "brightness", "45")
+        self.assertEqual(set_by_ctl.returncode, 0, set_by_ctl.stderr)
+        heard = until(lambda: [e for e in reader.events if e.source == slider])
+        self.assertTrue(heard, f"nothing announced; heard {reader.events}")
+        self.assertEqual(slider.queryValue().currentValue, 45)
+
+    def test_6_settings_controls(self):
+        window = show_settings()
+        self.assertIsNotNone(window, f"no {SETTINGS!r} among {reader.windows()}")
+        self.assertEqual(window.getRoleName(), "frame")
+        self.check_controls(window, SETTINGS_CONTROLS)
+        for role, name, label in SETTINGS_LABELS:
+            with self.subTest(label=name):
+                found = reader.find(window, role, name)
+                self.assertIsNotNone(found)
+                self.assertEqual(labelled_by(found), [label])
+        for name, shown in SETTINGS_VALUES:
+            with self.subTest(value=name):
+                found = reader.find(window, "combo box", name)
+                self.assertIsNotNone(found)
+                self.assertEqual(combo_value(found), shown)
+
+    def test_7_settings_tab_order(self):
+        window = show_settings()
+        self.check_stops(window, reader.focus_cycle())
+
+
+def ctl_get(display, feature):
+    answer = session.ctl("get", display, feature)
+    if answer.returncode != 0:
+        return answer.stderr.strip()
+    return answer.stdout.split()[-1]
+
+
+def combo_value(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        pass
+    for item in walk(node, only_showing=False):
+        if item.getRoleName() == "list item" and \
+                item.getState().contains(pyatspi.STATE_SELECTED):
+            return item.name
+    return None
+
+
+def main():
+    global session, reader
+    program = sys.argv.pop(1)
+    try:
+        session = Session(program).__enter__()
+    except Unavailable as reason:
+        print(f"skipped: {reason}")
+        return SKIPPED
+    try:
+        # The reader talks to the session's buses, not to those it runs in.
+        os.environ.update(session.environment)
+        global pyatspi, until, walk, describe, value_range, labelled_by
+        import pyatspi
+        from reader import Reader, describe, labelled_by, until, value_range, walk
+        reader = Reader(PROGRAM_NAME)
+        result = unittest.main(exit=False, verbosity=2).result
+        if not result.wasSuccessful():
+            print(session.program_log()[-4000:])
+        return 0 if result.wasSuccessful() else 1
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -123,13 +123,18 @@ class ReaderTest(unittest.TestCase):
     maxDiff = None
 
     def check_controls(self, window, table):
+        # One reading of the window for the whole table, read again only
+        # while a card still loads what it shows.
+        wanted = {(role, name) for role, name, _ in table}
+        shown = until(lambda: (lambda nodes: nodes if wanted <= nodes.keys() else None)(
+            reader.shown_controls(window)), 10) or reader.shown_controls(window)
         for role, name, expected_range in table:
             with self.subTest(control=name):
-                found = until(lambda: reader.find(window, role, name), 10)
-                named = [describe(node) for node in walk(window)
-                         if node.getRoleName() == role]
-                self.assertIsNotNone(found, f"no {role} {name!r} among {named}")
+                found = shown.get((role, name))
+                self.assertIsNotNone(found, f"no {role} {name!r} among "
+                                            f"{sorted(n for r, n in shown if r == role)}")
                 self.assertEqual(value_range(found), expected_range)
+        return shown
 
     def check_stops(self, window, stops):
         self.assertNotIn(None, stops, "Tab moved the focus nowhere")
@@ -153,10 +158,10 @@ class ReaderTest(unittest.TestCase):
         self.check_controls(window, POPOVER_CONTROLS)
         disclosure = reader.find(window, "check box", "More Monitor Settings")
         disclosure.queryAction().doAction(0)
-        self.assertTrue(until(lambda: reader.find(window, "slider", "Red gain")))
-        self.check_controls(window, MORE_SETTINGS_CONTROLS)
+        shown = self.check_controls(window, MORE_SETTINGS_CONTROLS)
         disclosure.queryAction().doAction(0)
-        until(lambda: reader.find(window, "slider", "Red gain") is None)
+        red_gain = shown.get(("slider", "Red gain"))
+        until(lambda: red_gain is None or not showing(red_gain))
 
     def test_3_popover_tab_order(self):
         window = show_popover()
@@ -177,30 +182,37 @@ class ReaderTest(unittest.TestCase):
 
     def test_5_a_change_from_elsewhere_is_announced_in_percent(self):
         window = show_popover()
-        slider = reader.find(window, "slider", "DELL U2720Q brightness")
-        reader.listen("object:property-change:accessible-value", "object:value-changed")
-        reader.events.clear()
-        set_by_ctl = session.ctl("set", "DELL", "brightness", "45")
-        self.assertEqual(set_by_ctl.returncode, 0, set_by_ctl.stderr)
-        heard = until(lambda: [e for e in reader.events if e.source == slider])
-        self.assertTrue(heard, f"nothing announced; heard {reader.events}")
-        self.assertEqual(slider.queryValue().currentValue, 45)
+        reader.listen("object:property-change:accessible-value")
+        # Another program sets it, then the brightness keys' step moves it.
+        for words, percent_now in [(("set", "DELL", "brightness", "45"), 45),
+                                   (("step", "up", "--all"), 50)]:
+            with self.subTest(change=" ".join(words)):
+                slider = reader.find(window, "slider", "DELL U2720Q brightness")
+                reader.events.clear()
+                changed = session.ctl(*words)
+                self.assertEqual(changed.returncode, 0, changed.stderr)
+                # A reader reads the value when it hears the change.
+                until(lambda: [e for e in reader.events if e.source == slider])
+                pump(0.3)
+                heard = [slider.queryValue().currentValue for e in reader.events
+                         if e.source == slider]
+                self.assertEqual(heard, [percent_now], f"heard {reader.events}")
 
     def test_6_settings_controls(self):
         window = show_settings()
         self.assertIsNotNone(window, f"no {SETTINGS!r} among {reader.windows()}")
         self.assertEqual(window.getRoleName(), "frame")
-        self.check_controls(window, SETTINGS_CONTROLS)
+        shown = self.check_controls(window, SETTINGS_CONTROLS)
         for role, name, label in SETTINGS_LABELS:
             with self.subTest(label=name):
-                found = reader.find(window, role, name)
+                found = shown.get((role, name))
                 self.assertIsNotNone(found)
                 self.assertEqual(labelled_by(found), [label])
-        for name, shown in SETTINGS_VALUES:
+        for name, value in SETTINGS_VALUES:
             with self.subTest(value=name):
-                found = reader.find(window, "combo box", name)
+                found = shown.get(("combo box", name))
                 self.assertIsNotNone(found)
-                self.assertEqual(combo_value(found), shown)
+                self.assertEqual(combo_value(found), value)
 
     def test_7_settings_tab_order(self):
         window = show_settings()
@@ -237,9 +249,10 @@ def main():
     try:
         # The reader talks to the session's buses, not to those it runs in.
         os.environ.update(session.environment)
-        global pyatspi, until, walk, describe, value_range, labelled_by
+        global pyatspi, until, walk, describe, value_range, labelled_by, pump, showing
         import pyatspi
-        from reader import Reader, describe, labelled_by, until, value_range, walk
+        from reader import (Reader, describe, labelled_by, pump, showing, until, value_range,
+                            walk)
         reader = Reader(PROGRAM_NAME)
         result = unittest.main(exit=False, verbosity=2).result
         if not result.wasSuccessful():

@@ -81,9 +81,9 @@ def labelled_by(node):
 
 
 class Heard:
-    def __init__(self, kind, source, role, name, detail, shown):
+    def __init__(self, kind, source, role, name, detail, shown, data):
         self.kind, self.source, self.role, self.name = kind, source, role, name
-        self.detail, self.shown = detail, shown
+        self.detail, self.shown, self.data = detail, shown, data
 
     def __repr__(self):
         return f"{self.kind} {self.role} {self.name!r}"
@@ -121,6 +121,16 @@ class Reader:
                 return node
         return None
 
+    def shown_controls(self, root):
+        """Every control that shows under the root, by (role, name); the first
+        of controls that share both."""
+        found = {}
+        for node in walk(root):
+            role = node.getRoleName()
+            if role in CONTROL_ROLES:
+                found.setdefault((role, node.name), node)
+        return found
+
     def controls(self, root):
         return [node for node in walk(root) if node.getRoleName() in CONTROL_ROLES and
                 states(node).contains(pyatspi.STATE_FOCUSABLE) and
@@ -136,7 +146,8 @@ class Reader:
     def _heard(self, event):
         try:
             self.events.append(Heard(event.type, event.source, event.source.getRoleName(),
-                                     event.source.name, event.detail1, showing(event.source)))
+                                     event.source.name, event.detail1, showing(event.source),
+                                     event.any_data))
         except Exception:  # the source went away before it was read
             pass
 

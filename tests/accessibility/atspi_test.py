@@ -102,6 +102,13 @@ def show_popover():
     return until(lambda: reader.window(POPOVER))
 
 
+def loaded(window):
+    """The window, once no card still reads its monitor: opening the popover
+    reloads every display, and a card's controls come when it is done."""
+    reading = "Reading the monitor over DDC…"
+    return until(lambda: not any(node.name == reading for node in walk(window)), 20) and window
+
+
 def show_settings():
     window = reader.window(SETTINGS)
     if window is not None:
@@ -164,7 +171,7 @@ class ReaderTest(unittest.TestCase):
         until(lambda: red_gain is None or not showing(red_gain))
 
     def test_3_popover_tab_order(self):
-        window = show_popover()
+        window = loaded(show_popover())
         self.check_stops(window, reader.focus_cycle())
 
     def test_4_a_value_set_by_a_reader_reaches_the_monitor(self):

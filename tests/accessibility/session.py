@@ -47,15 +47,19 @@ class Session:
         self.close()
 
     def close(self):
-        # Everything was started here: each is ended by its own id.
+        # Everything was started here, each in a process group of its own:
+        # ending the group ends what it started in turn too (the launcher's
+        # bus and registry).
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
         self.processes.clear()
         shutil.rmtree(self.folder, ignore_errors=True)
 

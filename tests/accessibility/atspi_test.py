@@ -7,7 +7,6 @@ Usage: atspi_test.py GLOWMERE_BINARY. Exits 77 (skipped) when the session
 cannot start (Xvfb, dbus-daemon or the accessibility bus missing)."""
 
 import os
-import subprocess
 import sys
 import unittest
 
@@ -22,6 +21,8 @@ ROOT = "/io/github/glowmere/Glowmere"
 
 session = None
 reader = None
+# The reader module (pyatspi), imported once the session's buses are known.
+ax = None
 
 
 def percent(low=0, high=100):
@@ -99,14 +100,15 @@ SETTINGS_VALUES = [
 def show_popover():
     if reader.window(POPOVER) is None:
         session.bus_call(f"--dest={SERVICE}", ROOT, "io.github.glowmere.Glowmere1.ShowPopover")
-    return until(lambda: reader.window(POPOVER))
+    return ax.until(lambda: reader.window(POPOVER))
 
 
 def loaded(window):
     """The window, once no card still reads its monitor: opening the popover
     reloads every display, and a card's controls come when it is done."""
     reading = "Reading the monitor over DDC…"
-    return until(lambda: not any(node.name == reading for node in walk(window)), 20) and window
+    done = ax.until(lambda: not any(node.name == reading for node in ax.walk(window)), 20)
+    return window if done else None
 
 
 def show_settings():
@@ -115,7 +117,7 @@ def show_settings():
         return window
     button = reader.find(show_popover(), "push button", "Settings…")
     button.queryAction().doAction(0)
-    return until(lambda: reader.window(SETTINGS))
+    return ax.until(lambda: reader.window(SETTINGS))
 
 
 def display_path(name):
@@ -133,14 +135,14 @@ class ReaderTest(unittest.TestCase):
         # One reading of the window for the whole table, read again only
         # while a card still loads what it shows.
         wanted = {(role, name) for role, name, _ in table}
-        shown = until(lambda: (lambda nodes: nodes if wanted <= nodes.keys() else None)(
+        shown = ax.until(lambda: (lambda nodes: nodes if wanted <= nodes.keys() else None)(
             reader.shown_controls(window)), 10) or reader.shown_controls(window)
         for role, name, expected_range in table:
             with self.subTest(control=name):
                 found = shown.get((role, name))
                 self.assertIsNotNone(found, f"no {role} {name!r} among "
                                             f"{sorted(n for r, n in shown if r == role)}")
-                self.assertEqual(value_range(found), expected_range)
+                self.assertEqual(ax.value_range(found), expected_range)
         return shown
 
     def check_stops(self, window, stops):
@@ -150,11 +152,11 @@ class ReaderTest(unittest.TestCase):
                 self.assertTrue(stop.name, f"an unnamed {stop.role} takes the focus")
                 self.assertTrue(stop.shown, f"{stop!r} takes the focus unseen")
         reached = {stop.source for stop in stops}
-        missed = [describe(node) for node in reader.controls(window) if node not in reached]
+        missed = [ax.describe(node) for node in reader.controls(window) if node not in reached]
         self.assertEqual(missed, [], "controls Tab does not reach")
 
     def test_1_the_popover_is_in_the_tree_while_shown(self):
-        self.assertIsNotNone(until(reader.application), "the program is not on the bus")
+        self.assertIsNotNone(ax.until(reader.application), "the program is not on the bus")
         self.assertIsNone(reader.window(POPOVER))
         window = show_popover()
         self.assertIsNotNone(window, f"no {POPOVER!r} among {reader.windows()}")
@@ -168,7 +170,7 @@ class ReaderTest(unittest.TestCase):
         shown = self.check_controls(window, MORE_SETTINGS_CONTROLS)
         disclosure.queryAction().doAction(0)
         red_gain = shown.get(("slider", "Red gain"))
-        until(lambda: red_gain is None or not showing(red_gain))
+        ax.until(lambda: red_gain is None or not ax.showing(red_gain))
 
     def test_3_popover_tab_order(self):
         window = loaded(show_popover())
@@ -178,7 +180,7 @@ class ReaderTest(unittest.TestCase):
         window = show_popover()
         slider = reader.find(window, "slider", "DELL U2720Q brightness")
         slider.queryValue().currentValue = 30
-        self.assertTrue(until(lambda: ctl_get("DELL", "brightness") == "30/100"),
+        self.assertTrue(ax.until(lambda: ctl_get("DELL", "brightness") == "30/100"),
                         ctl_get("DELL", "brightness"))
         # Read back from the monitor itself.
         reload = session.bus_call("--reply-timeout=60000", f"--dest={SERVICE}",
@@ -199,8 +201,8 @@ class ReaderTest(unittest.TestCase):
                 changed = session.ctl(*words)
                 self.assertEqual(changed.returncode, 0, changed.stderr)
                 # A reader reads the value when it hears the change.
-                until(lambda: [e for e in reader.events if e.source == slider])
-                pump(0.3)
+                ax.until(lambda: [e for e in reader.events if e.source == slider])
+                ax.pump(0.3)
                 heard = [slider.queryValue().currentValue for e in reader.events
                          if e.source == slider]
                 self.assertEqual(heard, [percent_now], f"heard {reader.events}")
@@ -214,7 +216,7 @@ class ReaderTest(unittest.TestCase):
             with self.subTest(label=name):
                 found = shown.get((role, name))
                 self.assertIsNotNone(found)
-                self.assertEqual(labelled_by(found), [label])
+                self.assertEqual(ax.labelled_by(found), [label])
         for name, value in SETTINGS_VALUES:
             with self.subTest(value=name):
                 found = shown.get(("combo box", name))
@@ -238,29 +240,26 @@ def combo_value(node):
         return node.queryText().getText(0, -1)
     except NotImplementedError:
         pass
-    for item in walk(node, only_showing=False):
+    for item in ax.walk(node, only_showing=False):
         if item.getRoleName() == "list item" and \
-                item.getState().contains(pyatspi.STATE_SELECTED):
+                item.getState().contains(ax.pyatspi.STATE_SELECTED):
             return item.name
     return None
 
 
 def main():
-    global session, reader
+    global session, reader, ax
     program = sys.argv.pop(1)
     try:
-        session = Session(program).__enter__()
+        session = Session(program).start()
     except Unavailable as reason:
         print(f"skipped: {reason}")
         return SKIPPED
     try:
         # The reader talks to the session's buses, not to those it runs in.
         os.environ.update(session.environment)
-        global pyatspi, until, walk, describe, value_range, labelled_by, pump, showing
-        import pyatspi
-        from reader import (Reader, describe, labelled_by, pump, showing, until, value_range,
-                            walk)
-        reader = Reader(PROGRAM_NAME)
+        import reader as ax
+        reader = ax.Reader(PROGRAM_NAME)
         result = unittest.main(exit=False, verbosity=2).result
         if not result.wasSuccessful():
             print(session.program_log()[-4000:])

@@ -35,13 +35,17 @@ class Session:
         self.processes = []
         self.environment = {}
 
-    def __enter__(self):
+    def start(self):
+        """Starts every part; raises Unavailable when one cannot start."""
         try:
             self._start()
         except BaseException:
             self.close()
             raise
         return self
+
+    def __enter__(self):
+        return self.start()
 
     def __exit__(self, *exception):
         self.close()

@@ -652,7 +652,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/AmbientLight.cpp" line="86"/>
+        <location filename="../src/manager/AmbientLight.cpp" line="88"/>
         <source>Not followed: the light sensor reports in %1, not in lux.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -692,7 +692,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="130"/>
+        <location filename="../src/manager/SceneBook.cpp" line="131"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="88"/>
@@ -701,7 +701,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="233"/>
+        <location filename="../src/manager/SceneBook.cpp" line="235"/>
         <source>Some displays of the scene are not connected: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -768,12 +768,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/ExternalDisplay.cpp" line="125"/>
+        <location filename="../src/model/ExternalDisplay.cpp" line="139"/>
         <source>No DDC/CI and the compositor offers no gamma control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/ExternalDisplay.cpp" line="128"/>
+        <location filename="../src/model/ExternalDisplay.cpp" line="142"/>
         <source>The compositor offers no gamma control; choose DDC/CI as the control mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -781,6 +781,7 @@
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
         <location filename="../src/ui/cards/CardControls.cpp" line="154"/>
         <location filename="../src/ui/cards/SoftwareControls.cpp" line="38"/>
+        <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="21"/>
         <source>%1 brightness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -952,7 +953,7 @@
     </message>
     <message>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="76"/>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="85"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="94"/>
         <source>Control mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1069,6 +1070,7 @@
     </message>
     <message>
         <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="17"/>
+        <location filename="../src/ui/popover/AllDisplaysSlider.cpp" line="21"/>
         <source>All Displays</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1078,32 +1080,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="176"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="192"/>
         <location filename="../src/ui/tray/TrayMenu.cpp" line="149"/>
         <source>Settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="177"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="193"/>
         <location filename="../src/ui/tray/TrayMenu.cpp" line="155"/>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="187"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="203"/>
         <location filename="../src/ui/popover/Popover.cpp" line="54"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="269"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="275"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="277"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="283"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="222"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="238"/>
         <source>Closing this window keeps Glowmere running for its keys, glowmere ctl and the session bus; Quit ends it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/popover/MenuContent.cpp" line="315"/>
+        <location filename="../src/ui/popover/MenuContent.cpp" line="331"/>
         <source>No external monitor connected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1178,43 +1180,53 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="45"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="41"/>
+        <source>Brightness range of %1, from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="42"/>
+        <source>Brightness range of %1, to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="43"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="47"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="45"/>
         <source>Brightness range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="57"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="55"/>
         <source>lux:percent, such as 0:10, 200:45, 1000:100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="59"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="57"/>
         <source>Ambient light to brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="61"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="59"/>
         <source>Type pairs of lux and percent in ascending lux, such as 0:10, 200:45.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="74"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="72"/>
         <source>Use the Current Light for This Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="77"/>
+        <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="75"/>
         <source>Keeps this display&apos;s brightness now as its level at the room&apos;s light now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="70"/>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="242"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="252"/>
         <source>The monitor has not reported its inputs yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1239,37 +1251,72 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="98"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="83"/>
+        <source>Control mode of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="84"/>
+        <source>Input of %1 this computer is connected to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
+        <source>When turning the computer output to %1 off, switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="87"/>
+        <source>Restore Detected Inputs of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="88"/>
+        <source>Reread Capabilities of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="89"/>
+        <source>Capabilities string (MCCS) of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="107"/>
         <source>Input this computer is connected to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="103"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="112"/>
         <source>When turning the computer output off, switch to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="111"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="120"/>
         <source>Add Input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="123"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="121"/>
+        <source>Add Input to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="133"/>
         <source>Some monitors report the wrong inputs. Adjust the list to match your monitor&apos;s physical inputs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="212"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="222"/>
         <source>Not sure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="214"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="224"/>
         <source>Don&apos;t switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/DisplaySettings.cpp" line="240"/>
+        <location filename="../src/ui/settings/DisplaySettings.cpp" line="250"/>
         <source>The monitor does not answer DDC/CI, so it cannot report its inputs. Add the ones it has with Add Input.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,14 +1367,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="35"/>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="42"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="34"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="41"/>
         <source>Brightness keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="56"/>
-        <location filename="../src/ui/settings/KeyOptions.cpp" line="58"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="55"/>
+        <location filename="../src/ui/settings/KeyOptions.cpp" line="57"/>
         <source>Show the level on screen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1468,18 +1515,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="52"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="55"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="55"/>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="56"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="58"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="59"/>
         <source>Open at Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsView.cpp" line="73"/>
+        <location filename="../src/ui/settings/SettingsView.cpp" line="76"/>
         <source>Tray icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1504,7 +1551,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="515"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="527"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>

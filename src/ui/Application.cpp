@@ -8,6 +8,8 @@
 #include "ui/QuitSignals.h"
 #include "ui/SingleInstance.h"
 #include "ui/Translation.h"
+#include "ui/WindowAccessibles.h"
+#include "ui/controls/ComboBoxAccessible.h"
 #include "ui/osd/LevelOSD.h"
 #include "ui/tray/StatusItemController.h"
 #include "ui/tray/StatusNotifierItem.h"
@@ -172,6 +174,8 @@ int Application::run(Clock& clock, PlatformServices platform, Hooks hooks, Prese
     char name[] = "glowmere";
     char* arguments[] = {name, nullptr};
     const QApplication application(argumentCount, arguments);
+    WindowAccessibles::install();
+    ComboBoxAccessible::install();
     QApplication::setApplicationName(QStringLiteral("Glowmere"));
     QApplication::setDesktopFileName(QString::fromLatin1(applicationIdentifier));
     const QString icon = QString::fromLatin1(applicationIdentifier);

@@ -1,7 +1,9 @@
 #include "UiFixture.h"
+#include "ui/WindowAccessibles.h"
 #include "ui/cards/CardControls.h"
 #include "ui/cards/ControlModeMenu.h"
 #include "ui/cards/SoftwareControls.h"
+#include "ui/controls/ComboBoxAccessible.h"
 #include "ui/controls/DisclosureLabel.h"
 #include "ui/controls/FeatureSlider.h"
 #include "ui/controls/SymbolButton.h"
@@ -10,7 +12,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QSlider>
 #include <gmock/gmock.h>
 
@@ -103,6 +108,73 @@ TEST_F(AccessibilityTest, ThePopoverIsAnnouncedAsAWindowOfItsOwn) {
         Popover popover(kind);
         EXPECT_EQ(face(popover).role(), QAccessible::Window);
         EXPECT_EQ(face(popover).text(QAccessible::Name), QString::fromUtf8("Glowmere — displays"));
+    }
+}
+
+// The application lists the popup while it is shown, as it lists windows.
+TEST_F(AccessibilityTest, TheApplicationListsThePopoverWhileItIsShown) {
+    WindowAccessibles::install();
+    Popover popover(Popover::Kind::popup);
+    popover.resize(200, 100);
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    const auto listed = [&] {
+        for (int i = 0; i < application->childCount(); ++i) {
+            QAccessibleInterface* child = application->child(i);
+            if (child != nullptr && child->object() == &popover) {
+                EXPECT_EQ(application->indexOfChild(child), i);
+                EXPECT_EQ(child->parent(), application);
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(listed());
+    popover.show();
+    EXPECT_TRUE(listed());
+    popover.hide();
+    EXPECT_FALSE(listed());
+}
+
+// A combo box is named by its name or the label beside it; the item it shows
+// stays its value and is its text.
+TEST_F(AccessibilityTest, ComboBoxesAreNamedByTheirLabelNotTheirItem) {
+    ComboBoxAccessible::install();
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* label = new QLabel("Picture mode");
+    auto* labelled = new QComboBox;
+    labelled->addItems({"Standard", "Movie"});
+    label->setBuddy(labelled);
+    auto* named = new QComboBox;
+    named->addItem("Automatic");
+    named->setAccessibleName("Control mode of Studio Display");
+    auto* bare = new QComboBox;
+    bare->addItem("Off");
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, labelled, named, bare}) {
+        layout->addWidget(widget);
+    }
+    labelled->setCurrentIndex(1);
+
+    struct Case {
+        QComboBox* combo;
+        QString name;
+        QString value;
+    };
+    const Case cases[] = {
+        {labelled, "Picture mode", "Movie"},
+        {named, "Control mode of Studio Display", "Automatic"},
+        {bare, "Off", "Off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QAccessibleInterface& combo = face(*c.combo);
+        EXPECT_EQ(combo.role(), QAccessible::ComboBox);
+        EXPECT_EQ(combo.text(QAccessible::Name), c.name);
+        EXPECT_EQ(combo.text(QAccessible::Value), c.value);
+        ASSERT_NE(combo.textInterface(), nullptr);
+        EXPECT_EQ(combo.textInterface()->text(0, -1), c.value);
+        EXPECT_EQ(combo.childCount(), 1);
     }
 }
 

@@ -368,15 +368,27 @@ TEST_F(SettingsViewTest, FieldsAreTiedToTheLabelsBesideThem) {
     EXPECT_EQ(row.nickname().accessibleName(), "Nickname of Studio Display, HDMI 1");
     EXPECT_EQ(row.standardName().buddy(), &row.nickname());
     EXPECT_EQ(row.removeButton().accessibleName(), "Remove Studio Display, HDMI 1");
-    for (const char* name : {"trayIcon", "controlMode", "transitionTime"}) {
-        auto* picker = view.findChild<QComboBox*>(name);
-        ASSERT_NE(picker, nullptr) << name;
+    // A display's row names its display too, as the same row repeats in
+    // every display's section.
+    struct Case {
+        const char* picker;
+        QString label;
+        QString name;
+    };
+    const Case cases[] = {
+        {"trayIcon", "Tray icon", "Tray icon"},
+        {"controlMode", "Control mode", "Control mode of Studio Display"},
+        {"transitionTime", "Transition time", "Transition time"},
+    };
+    for (const Case& c : cases) {
+        auto* picker = view.findChild<QComboBox*>(c.picker);
+        ASSERT_NE(picker, nullptr) << c.picker;
+        EXPECT_EQ(picker->accessibleName(), c.name);
         bool labelled = false;
         for (const QLabel* label : view.findChildren<QLabel*>()) {
-            labelled =
-                labelled || (label->buddy() == picker && label->text() == picker->accessibleName());
+            labelled = labelled || (label->buddy() == picker && label->text() == c.label);
         }
-        EXPECT_TRUE(labelled) << name;
+        EXPECT_TRUE(labelled) << c.picker;
     }
 }
 

@@ -65,15 +65,18 @@ void FeatureRow::buildSlider() {
     stack->addWidget(nameLabel());
     auto* slider = new FeatureSlider(display_, feature_, logic::FeatureRow::sliderSymbol);
     slider->setObjectName("slider");
+    slider->setSpokenName(text(feature_->info.name));
     stack->addWidget(slider);
 }
 
 void FeatureRow::buildChoice() {
     auto* layout = row(this);
-    layout->addWidget(nameLabel());
+    QLabel* name = nameLabel();
+    layout->addWidget(name);
     layout->addStretch(1);
     choice_ = new QComboBox;
     choice_->setObjectName("choice");
+    name->setBuddy(choice_);
     choice_->setFont(Style::font(Style::TextStyle::caption));
     choice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choice_->setAttribute(Qt::WA_MacSmallSize);
@@ -108,7 +111,8 @@ void FeatureRow::syncChoice() {
 
 void FeatureRow::buildAction() {
     auto* layout = row(this);
-    layout->addWidget(nameLabel());
+    QLabel* name = nameLabel();
+    layout->addWidget(name);
     layout->addStretch(1);
     const auto makeButton = [this, layout](ActionConfirmation::Button button, const char* name) {
         auto* pushButton = new SmallButton(QString());
@@ -120,6 +124,8 @@ void FeatureRow::buildAction() {
     run_ = makeButton(ActionConfirmation::Button::run, "run");
     cancel_ = makeButton(ActionConfirmation::Button::cancel, "cancel");
     confirm_ = makeButton(ActionConfirmation::Button::confirm, "confirm");
+    // A reader hears the action's name beside "Run".
+    name->setBuddy(run_);
     QPalette red = confirm_->palette();
     red.setColor(QPalette::Button, Style::destructiveRed());
     red.setColor(QPalette::ButtonText, Qt::white);

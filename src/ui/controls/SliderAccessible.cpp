@@ -78,13 +78,4 @@ void SliderAccessible::attach(QSlider& slider, const SpokenScale& scale) {
     slider.setProperty(scaleProperty, QVariant::fromValue<const void*>(&scale));
 }
 
-void SliderAccessible::announce(QSlider& slider) {
-    const SpokenScale* scale = scaleOf(slider);
-    if (scale == nullptr) {
-        return;
-    }
-    QAccessibleValueChangeEvent event(&slider, scale->valueAt(slider.value()));
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace glowmere::ui

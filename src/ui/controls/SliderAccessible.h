@@ -38,8 +38,6 @@ public:
     static void install();
     // Gives a slider its scale; the scale must outlive the slider.
     static void attach(QSlider& slider, const SpokenScale& scale);
-    // Tells readers the slider's shown value changed.
-    static void announce(QSlider& slider);
 
 private:
     QSlider& slider() const;

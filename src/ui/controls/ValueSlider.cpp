@@ -160,8 +160,11 @@ void ValueSlider::setValue(double value) {
     const QSignalBlocker blocker(slider_);
     slider_->setValue(positionOf(value));
     showLabel(value);
-    // A hotkey or a schedule moved it: a reader on it hears the new value.
-    SliderAccessible::announce(*slider_);
+    // Moving the knob is what tells a reader resting on it that a hotkey or a
+    // schedule changed the value: QAbstractSlider posts the value change
+    // (once, whatever blocks the signals), and the reader reads the new value
+    // in the shown unit from SliderAccessible. A second event here would be
+    // spoken twice.
 }
 
 void ValueSlider::setRange(double lower, double upper) {

@@ -18,6 +18,7 @@ AllDisplaysSlider::AllDisplaysSlider(LinkedBrightness& linked, QWidget* parent)
                                   "slider.horizontal.3");
     header->setObjectName("header");
     slider_->setObjectName("brightness");
+    slider_->setSpokenName(translated("%1 brightness").arg(translated("All Displays")));
     content().addWidget(header);
     content().addWidget(slider_);
     subscriptions_.push_back(linked_.isOn.subscribe([this](bool) { sync(); }));

@@ -64,8 +64,24 @@ protected:
     }
 };
 
+// A flat button, which the style gives no focus frame: it draws the ring of
+// the other controls.
+class FooterButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            Style::paintFocusRing(painter, rect(), palette(), 5);
+        }
+    }
+};
+
 QPushButton* footerButton(const QString& title, const char* name) {
-    auto* button = new QPushButton(title);
+    auto* button = new FooterButton(title);
     button->setObjectName(name);
     button->setFlat(true);
     button->setFont(Style::font(Style::TextStyle::callout));

@@ -8,7 +8,6 @@
 #include "ui/settings/SettingsSection.h"
 #include "ui/style/Style.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,13 +37,12 @@ DisplayBrightnessRows::DisplayBrightnessRows(SettingsSection& section, DisplayMa
     const auto range = manager_.linkedBrightness().range(key_);
     minimum_ = percentBox("rangeMinimum", range.minimum);
     maximum_ = percentBox("rangeMaximum", range.maximum);
-    auto* ends = new QWidget;
-    auto* row = new QHBoxLayout(ends);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(minimum_);
-    row->addWidget(new QLabel(translated("to")));
-    row->addWidget(maximum_);
-    section.addLabelledRow(translated("Brightness range"), ends);
+    const QString name = QString::fromStdString(display->name);
+    minimum_->setAccessibleName(translated("Brightness range of %1, from").arg(name));
+    maximum_->setAccessibleName(translated("Brightness range of %1, to").arg(name));
+    auto* to = new QLabel(translated("to"));
+    to->setBuddy(maximum_);
+    section.addLabelledRow(translated("Brightness range"), {minimum_, to, maximum_});
     connect(minimum_, &QSpinBox::editingFinished, this, [this] { storeRange(); });
     connect(maximum_, &QSpinBox::editingFinished, this, [this] { storeRange(); });
 

@@ -78,6 +78,15 @@ DisplaySettings::DisplaySettings(std::shared_ptr<ExternalDisplay> display, QWidg
                                   "default set of controls is used."),
                        "missingCapabilities")) {
     setObjectName("displaySettings");
+    // Every section has these rows: a reader hears which display's each is.
+    const QString name = QString::fromStdString(display_->name);
+    controlMode_->setAccessibleName(translated("Control mode of %1").arg(name));
+    macInput_->setAccessibleName(translated("Input of %1 this computer is connected to").arg(name));
+    focusInput_->setAccessibleName(
+        translated("When turning the computer output to %1 off, switch to").arg(name));
+    restore_->setAccessibleName(translated("Restore Detected Inputs of %1").arg(name));
+    reread_->setAccessibleName(translated("Reread Capabilities of %1").arg(name));
+    rawToggle_->setAccessibleName(translated("Capabilities string (MCCS) of %1").arg(name));
 
     for (const ControlMode mode : ControlModes::all) {
         controlMode_->addItem(QString::fromStdString(ControlModes::title(mode)));
@@ -109,6 +118,7 @@ DisplaySettings::DisplaySettings(std::shared_ptr<ExternalDisplay> display, QWidg
     editing->setSpacing(8);
     addInput_->setObjectName("addInput");
     addInput_->setText(translated("Add Input"));
+    addInput_->setAccessibleName(translated("Add Input to %1").arg(name));
     // A push button with a menu leaves room for its arrow after the text,
     // which a tool button's drew over it.
     addInput_->setMenu(addMenu_);

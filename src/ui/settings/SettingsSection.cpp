@@ -43,6 +43,11 @@ SettingsSection::SettingsSection(const QString& heading, QWidget* parent)
 }
 
 QWidget* SettingsSection::addLabelledRow(const QString& label, QWidget* control) {
+    return addLabelledRow(label, QList<QWidget*>{control});
+}
+
+QWidget* SettingsSection::addLabelledRow(const QString& label, const QList<QWidget*>& controls) {
+    QWidget* control = controls.front();
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,8 +62,10 @@ QWidget* SettingsSection::addLabelledRow(const QString& label, QWidget* control)
         control->setAccessibleName(label);
     }
     layout->addWidget(text, 1);
-    control->setSizePolicy(QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
-    layout->addWidget(control, 0, Qt::AlignVCenter);
+    for (QWidget* each : controls) {
+        each->setSizePolicy(QSizePolicy::Fixed, each->sizePolicy().verticalPolicy());
+        layout->addWidget(each, 0, Qt::AlignVCenter);
+    }
     rows_->addWidget(row);
     return row;
 }

@@ -19,8 +19,12 @@ public:
     // Null for a section without heading.
     QLabel* heading() const { return heading_; }
 
-    // A row of a label and a control at the trailing edge.
+    // A row of a label and a control at the trailing edge. The label is the
+    // control's buddy, and its name unless it has one.
     QWidget* addLabelledRow(const QString& label, QWidget* control);
+    // The same with several controls side by side; the label goes with the
+    // first.
+    QWidget* addLabelledRow(const QString& label, const QList<QWidget*>& controls);
 
 private:
     QLabel* heading_ = nullptr;

@@ -43,6 +43,9 @@ SettingsView::SettingsView(DisplayManager& manager, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
+    // The form scrolls to the control Tab reaches; the scroll area itself is
+    // no stop, which would be an unnamed one past the last section.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll_);
 
     auto* column = new QVBoxLayout(form_);

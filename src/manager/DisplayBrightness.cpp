@@ -17,6 +17,14 @@ double clampedPercent(double percent) {
 
 } // namespace
 
+bool adjustable(const ExternalDisplay& display) {
+    if (display.usesSoftwareControls()) {
+        return !display.brightnessAbsence();
+    }
+    const auto feature = display.feature(brightnessCode);
+    return feature && feature->maximum.get() > 0;
+}
+
 std::optional<double> percent(const ExternalDisplay& display) {
     if (display.brightnessAbsence()) {
         return std::nullopt;
@@ -37,7 +45,7 @@ std::optional<double> percent(const BuiltInDisplay& display) {
 
 bool setPercent(ExternalDisplay& display, double percent) {
     const double value = clampedPercent(percent);
-    if (display.brightnessAbsence()) {
+    if (!adjustable(display)) {
         return false;
     }
     if (display.usesSoftwareControls()) {
@@ -45,20 +53,20 @@ bool setPercent(ExternalDisplay& display, double percent) {
         return true;
     }
     const auto feature = display.feature(brightnessCode);
-    if (!feature) {
-        return false;
-    }
     display.set(feature, FeaturePercent::value(value, feature->maximum.get()));
     return true;
 }
 
 bool step(ExternalDisplay& display, double share) {
+    if (!adjustable(display)) {
+        return false;
+    }
     if (display.usesSoftwareControls()) {
         display.dimmer.brightness = std::clamp(display.dimmer.brightness.get() + share, 0.0, 1.0);
         return true;
     }
     const auto feature = display.feature(brightnessCode);
-    if (!feature || feature->maximum.get() == 0 || !feature->current.get()) {
+    if (!feature->current.get()) {
         return false;
     }
     const int maximum = feature->maximum.get();

@@ -16,6 +16,7 @@
 #include "ui/tray/PauseItems.h"
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayMenu.h"
+#include "ui/tray/X11TrayManager.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -96,9 +97,7 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
         break;
     case Presence::automatic:
         followTrays();
-        showIn(notifierHostAvailable()                    ? Shown::notifierItem
-               : QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon
-                                                          : Shown::window);
+        showIn(availableTray());
         break;
     }
 }
@@ -159,6 +158,12 @@ void StatusItemController::showIn(Shown where) {
 }
 
 void StatusItemController::followTrays() {
+    // An XEmbed tray announces itself on the X server.
+    trayManager_ = X11TrayManager::follow();
+    if (trayManager_) {
+        connect(trayManager_.get(), &X11TrayManager::changed, this,
+                &StatusItemController::traysChanged, Qt::QueuedConnection);
+    }
     if (options_.notifierBus.isEmpty()) {
         return;
     }
@@ -183,26 +188,49 @@ bool StatusItemController::notifierHostAvailable() const {
     return StatusNotifierItem::hostAvailable(bus);
 }
 
-void StatusItemController::traysChanged() {
+bool StatusItemController::embeddedTrayAvailable() const {
+    if (trayManager_) {
+        return trayManager_->present();
+    }
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+StatusItemController::Shown StatusItemController::availableTray() const {
     if (notifierHostAvailable()) {
-        if (shown() != Shown::notifierItem) {
+        return Shown::notifierItem;
+    }
+    return embeddedTrayAvailable() ? Shown::embeddedIcon : Shown::window;
+}
+
+void StatusItemController::traysChanged() {
+    // Ranked: a panel's own item, then the XEmbed tray, then the window.
+    const auto rank = [](Shown where) {
+        return where == Shown::notifierItem ? 2 : where == Shown::embeddedIcon ? 1 : 0;
+    };
+    const Shown available = availableTray();
+    if (available == shown()) {
+        return;
+    }
+    if (rank(available) > rank(shown())) {
+        if (available == Shown::notifierItem) {
             Log::ui().notice("A panel hosts the tray icon now");
-            showIn(Shown::notifierItem);
+        } else {
+            Log::ui().notice("A system tray holds the tray icon now");
         }
+        ++trayChecks_;
+        showIn(available);
         return;
     }
-    if (shown() != Shown::notifierItem) {
-        return;
-    }
-    // The panel's host went away: a panel that restarts comes back soon.
+    // The tray went away: a panel that restarts comes back soon.
     const int check = ++trayChecks_;
     const std::weak_ptr<int> alive = lifetime_;
     manager_.context().loop.postAfter(trayGrace, [this, alive, check] {
-        if (alive.expired() || check != trayChecks_ || shown() != Shown::notifierItem ||
-            notifierHostAvailable()) {
+        if (alive.expired() || check != trayChecks_) {
             return;
         }
-        showIn(QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon : Shown::window);
+        if (const Shown now = availableTray(); now != shown()) {
+            showIn(now);
+        }
     });
 }
 

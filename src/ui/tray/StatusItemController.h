@@ -29,6 +29,7 @@ class MenuContent;
 class SettingsView;
 class StatusNotifierItem;
 class TrayMenu;
+class X11TrayManager;
 
 // The program's presence on the desktop: the tray icon, the popover it
 // opens with the displays' cards, and the settings window.
@@ -108,7 +109,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    // A panel's StatusNotifierWatcher or one of its hosts came or went.
+    // A panel's StatusNotifierWatcher or one of its hosts, or an XEmbed
+    // tray, came or went: a better place is taken at once, a lost one
+    // after the grace a restarting panel needs.
     void traysChanged();
 
 private:
@@ -138,9 +141,14 @@ private:
     void buildPopover(Popover::Kind kind);
     // Moves the displays to the tray icon or to the window.
     void showIn(Shown where);
-    // Automatic: follows the panel's StatusNotifierWatcher and its hosts.
+    // Automatic: follows the panel's StatusNotifierWatcher and its hosts,
+    // and the X11 screen's tray manager.
     void followTrays();
     bool notifierHostAvailable() const;
+    bool embeddedTrayAvailable() const;
+    // Where the displays go now: a panel's item, else the XEmbed tray, else
+    // the window.
+    Shown availableTray() const;
     // The shade of the panel, as the desktop describes it.
     logic::TrayIconStyles::PanelShade panelShade() const;
     void clickedIcon(const QRect& where);
@@ -167,6 +175,7 @@ private:
     QRect anchor_;
     std::optional<MonotonicTime> closedAt_;
     std::unique_ptr<QDBusServiceWatcher> trayWatch_;
+    std::unique_ptr<X11TrayManager> trayManager_;
     // Ends with the controller: a delayed job that outlives it does nothing.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     int trayChecks_ = 0;

@@ -1,0 +1,169 @@
+// The program started on an X server before its XEmbed tray, as login
+// autostart starts it: a real trayer started later takes its icon, and its
+// window comes back when the tray ends.
+#include "app/RunningProgram.h"
+#include "linux/RandrXvfb.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace glowmere::testing {
+namespace {
+
+// What the test needs to know of a window on the server.
+struct Window {
+    xcb_window_t id;
+    xcb_window_t parent;
+    std::string instance; // the first word of WM_CLASS
+    bool viewable;
+    int width;
+    int height;
+};
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Answer> using Reply = std::unique_ptr<Answer, FreeReply>;
+
+// A client of the test's own on the X server.
+class XClient {
+public:
+    explicit XClient(const std::string& display)
+        : connection_(xcb_connect(display.c_str(), nullptr)) {}
+    ~XClient() { xcb_disconnect(connection_); }
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    bool connected() const { return xcb_connection_has_error(connection_) == 0; }
+
+    // Every window of the screen, parents before their children.
+    std::vector<Window> windows() {
+        std::vector<Window> found;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        walk(root, found);
+        return found;
+    }
+
+private:
+    void walk(xcb_window_t window, std::vector<Window>& found) {
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree) {
+            return;
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+            found.push_back(describe(children[index], window));
+            walk(children[index], found);
+        }
+    }
+
+    Window describe(xcb_window_t window, xcb_window_t parent) {
+        Window described{window, parent, {}, false, 0, 0};
+        const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        described.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        if (geometry) {
+            described.width = geometry->width;
+            described.height = geometry->height;
+        }
+        const Reply<xcb_get_property_reply_t> wmClass(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
+            nullptr));
+        if (wmClass && xcb_get_property_value_length(wmClass.get()) > 0) {
+            described.instance = static_cast<const char*>(xcb_get_property_value(wmClass.get()));
+        }
+        return described;
+    }
+
+    xcb_connection_t* connection_;
+};
+
+// Where the program's windows are: its icon inside another client's window,
+// and its own window of the displays on the root.
+struct Seen {
+    bool iconEmbedded = false;
+    bool windowShown = false;
+};
+
+Seen look(XClient& x) {
+    const std::vector<Window> windows = x.windows();
+    const xcb_window_t root = windows.empty() ? 0 : windows.front().parent;
+    Seen seen;
+    for (const Window& window : windows) {
+        if (window.instance != "glowmere" || !window.viewable) {
+            continue;
+        }
+        if (window.parent != root) {
+            seen.iconEmbedded = true;
+        } else if (window.width > 100 && window.height > 100) {
+            seen.windowShown = true;
+        }
+    }
+    return seen;
+}
+
+// Looks until the program's windows are as expected, for a while.
+bool becomes(XClient& x, bool iconEmbedded, bool windowShown) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        const Seen seen = look(x);
+        if (seen.iconEmbedded == iconEmbedded && seen.windowShown == windowShown) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool trayerInstalled() {
+    return std::system("command -v trayer >/dev/null 2>&1") == 0;
+}
+
+pid_t startTrayer(const std::string& display) {
+    return spawnQuietly([&display] {
+        setenv("DISPLAY", display.c_str(), 1);
+        execlp("trayer", "trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+               "--height", "24", static_cast<char*>(nullptr));
+    });
+}
+
+TEST(XEmbedTray, ATrayThatComesLaterTakesTheIconAndOneThatEndsGivesTheWindowBack) {
+    if (!trayerInstalled()) {
+        GTEST_SKIP() << "trayer is not installed (scripts/setup --tests installs it)";
+    }
+    std::string why;
+    const auto server = XvfbServer::start(why, "1280x720");
+    ASSERT_NE(server, nullptr) << why;
+    XClient x(server->name());
+    ASSERT_TRUE(x.connected());
+
+    RunningProgram program({"DISPLAY=" + server->name(), "QT_QPA_PLATFORM=xcb",
+                            "GLOWMERE_PLATFORM=simulated", "GLOWMERE_LAB=", "WAYLAND_DISPLAY="},
+                           {});
+    ASSERT_TRUE(program.waitFor("shown in a window instead")) << program.output;
+    EXPECT_TRUE(becomes(x, false, true)) << "the window, with no tray yet";
+
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const pid_t trayer = startTrayer(server->name());
+    ASSERT_GT(trayer, 0);
+    EXPECT_TRUE(program.waitFor("A system tray holds the tray icon now")) << program.output;
+    EXPECT_TRUE(becomes(x, true, false)) << "the icon in the tray, the window gone";
+
+    program.output.clear();
+    endChild(trayer);
+    EXPECT_TRUE(program.waitFor("shown in a window instead")) << program.output;
+    EXPECT_TRUE(becomes(x, false, true)) << "the window back, no icon left";
+}
+
+} // namespace
+} // namespace glowmere::testing

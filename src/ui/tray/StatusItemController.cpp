@@ -70,17 +70,7 @@ QSize wholePoints(logic::Size size) {
 } // namespace
 
 StatusItemController::StatusItemController(DisplayManager& manager, Options options)
-    : QObject(nullptr), manager_(manager), options_(std::move(options)), content_(nullptr) {
-    MenuContent::Callbacks callbacks;
-    callbacks.openSettings = [this] { openSettings(); };
-    callbacks.screenHeight = [this] { return screenHeight(); };
-    callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
-    callbacks.quit = options_.quit;
-    content_ = new MenuContent(manager_, std::move(callbacks));
-    const QSize fitting = content_->idealSize();
-    sizer_ = logic::PopoverSizer(
-        {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
-
+    : QObject(nullptr), manager_(manager), options_(std::move(options)) {
     // The desktop's colour scheme says what the panel's colours are.
     colourScheme_ = std::make_unique<DesktopColourScheme>(
         options_.notifierBus.isEmpty() ? QDBusConnection(QStringLiteral("none"))
@@ -100,6 +90,38 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
         showIn(availableTray());
         break;
     }
+}
+
+void StatusItemController::buildContent() {
+    MenuContent::Callbacks callbacks;
+    callbacks.openSettings = [this] { openSettings(); };
+    callbacks.screenHeight = [this] { return screenHeight(); };
+    callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
+    callbacks.quit = options_.quit;
+    content_ = new MenuContent(manager_, std::move(callbacks));
+    const QSize fitting = content_->idealSize();
+    sizer_ = logic::PopoverSizer(
+        {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
+}
+
+void StatusItemController::ensurePopover() {
+    if (content_ == nullptr) {
+        buildContent();
+    }
+    const auto kind = shown() == Shown::window ? Popover::Kind::window : Popover::Kind::popup;
+    if (!popover_ || popover_->kind() != kind) {
+        buildPopover(kind);
+    }
+}
+
+Popover& StatusItemController::popover() {
+    ensurePopover();
+    return *popover_;
+}
+
+MenuContent& StatusItemController::content() {
+    ensurePopover();
+    return *content_;
 }
 
 StatusItemController::Shown StatusItemController::shown() const {
@@ -133,24 +155,28 @@ void StatusItemController::buildPopover(Popover::Kind kind) {
 }
 
 void StatusItemController::showIn(Shown where) {
-    if (popover_ && where == shown()) {
+    if (placed_ && where == shown()) {
         return;
     }
+    placed_ = true;
     notifier_.reset();
     tray_.reset();
     trayMenu_.reset();
-    const auto kind = where == Shown::window ? Popover::Kind::window : Popover::Kind::popup;
-    if (!popover_ || popover_->kind() != kind) {
-        buildPopover(kind);
-    }
     if (where != Shown::window) {
         buildTrayIcon(where == Shown::notifierItem);
         if (tray_) {
             tray_->show();
             watchEmbeddedIcon();
         }
+        // The popover's content, with its cards, their fonts and glyphs, is
+        // two thirds of the idle program and most of its start: it is built
+        // when the popover first opens.
+        if (popover_) {
+            ensurePopover();
+        }
         return;
     }
+    ensurePopover();
     Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
     content_->showClosingNote(!Platform::defaults()->integer(closingNotedKey).has_value());
     centreWindow();
@@ -284,6 +310,8 @@ void StatusItemController::buildTrayIcon(bool notifier) {
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
     // The pause of the schedule and the light, after the scenes.
     trayMenu_->addSection([this](QMenu& menu) { addPauseItems(menu, manager_); }, 2);
+    // The menu lives as long as the icon: it hears of the desktop's colours.
+    trayMenu_->installEventFilter(this);
     if (notifier) {
         // The panel draws the menu itself and passes on the clicks and the
         // wheel; the middle button does nothing.
@@ -397,7 +425,7 @@ bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
         refreshDisplays();
     }
     // The tray icon's drawing follows the desktop's colours.
-    if (hasIcon() && watched == popover_.get() &&
+    if (hasIcon() && trayMenu_ && watched == trayMenu_.get() &&
         event->type() == QEvent::ApplicationPaletteChange) {
         restyleTrayIcon();
     }
@@ -405,10 +433,11 @@ bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool StatusItemController::isPopoverShown() const {
-    return popover_->isVisible();
+    return popover_ && popover_->isVisible();
 }
 
 void StatusItemController::togglePopover() {
+    ensurePopover();
     if (isPopoverShown()) {
         popover_->close();
         // Closed by the icon itself: the next click on it opens it again.
@@ -438,6 +467,7 @@ void StatusItemController::togglePopover() {
 }
 
 void StatusItemController::present() {
+    ensurePopover();
     if (popover_->kind() == Popover::Kind::popup) {
         if (!isPopoverShown()) {
             togglePopover();
@@ -532,7 +562,7 @@ void StatusItemController::popoverClosed() {
 void StatusItemController::openSettings() {
     // Without a tray the content's window is the program's main window: it
     // stays.
-    if (popover_->kind() == Popover::Kind::popup) {
+    if (popover_ && popover_->kind() == Popover::Kind::popup) {
         popover_->close();
     }
     if (!settingsWindow_) {

@@ -37,8 +37,9 @@ class X11TrayManager;
 // Opening the popover refreshes the manager's displays and reloads every
 // external and turned-off monitor. The popover takes the size its content
 // reports, a burst of reports at a time, and holds its size if the two keep
-// resizing each other. The settings window is built on its first use and
-// kept, hidden and shown again.
+// resizing each other. The popover with its content, and the settings
+// window, are built on their first use and kept, hidden and shown again:
+// a program idle in the tray holds no card.
 //
 // On a panel that hosts StatusNotifierItems the icon is an item of the
 // program's own on the session bus (its menu offered over dbusmenu, the
@@ -87,8 +88,10 @@ public:
     void openSettings();
 
     bool isPopoverShown() const;
-    Popover& popover() const { return *popover_; }
-    MenuContent& content() const { return *content_; }
+    // Built when first asked for: the popover's first opening, or the
+    // window shown without a tray.
+    Popover& popover();
+    MenuContent& content();
     // Null until the settings are first opened.
     QWidget* settingsWindow() const { return settingsWindow_.get(); }
     SettingsView* settingsView() const { return settingsView_; }
@@ -137,6 +140,11 @@ private:
     // The tray icon on a StatusNotifierItem host (with notifier) or in an
     // XEmbed tray.
     void buildTrayIcon(bool notifier);
+    // The popover's content, with the cards of the displays, and its sizer.
+    void buildContent();
+    // Builds the content if need be, and the popover (a popup) or the
+    // window around it for where the displays are shown.
+    void ensurePopover();
     // Builds the popover (a popup) or the window anew around the content.
     void buildPopover(Popover::Kind kind);
     // Moves the displays to the tray icon or to the window.
@@ -167,7 +175,7 @@ private:
     QPointer<QWidget> embeddedIcon_;
     int pendingWheelAngle_ = 0;
     std::unique_ptr<Popover> popover_;
-    MenuContent* content_;
+    MenuContent* content_ = nullptr;
     std::unique_ptr<QWidget> settingsWindow_;
     SettingsView* settingsView_ = nullptr;
     logic::PopoverSizer sizer_;
@@ -179,6 +187,8 @@ private:
     // Ends with the controller: a delayed job that outlives it does nothing.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     int trayChecks_ = 0;
+    // Set once showIn has placed the displays.
+    bool placed_ = false;
 };
 
 } // namespace glowmere::ui

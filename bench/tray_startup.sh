@@ -137,7 +137,11 @@ until grep -q "Acer XV272U: loaded" "$scratch/glowmere.out"; do
   sleep 0.05
 done
 sleep "$idle_seconds"
-awk '/VmRSS|RssAnon|RssFile|RssShmem|Threads/ {print "  " $0}' /proc/"$pid"/status
+memory() {
+  awk '/VmRSS|RssAnon|RssFile|Threads/ {print "  " $0}' /proc/"$pid"/status
+  awk '/^(Pss|Pss_Anon|Pss_File):/ {print "  " $0}' /proc/"$pid"/smaps_rollup
+}
+memory
 # Resident memory by mapping: the program, each library, the heap, the
 # anonymous mappings (malloc's arenas of the threads and the thread stacks
 # among them), the fonts and caches mapped from files.
@@ -161,5 +165,13 @@ for task in /proc/"$pid"/task/*; do
   last=$((last + $(awk '/ctxt_switches/ {sum += $2} END {print sum}' "$task/status")))
 done
 echo "  wake-ups while idle: $((last - first)) in 10 s"
+
+echo "== idle again, after the popover was opened once from the panel's click and closed"
+item="org.kde.StatusNotifierItem-$pid-1"
+busctl --user call "$item" /StatusNotifierItem org.kde.StatusNotifierItem Activate ii 1900 10
+sleep 2
+busctl --user call "$item" /StatusNotifierItem org.kde.StatusNotifierItem Activate ii 1900 10
+sleep "$idle_seconds"
+memory
 kill -TERM "$pid"
 wait "$pid" || true

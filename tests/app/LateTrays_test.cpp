@@ -1,12 +1,20 @@
-// The program started on an X server before its XEmbed tray, as login
-// autostart starts it: a real trayer started later takes its icon, and its
-// window comes back when the tray ends.
+// The program started on an X server before its tray, as login autostart
+// starts it: a real XEmbed tray (trayer) or panel (xfce4-panel, whose
+// StatusNotifierWatcher is on a session bus of the test's own) started
+// later takes its icon, and its window comes back when the tray ends.
 #include "app/RunningProgram.h"
 #include "linux/RandrXvfb.h"
+#include "support/PrivateBus.h"
+#include "support/ScratchFolder.h"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -125,8 +133,8 @@ bool becomes(XClient& x, bool iconEmbedded, bool windowShown) {
     return false;
 }
 
-bool trayerInstalled() {
-    return std::system("command -v trayer >/dev/null 2>&1") == 0;
+bool installed(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 pid_t startTrayer(const std::string& display) {
@@ -137,8 +145,8 @@ pid_t startTrayer(const std::string& display) {
     });
 }
 
-TEST(XEmbedTray, ATrayThatComesLaterTakesTheIconAndOneThatEndsGivesTheWindowBack) {
-    if (!trayerInstalled()) {
+TEST(LateTrays, AnXEmbedTrayThatComesLaterTakesTheIconAndOneThatEndsGivesTheWindowBack) {
+    if (!installed("trayer")) {
         GTEST_SKIP() << "trayer is not installed (scripts/setup --tests installs it)";
     }
     std::string why;
@@ -163,6 +171,98 @@ TEST(XEmbedTray, ATrayThatComesLaterTakesTheIconAndOneThatEndsGivesTheWindowBack
     endChild(trayer);
     EXPECT_TRUE(program.waitFor("shown in a window instead")) << program.output;
     EXPECT_TRUE(becomes(x, false, true)) << "the window back, no icon left";
+}
+
+} // namespace
+} // namespace glowmere::testing
+
+namespace glowmere::testing {
+namespace {
+
+// What a command prints, or empty.
+std::string outputOf(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return text;
+    }
+    std::array<char, 512> chunk{};
+    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+        text += chunk.data();
+    }
+    pclose(pipe);
+    return text;
+}
+
+// xfce4-panel from its packaged default layout (its first-start question
+// skipped), in a home of the test's own, on the bus given.
+pid_t startXfcePanel(const std::string& display, const std::string& bus,
+                     const std::filesystem::path& home) {
+    return spawnQuietly([&] {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+        execlp("xfce4-panel", "xfce4-panel", "--disable-wm-check", static_cast<char*>(nullptr));
+    });
+}
+
+TEST(LateTrays, APanelThatComesLaterTakesTheItemAndOneThatEndsGivesTheWindowBack) {
+    for (const char* tool : {"xfce4-panel", "busctl"}) {
+        if (!installed(tool)) {
+            GTEST_SKIP() << tool << " is not installed (scripts/setup --tests installs it)";
+        }
+    }
+    if (!PrivateBus::available()) {
+        GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup --tests installs it)";
+    }
+    std::string why;
+    const auto server = XvfbServer::start(why, "1280x720");
+    ASSERT_NE(server, nullptr) << why;
+    XClient x(server->name());
+    ASSERT_TRUE(x.connected());
+    const ScratchFolder home("glowmere-panel-home");
+    home.write("config/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml", [] {
+        std::ifstream layout("/etc/xdg/xfce4/panel/default.xml");
+        return std::string(std::istreambuf_iterator<char>(layout), {});
+    }());
+    // The panel keeps its settings in xfconfd, which the bus starts.
+    const PrivateBus bus("HOME=" + home.path().string() +
+                         " XDG_CONFIG_HOME=" + (home.path() / "config").string());
+    ASSERT_FALSE(bus.address().empty());
+    std::filesystem::copy_file("/usr/share/dbus-1/services/org.xfce.Xfconf.service",
+                               bus.serviceFolder() / "org.xfce.Xfconf.service");
+
+    RunningProgram program({"DISPLAY=" + server->name(), "QT_QPA_PLATFORM=xcb",
+                            "DBUS_SESSION_BUS_ADDRESS=" + bus.address(),
+                            "GLOWMERE_PLATFORM=simulated", "GLOWMERE_LAB=", "WAYLAND_DISPLAY="},
+                           {});
+    ASSERT_TRUE(program.waitFor("shown in a window instead")) << program.output;
+    EXPECT_TRUE(becomes(x, false, true)) << "the window, with no panel yet";
+
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const pid_t panel = startXfcePanel(server->name(), bus.address(), home.path());
+    ASSERT_GT(panel, 0);
+    EXPECT_TRUE(program.waitFor("A panel hosts the tray icon now")) << program.output;
+    // The panel's watcher lists the program's item.
+    const std::string item = "org.kde.StatusNotifierItem-" + std::to_string(program.pid()) + "-1";
+    const std::string question = "busctl --address='" + bus.address() +
+                                 "' get-property org.kde.StatusNotifierWatcher "
+                                 "/StatusNotifierWatcher org.kde.StatusNotifierWatcher "
+                                 "RegisteredStatusNotifierItems 2>/dev/null";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (outputOf(question).find(item) == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_NE(outputOf(question).find(item), std::string::npos) << outputOf(question);
+    EXPECT_TRUE(becomes(x, false, false)) << "the window gone, the panel drawing the item";
+
+    program.output.clear();
+    endChild(panel);
+    EXPECT_TRUE(program.waitFor("shown in a window instead")) << program.output;
+    EXPECT_TRUE(becomes(x, false, true)) << "the window back";
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "support/PrivateBus.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,30 @@ public:
     XClient& operator=(const XClient&) = delete;
 
     bool connected() const { return xcb_connection_has_error(connection_) == 0; }
+
+    // The window's pixels as 0xRRGGBB, row by row; empty when it cannot be
+    // read. On a server without compositing, what the screen shows there.
+    std::vector<std::uint32_t> pixels(const Window& window) {
+        const Reply<xcb_get_image_reply_t> image(
+            xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window.id, 0,
+                                              0, static_cast<std::uint16_t>(window.width),
+                                              static_cast<std::uint16_t>(window.height), ~0U),
+                                nullptr));
+        const std::size_t count = static_cast<std::size_t>(window.width) * window.height;
+        if (!image || image->depth < 24 ||
+            static_cast<std::size_t>(xcb_get_image_data_length(image.get())) < count * 4) {
+            return {};
+        }
+        // 32 bits a pixel, blue first.
+        const std::uint8_t* data = xcb_get_image_data(image.get());
+        std::vector<std::uint32_t> found(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            const std::uint8_t* pixel = data + index * 4;
+            found[index] = (pixel[2] << 16U) | (pixel[1] << 8U) | pixel[0];
+        }
+        return found;
+    }
 
     // Every window of the screen, parents before their children.
     std::vector<Window> windows() {
@@ -101,6 +127,7 @@ private:
 struct Seen {
     bool iconEmbedded = false;
     bool windowShown = false;
+    Window icon{};
 };
 
 Seen look(XClient& x) {
@@ -113,6 +140,7 @@ Seen look(XClient& x) {
         }
         if (window.parent != root) {
             seen.iconEmbedded = true;
+            seen.icon = window;
         } else if (window.width > 100 && window.height > 100) {
             seen.windowShown = true;
         }
@@ -131,6 +159,34 @@ bool becomes(XClient& x, bool iconEmbedded, bool windowShown) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+// The contrast of two colours (0xRRGGBB) by their relative luminance, as
+// the accessibility guidelines define it: 1 to 21.
+double contrast(std::uint32_t one, std::uint32_t other) {
+    const auto luminance = [](std::uint32_t colour) {
+        const auto linear = [](std::uint32_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear((colour >> 16U) & 0xFFU) + 0.7152 * linear((colour >> 8U) & 0xFFU) +
+               0.0722 * linear(colour & 0xFFU);
+    };
+    const double lighter = std::max(luminance(one), luminance(other));
+    const double darker = std::min(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// How many of the icon's pixels stand out from the tray's background (its
+// corner) by at least the readable contrast of 4.5:1.
+int readablePixels(const std::vector<std::uint32_t>& pixels) {
+    if (pixels.empty()) {
+        return 0;
+    }
+    const std::uint32_t background = pixels.front();
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [&](std::uint32_t pixel) {
+        return contrast(pixel, background) >= 4.5;
+    }));
 }
 
 bool installed(const std::string& tool) {
@@ -166,6 +222,16 @@ TEST(LateTrays, AnXEmbedTrayThatComesLaterTakesTheIconAndOneThatEndsGivesTheWind
     ASSERT_GT(trayer, 0);
     EXPECT_TRUE(program.waitFor("A system tray holds the tray icon now")) << program.output;
     EXPECT_TRUE(becomes(x, true, false)) << "the icon in the tray, the window gone";
+    // Drawn readably on the tray: the strokes of the monitor, not a few
+    // pixels of its edge.
+    int readable = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (readable < 40 && std::chrono::steady_clock::now() < giveUp) {
+        const Seen seen = look(x);
+        readable = seen.iconEmbedded ? readablePixels(x.pixels(seen.icon)) : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_GE(readable, 40) << "pixels of the icon at 4.5:1 against the tray";
 
     program.output.clear();
     endChild(trayer);

@@ -17,6 +17,14 @@ double clampedPercent(double percent) {
 
 } // namespace
 
+bool adjustable(const ExternalDisplay& display) {
+    if (display.usesSoftwareControls()) {
+        return !display.brightnessAbsence();
+    }
+    const auto feature = display.feature(brightnessCode);
+    return feature && feature->maximum.get() > 0;
+}
+
 std::optional<double> percent(const ExternalDisplay& display) {
     if (display.brightnessAbsence()) {
         return std::nullopt;
@@ -37,7 +45,7 @@ std::optional<double> percent(const BuiltInDisplay& display) {
 
 std::optional<Setting> settingFor(const ExternalDisplay& display, double percent) {
     const double value = clampedPercent(percent);
-    if (display.brightnessAbsence()) {
+    if (!adjustable(display)) {
         return std::nullopt;
     }
     if (display.usesSoftwareControls()) {
@@ -65,12 +73,15 @@ bool setPercent(ExternalDisplay& display, double percent) {
 }
 
 bool step(ExternalDisplay& display, double share) {
+    if (!adjustable(display)) {
+        return false;
+    }
     if (display.usesSoftwareControls()) {
         display.dimmer.brightness = std::clamp(display.dimmer.brightness.get() + share, 0.0, 1.0);
         return true;
     }
     const auto feature = display.feature(brightnessCode);
-    if (!feature || feature->maximum.get() == 0 || !feature->current.get()) {
+    if (!feature->current.get()) {
         return false;
     }
     const int maximum = feature->maximum.get();

@@ -173,6 +173,30 @@ TEST_F(BrightnessStepsTest, ThePointerOnTwoDisplaysOfOnePictureIsRefused) {
     EXPECT_EQ(manager->externals.get()[0]->feature(0x10)->current.get(), 50);
 }
 
+// Without DDC/CI and without gamma nothing would change the picture: the
+// step refuses rather than move a dimmer that dims nothing.
+TEST_F(BrightnessStepsTest, AMonitorNothingCanDimTakesNoStep) {
+    manager->stop();
+    manager = nullptr;
+    sim::MonitorSpec dark = testing::basicMonitor();
+    dark.ddc = false;
+    dark.gammaCapacity = 0;
+    dark.bounds = DisplayBounds{0, 0, 1920, 1080};
+    useDisplays({dark}, false);
+    lab->useBrightnessKeys(keys);
+    lab->install();
+    startManager();
+    keys->movePointer(BrightnessKeySource::Point{10, 10});
+    const double before = shown(0)->dimmer.brightness.get();
+
+    for (const Target target : {Target::pointer, Target::all}) {
+        const auto outcome = steps().step(Direction::down, false, target, true);
+        EXPECT_TRUE(outcome.stepped.empty());
+        EXPECT_TRUE(outcome.refusal.has_value());
+    }
+    EXPECT_DOUBLE_EQ(shown(0)->dimmer.brightness.get(), before);
+}
+
 TEST_F(BrightnessStepsTest, TheKeysStepLikeTheSettingSaysAndAskForTheLevelOnScreen) {
     // The lab has a built-in panel: the desktop handles its keys until the
     // user chooses.

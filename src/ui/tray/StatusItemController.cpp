@@ -15,6 +15,7 @@
 #include "ui/tray/PauseItems.h"
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayMenu.h"
+#include "ui/tray/X11TrayManager.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -76,17 +77,7 @@ QSize wholePoints(logic::Size size) {
 } // namespace
 
 StatusItemController::StatusItemController(DisplayManager& manager, Options options)
-    : QObject(nullptr), manager_(manager), options_(std::move(options)), content_(nullptr) {
-    MenuContent::Callbacks callbacks;
-    callbacks.openSettings = [this] { openSettings(); };
-    callbacks.screenHeight = [this] { return screenHeight(); };
-    callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
-    callbacks.quit = options_.quit;
-    content_ = new MenuContent(manager_, std::move(callbacks));
-    const QSize fitting = content_->idealSize();
-    sizer_ = logic::PopoverSizer(
-        {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
-
+    : QObject(nullptr), manager_(manager), options_(std::move(options)) {
     // The desktop's colour scheme says what the panel's colours are.
     colourScheme_ = std::make_unique<DesktopColourScheme>(
         options_.notifierBus.isEmpty() ? QDBusConnection(QStringLiteral("none"))
@@ -103,11 +94,41 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
         break;
     case Presence::automatic:
         followTrays();
-        showIn(notifierHostAvailable()                    ? Shown::notifierItem
-               : QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon
-                                                          : Shown::window);
+        showIn(availableTray());
         break;
     }
+}
+
+void StatusItemController::buildContent() {
+    MenuContent::Callbacks callbacks;
+    callbacks.openSettings = [this] { openSettings(); };
+    callbacks.screenHeight = [this] { return screenHeight(); };
+    callbacks.sizeChanged = [this](QSizeF size) { resizePopover(size); };
+    callbacks.quit = options_.quit;
+    content_ = new MenuContent(manager_, std::move(callbacks));
+    const QSize fitting = content_->idealSize();
+    sizer_ = logic::PopoverSizer(
+        {static_cast<double>(fitting.width()), static_cast<double>(fitting.height())});
+}
+
+void StatusItemController::ensurePopover() {
+    if (content_ == nullptr) {
+        buildContent();
+    }
+    const auto kind = shown() == Shown::window ? Popover::Kind::window : Popover::Kind::popup;
+    if (!popover_ || popover_->kind() != kind) {
+        buildPopover(kind);
+    }
+}
+
+Popover& StatusItemController::popover() {
+    ensurePopover();
+    return *popover_;
+}
+
+MenuContent& StatusItemController::content() {
+    ensurePopover();
+    return *content_;
 }
 
 StatusItemController::Shown StatusItemController::shown() const {
@@ -141,24 +162,28 @@ void StatusItemController::buildPopover(Popover::Kind kind) {
 }
 
 void StatusItemController::showIn(Shown where) {
-    if (popover_ && where == shown()) {
+    if (placed_ && where == shown()) {
         return;
     }
+    placed_ = true;
     notifier_.reset();
     tray_.reset();
     trayMenu_.reset();
-    const auto kind = where == Shown::window ? Popover::Kind::window : Popover::Kind::popup;
-    if (!popover_ || popover_->kind() != kind) {
-        buildPopover(kind);
-    }
     if (where != Shown::window) {
         buildTrayIcon(where == Shown::notifierItem);
         if (tray_) {
             tray_->show();
             watchEmbeddedIcon();
         }
+        // The popover's content, with its cards, their fonts and glyphs, is
+        // two thirds of the idle program and most of its start: it is built
+        // when the popover first opens.
+        if (popover_) {
+            ensurePopover();
+        }
         return;
     }
+    ensurePopover();
     Log::ui().notice("The desktop has no system tray; the displays are shown in a window instead");
     content_->showClosingNote(
         !manager_.context().platform.defaults->integer(closingNotedKey).has_value());
@@ -167,6 +192,12 @@ void StatusItemController::showIn(Shown where) {
 }
 
 void StatusItemController::followTrays() {
+    // An XEmbed tray announces itself on the X server.
+    trayManager_ = X11TrayManager::follow();
+    if (trayManager_) {
+        connect(trayManager_.get(), &X11TrayManager::changed, this,
+                &StatusItemController::traysChanged, Qt::QueuedConnection);
+    }
     if (options_.notifierBus.isEmpty()) {
         return;
     }
@@ -191,26 +222,49 @@ bool StatusItemController::notifierHostAvailable() const {
     return StatusNotifierItem::hostAvailable(bus);
 }
 
-void StatusItemController::traysChanged() {
+bool StatusItemController::embeddedTrayAvailable() const {
+    if (trayManager_) {
+        return trayManager_->present();
+    }
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+StatusItemController::Shown StatusItemController::availableTray() const {
     if (notifierHostAvailable()) {
-        if (shown() != Shown::notifierItem) {
+        return Shown::notifierItem;
+    }
+    return embeddedTrayAvailable() ? Shown::embeddedIcon : Shown::window;
+}
+
+void StatusItemController::traysChanged() {
+    // Ranked: a panel's own item, then the XEmbed tray, then the window.
+    const auto rank = [](Shown where) {
+        return where == Shown::notifierItem ? 2 : where == Shown::embeddedIcon ? 1 : 0;
+    };
+    const Shown available = availableTray();
+    if (available == shown()) {
+        return;
+    }
+    if (rank(available) > rank(shown())) {
+        if (available == Shown::notifierItem) {
             Log::ui().notice("A panel hosts the tray icon now");
-            showIn(Shown::notifierItem);
+        } else {
+            Log::ui().notice("A system tray holds the tray icon now");
         }
+        ++trayChecks_;
+        showIn(available);
         return;
     }
-    if (shown() != Shown::notifierItem) {
-        return;
-    }
-    // The panel's host went away: a panel that restarts comes back soon.
+    // The tray went away: a panel that restarts comes back soon.
     const int check = ++trayChecks_;
     const std::weak_ptr<int> alive = lifetime_;
     manager_.context().loop.postAfter(trayGrace, [this, alive, check] {
-        if (alive.expired() || check != trayChecks_ || shown() != Shown::notifierItem ||
-            notifierHostAvailable()) {
+        if (alive.expired() || check != trayChecks_) {
             return;
         }
-        showIn(QSystemTrayIcon::isSystemTrayAvailable() ? Shown::embeddedIcon : Shown::window);
+        if (const Shown now = availableTray(); now != shown()) {
+            showIn(now);
+        }
     });
 }
 
@@ -264,6 +318,8 @@ void StatusItemController::buildTrayIcon(bool notifier) {
     trayMenu_->addSection([this](QMenu& menu) { addSceneItems(menu, manager_.scenes()); }, 1);
     // The pause of the schedule and the light, after the scenes.
     trayMenu_->addSection([this](QMenu& menu) { addPauseItems(menu, manager_); }, 2);
+    // The menu lives as long as the icon: it hears of the desktop's colours.
+    trayMenu_->installEventFilter(this);
     if (notifier) {
         // The panel draws the menu itself and passes on the clicks and the
         // wheel; the middle button does nothing.
@@ -377,7 +433,7 @@ bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
         refreshDisplays();
     }
     // The tray icon's drawing follows the desktop's colours.
-    if (hasIcon() && watched == popover_.get() &&
+    if (hasIcon() && trayMenu_ && watched == trayMenu_.get() &&
         event->type() == QEvent::ApplicationPaletteChange) {
         restyleTrayIcon();
     }
@@ -385,10 +441,11 @@ bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool StatusItemController::isPopoverShown() const {
-    return popover_->isVisible();
+    return popover_ && popover_->isVisible();
 }
 
 void StatusItemController::togglePopover() {
+    ensurePopover();
     if (isPopoverShown()) {
         popover_->close();
         // Closed by the icon itself: the next click on it opens it again.
@@ -418,6 +475,7 @@ void StatusItemController::togglePopover() {
 }
 
 void StatusItemController::present() {
+    ensurePopover();
     if (popover_->kind() == Popover::Kind::popup) {
         if (!isPopoverShown()) {
             togglePopover();
@@ -516,7 +574,7 @@ void StatusItemController::popoverClosed() {
 void StatusItemController::openSettings() {
     // Without a tray the content's window is the program's main window: it
     // stays.
-    if (popover_->kind() == Popover::Kind::popup) {
+    if (popover_ && popover_->kind() == Popover::Kind::popup) {
         popover_->close();
     }
     if (!settingsWindow_) {

@@ -29,6 +29,7 @@ class MenuContent;
 class SettingsView;
 class StatusNotifierItem;
 class TrayMenu;
+class X11TrayManager;
 
 // The program's presence on the desktop: the tray icon, the popover it
 // opens with the displays' cards, and the settings window.
@@ -36,8 +37,9 @@ class TrayMenu;
 // Opening the popover refreshes the manager's displays and reloads every
 // external and turned-off monitor. The popover takes the size its content
 // reports, a burst of reports at a time, and holds its size if the two keep
-// resizing each other. The settings window is built on its first use and
-// kept, hidden and shown again.
+// resizing each other. The popover with its content, and the settings
+// window, are built on their first use and kept, hidden and shown again:
+// a program idle in the tray holds no card.
 //
 // On a panel that hosts StatusNotifierItems the icon is an item of the
 // program's own on the session bus (its menu offered over dbusmenu, the
@@ -86,8 +88,10 @@ public:
     void openSettings();
 
     bool isPopoverShown() const;
-    Popover& popover() const { return *popover_; }
-    MenuContent& content() const { return *content_; }
+    // Built when first asked for: the popover's first opening, or the
+    // window shown without a tray.
+    Popover& popover();
+    MenuContent& content();
     // Null until the settings are first opened.
     QWidget* settingsWindow() const { return settingsWindow_.get(); }
     SettingsView* settingsView() const { return settingsView_; }
@@ -108,7 +112,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    // A panel's StatusNotifierWatcher or one of its hosts came or went.
+    // A panel's StatusNotifierWatcher or one of its hosts, or an XEmbed
+    // tray, came or went: a better place is taken at once, a lost one
+    // after the grace a restarting panel needs.
     void traysChanged();
 
 private:
@@ -134,13 +140,23 @@ private:
     // The tray icon on a StatusNotifierItem host (with notifier) or in an
     // XEmbed tray.
     void buildTrayIcon(bool notifier);
+    // The popover's content, with the cards of the displays, and its sizer.
+    void buildContent();
+    // Builds the content if need be, and the popover (a popup) or the
+    // window around it for where the displays are shown.
+    void ensurePopover();
     // Builds the popover (a popup) or the window anew around the content.
     void buildPopover(Popover::Kind kind);
     // Moves the displays to the tray icon or to the window.
     void showIn(Shown where);
-    // Automatic: follows the panel's StatusNotifierWatcher and its hosts.
+    // Automatic: follows the panel's StatusNotifierWatcher and its hosts,
+    // and the X11 screen's tray manager.
     void followTrays();
     bool notifierHostAvailable() const;
+    bool embeddedTrayAvailable() const;
+    // Where the displays go now: a panel's item, else the XEmbed tray, else
+    // the window.
+    Shown availableTray() const;
     // The shade of the panel, as the desktop describes it.
     logic::TrayIconStyles::PanelShade panelShade() const;
     void clickedIcon(const QRect& where);
@@ -159,7 +175,7 @@ private:
     QPointer<QWidget> embeddedIcon_;
     int pendingWheelAngle_ = 0;
     std::unique_ptr<Popover> popover_;
-    MenuContent* content_;
+    MenuContent* content_ = nullptr;
     std::unique_ptr<QWidget> settingsWindow_;
     SettingsView* settingsView_ = nullptr;
     logic::PopoverSizer sizer_;
@@ -167,9 +183,12 @@ private:
     QRect anchor_;
     std::optional<MonotonicTime> closedAt_;
     std::unique_ptr<QDBusServiceWatcher> trayWatch_;
+    std::unique_ptr<X11TrayManager> trayManager_;
     // Ends with the controller: a delayed job that outlives it does nothing.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     int trayChecks_ = 0;
+    // Set once showIn has placed the displays.
+    bool placed_ = false;
 };
 
 } // namespace glowmere::ui

@@ -4,7 +4,6 @@
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 #include "runtime/Localization.h"
-#include "ui/logic/cards/CardState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +12,6 @@
 namespace glowmere::ui::logic::TrayBrightness {
 
 namespace {
-
-// The monitor's own brightness control, when it is the one its card shows.
-std::shared_ptr<VCPFeature> ownBrightness(const ExternalDisplay& display) {
-    if (display.usesSoftwareControls()) {
-        return nullptr;
-    }
-    auto feature = display.feature(ExternalCard::Codes::brightness);
-    return feature && feature->maximum.get() > 0 ? feature : nullptr;
-}
 
 // Through the one conversion of every display's brightness to a percent
 // that the cards' linked slider, the scenes and the bus use too.
@@ -38,8 +28,7 @@ std::optional<double> shareOf(const ExternalDisplay& display) {
 std::vector<Line> lines(const DisplayManager& manager) {
     std::vector<Line> found;
     for (const auto& display : manager.externals.get()) {
-        const bool dimmable = display->usesSoftwareControls() && !display->brightnessAbsence();
-        if (dimmable || ownBrightness(*display)) {
+        if (DisplayBrightness::adjustable(*display)) {
             found.push_back({display->id, display->name, shareOf(*display)});
         }
     }
@@ -53,9 +42,7 @@ std::vector<Line> lines(const DisplayManager& manager) {
 bool change(DisplayManager& manager, std::uint32_t id, double by) {
     for (const auto& display : manager.externals.get()) {
         if (display->id == id) {
-            return ownBrightness(*display) || display->usesSoftwareControls()
-                       ? DisplayBrightness::step(*display, by)
-                       : false;
+            return DisplayBrightness::step(*display, by);
         }
     }
     if (const auto& panel = manager.builtIn.get(); panel && panel->id == id) {

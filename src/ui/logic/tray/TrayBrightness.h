@@ -29,13 +29,13 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-// The external monitors in the popover's order (software brightness for one
-// dimmed in software, else its own brightness control), then the panel.
-// Monitors with neither are left out.
+// The external monitors in the popover's order, then the panel; a monitor
+// whose brightness cannot be adjusted (DisplayBrightness::adjustable) is
+// left out.
 std::vector<Line> lines(const DisplayManager& manager);
 
-// Moves the display's brightness by the share, within its range; false when
-// the display has no brightness to move.
+// Moves the display's brightness by the share, within its range, as
+// DisplayBrightness::step does; false when it has no brightness to move.
 bool change(DisplayManager& manager, std::uint32_t id, double by);
 // Moves every display's brightness by the share.
 void changeAll(DisplayManager& manager, double by);

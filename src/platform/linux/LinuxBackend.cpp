@@ -13,6 +13,7 @@
 #include "platform/linux/session/PortalShortcuts.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
+#include "platform/linux/wayland/overlay/LayerOverlay.h"
 #include "platform/linux/x11/RandrDisplays.h"
 #include "platform/linux/x11/X11BrightnessKeys.h"
 #include "platform/linux/x11/X11IdleTime.h"
@@ -56,6 +57,13 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displays_ = std::move(wayland);
         slots.configureEnabled = waylandConfigureEnabled();
         backend->brightnessKeys_ = PortalShortcuts::onSessionBus();
+        backend->levelOverlay_ =
+            LayerOverlay::open(std::nullopt,
+                               [displays = std::weak_ptr<DisplayServices>(backend->displays_)](
+                                   DisplayID id) -> std::optional<std::string> {
+                                   const auto services = displays.lock();
+                                   return services ? services->connectorName(id) : std::nullopt;
+                               });
     } else if (auto randr = places.displayServer ? openRandrDisplays() : nullptr) {
         backend->displays_ = std::move(randr);
         backend->displaySource_ = "RandR";
@@ -102,7 +110,8 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     backend->services_ =
         withStandIns({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
-                      std::move(inspector), backend->brightnessKeys_, backend->idleMonitor_});
+                      std::move(inspector), backend->brightnessKeys_, backend->idleMonitor_,
+                      backend->levelOverlay_, backend->outputFocus_});
     Platform::install(backend->services_);
     PrivateAPI::install(std::move(slots));
     return backend;

@@ -81,6 +81,10 @@ public:
     void useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys);
     // The session's idle time that install hands on (none by default).
     void useIdleMonitor(std::shared_ptr<IdleMonitor> idle);
+    // The level on screen's own surfaces and the compositor's focused
+    // output that install hands on (none by default), a test's compositor's.
+    void useLevelOverlay(std::shared_ptr<LevelOverlay> overlay);
+    void useOutputFocus(std::shared_ptr<OutputFocus> focus);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -206,6 +210,8 @@ private:
     std::shared_ptr<LoginItem> loginItem_;
     std::shared_ptr<BrightnessKeySource> brightnessKeys_;
     std::shared_ptr<IdleMonitor> idleMonitor_;
+    std::shared_ptr<LevelOverlay> levelOverlay_;
+    std::shared_ptr<OutputFocus> outputFocus_;
 
     struct Gamma {
         std::uint32_t capacity;

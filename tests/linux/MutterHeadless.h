@@ -114,6 +114,8 @@ private:
             setenv("HOME", home.c_str(), 1);
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+            // Lets a test stand for the user's input (IdleMonitor's ResetIdletime).
+            setenv("MUTTER_DEBUG_RESET_IDLETIME", "1", 1);
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
             execv("/usr/bin/mutter", argv.data());

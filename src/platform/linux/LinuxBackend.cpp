@@ -13,6 +13,8 @@
 #include "platform/linux/session/PortalShortcuts.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
+#include "platform/linux/wayland/idle/MutterIdleMonitor.h"
+#include "platform/linux/wayland/idle/WaylandIdleNotify.h"
 #include "platform/linux/wayland/overlay/LayerOverlay.h"
 #include "platform/linux/x11/RandrDisplays.h"
 #include "platform/linux/x11/X11BrightnessKeys.h"
@@ -32,6 +34,23 @@ bool hasDrmDevices(const std::filesystem::path& root) {
         }
     }
     return false;
+}
+
+// The compositor's idle time, else GNOME's on the session bus.
+std::shared_ptr<IdleMonitor> waylandIdleTime() {
+    if (auto notify = WaylandIdleNotify::open(std::nullopt)) {
+        Log::ui().info("Idle time: the compositor's {}",
+                       notify->protocol() == WaylandIdleNotify::Protocol::extIdleNotify
+                           ? "ext-idle-notify-v1"
+                           : "org_kde_kwin_idle");
+        return notify;
+    }
+    if (auto mutter = MutterIdleMonitor::open()) {
+        Log::ui().info("Idle time: Mutter's idle monitor");
+        return mutter;
+    }
+    Log::ui().info("Idle time: the compositor does not tell it; no dimming when idle");
+    return nullptr;
 }
 
 } // namespace
@@ -57,6 +76,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displays_ = std::move(wayland);
         slots.configureEnabled = waylandConfigureEnabled();
         backend->brightnessKeys_ = PortalShortcuts::onSessionBus();
+        backend->idleMonitor_ = waylandIdleTime();
         backend->levelOverlay_ =
             LayerOverlay::open(std::nullopt,
                                [displays = std::weak_ptr<DisplayServices>(backend->displays_)](

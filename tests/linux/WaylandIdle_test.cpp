@@ -1,0 +1,172 @@
+#include "linux/MutterHeadless.h"
+#include "linux/SwayHeadless.h"
+#include "manager/DisplayManager.h"
+#include "manager/IdleDimming.h"
+#include "platform/linux/session/SdBus.h"
+#include "platform/linux/wayland/idle/MutterIdleMonitor.h"
+#include "platform/linux/wayland/idle/WaylandIdleNotify.h"
+#include "support/ManagerFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace glowmere::linux_backend {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A real session that tells its idle time, and what stands for the user's
+// input there.
+struct IdleSession {
+    std::shared_ptr<IdleMonitor> monitor;
+    std::function<void()> input;
+    std::shared_ptr<void> running;
+};
+
+// Headless Sway (org_kde_kwin_idle in 1.7; ext-idle-notify-v1 where newer):
+// a key typed on a virtual keyboard (wtype) is the input.
+std::optional<IdleSession> sway(std::string& why) {
+    std::shared_ptr<testing::SwayHeadless> started = testing::SwayHeadless::start(why);
+    if (!started) {
+        return std::nullopt;
+    }
+    if (access("/usr/bin/wtype", X_OK) != 0) {
+        why = "/usr/bin/wtype is not installed";
+        return std::nullopt;
+    }
+    auto monitor = WaylandIdleNotify::open(started->socket());
+    if (!monitor) {
+        why = "Sway tells no idle time";
+        return std::nullopt;
+    }
+    const std::string display = "WAYLAND_DISPLAY=" + started->socket();
+    return IdleSession{monitor,
+                       [display] {
+                           const pid_t pid = testing::spawnQuietly([&] {
+                               char* environment[] = {const_cast<char*>(display.c_str()), nullptr};
+                               execle("/usr/bin/wtype", "wtype", "x", static_cast<char*>(nullptr),
+                                      environment);
+                           });
+                           int status = 0;
+                           while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                           }
+                       },
+                       started};
+}
+
+// Headless Mutter's IdleMonitor: its ResetIdletime (for tests) is the input.
+std::optional<IdleSession> mutter(std::string& why) {
+    std::shared_ptr<testing::MutterHeadless> started =
+        testing::MutterHeadless::start(why, {"1280x720"});
+    if (!started) {
+        return std::nullopt;
+    }
+    auto monitor = MutterIdleMonitor::open(started->busAddress());
+    if (!monitor) {
+        why = "Mutter tells no idle time";
+        return std::nullopt;
+    }
+    const std::string address = started->busAddress();
+    return IdleSession{monitor,
+                       [address] {
+                           std::string reason;
+                           const Bus bus = openSessionBus(address, reason);
+                           ASSERT_TRUE(bus) << reason;
+                           ASSERT_GE(sd_bus_call_method(bus.get(), "org.gnome.Mutter.IdleMonitor",
+                                                        "/org/gnome/Mutter/IdleMonitor/Core",
+                                                        "org.gnome.Mutter.IdleMonitor",
+                                                        "ResetIdletime", nullptr, nullptr, ""),
+                                     0);
+                       },
+                       started};
+}
+
+struct Compositor {
+    const char* name;
+    std::optional<IdleSession> (*start)(std::string& why);
+};
+
+class WaylandIdleTest : public testing::ManagerTest,
+                        public ::testing::WithParamInterface<Compositor> {
+protected:
+    void SetUp() override {
+        std::string why;
+        session = GetParam().start(why);
+        if (!session) {
+            GTEST_SKIP() << "no headless " << GetParam().name << ": " << why;
+        }
+    }
+    void TearDown() override {
+        if (manager) {
+            manager->stop();
+            manager = nullptr;
+        }
+        if (lab) {
+            lab->useIdleMonitor(nullptr);
+            lab->install();
+        }
+    }
+
+    template <typename Condition> bool eventually(Condition condition) {
+        for (int round = 0; round < 500; ++round) {
+            loop.runUntilIdle();
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    std::optional<IdleSession> session;
+};
+
+TEST_P(WaylandIdleTest, SaysIdleAfterTheTimeAndActiveAtTheFirstInput) {
+    std::atomic<int> idleCalls{0};
+    std::atomic<int> activeCalls{0};
+    session->input();
+    const Subscription watching =
+        session->monitor->watch(300ms, [&](bool isIdle) { ++(isIdle ? idleCalls : activeCalls); });
+    EXPECT_TRUE(eventually([&] { return idleCalls == 1; }));
+    EXPECT_EQ(activeCalls, 0);
+
+    session->input();
+    EXPECT_TRUE(eventually([&] { return activeCalls == 1; }));
+    EXPECT_TRUE(eventually([&] { return idleCalls == 2; })) << "idle again after the input";
+}
+
+TEST_P(WaylandIdleTest, TheManagerDimsRestoresAtInputAndKeepsAValueChangedWhileDimmed) {
+    useDisplays({testing::basicMonitor(), testing::basicMonitor()}, false);
+    lab->useIdleMonitor(session->monitor);
+    lab->install();
+    startManager();
+    session->input();
+    // A minute is the setting's least; the watch here is given less.
+    IdleDimming& dimming = manager->idleDimming();
+    const Subscription watching = session->monitor->watch(300ms, [&](bool isIdle) {
+        loop.post([&dimming, isIdle] { dimming.idleChanged(isIdle); });
+    });
+    const auto brightness = [this](std::size_t index) {
+        manager->externals.get()[index]->worker->waitIdle();
+        return lab->monitor(index).feature(0x10)->current;
+    };
+
+    ASSERT_TRUE(eventually([&] { return dimming.isDimmed.get(); }));
+    EXPECT_EQ(brightness(0), 15);
+    EXPECT_EQ(brightness(1), 15);
+    shown(1)->set(shown(1)->feature(0x10), 40);
+    brightness(1);
+    session->input();
+    ASSERT_TRUE(eventually([&] { return !dimming.isDimmed.get(); }));
+    EXPECT_EQ(brightness(0), 50);
+    EXPECT_EQ(brightness(1), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandIdleTest,
+                         ::testing::Values(Compositor{"Sway", sway}, Compositor{"Mutter", mutter}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace glowmere::linux_backend

@@ -13,6 +13,8 @@
 #include "platform/linux/session/PortalShortcuts.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
+#include "platform/linux/wayland/focus/HyprlandFocus.h"
+#include "platform/linux/wayland/focus/SwayFocus.h"
 #include "platform/linux/wayland/idle/MutterIdleMonitor.h"
 #include "platform/linux/wayland/idle/WaylandIdleNotify.h"
 #include "platform/linux/wayland/overlay/LayerOverlay.h"
@@ -53,6 +55,16 @@ std::shared_ptr<IdleMonitor> waylandIdleTime() {
     return nullptr;
 }
 
+// Where the compositor tells which output has the focus: Sway's IPC or
+// Hyprland's socket.
+std::shared_ptr<OutputFocus> focusedOutputSource() {
+    const auto environment = processEnvironment();
+    if (auto sway = SwayFocus::fromEnvironment(environment)) {
+        return sway;
+    }
+    return HyprlandFocus::fromEnvironment(environment);
+}
+
 } // namespace
 
 std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environment, Clock& clock,
@@ -77,6 +89,7 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         slots.configureEnabled = waylandConfigureEnabled();
         backend->brightnessKeys_ = PortalShortcuts::onSessionBus();
         backend->idleMonitor_ = waylandIdleTime();
+        backend->outputFocus_ = focusedOutputSource();
         backend->levelOverlay_ =
             LayerOverlay::open(std::nullopt,
                                [displays = std::weak_ptr<DisplayServices>(backend->displays_)](

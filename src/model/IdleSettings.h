@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/seam/UserDefaults.h"
+
+#include <optional>
+#include <string>
+
 // The settings of dimming while the session is idle, in the active user
 // defaults. Values missing or out of range read as their defaults.
 namespace glowmere::Store {
@@ -13,5 +18,10 @@ void setIdleDimMinutes(int minutes);
 // by default.
 int idleDimShare();
 void setIdleDimShare(int percent);
+
+// "idleScene": the name of a stored scene applied when idle in place of
+// the share; absent (the default) or empty for the share.
+std::optional<std::string> idleScene(const UserDefaults& defaults);
+void setIdleScene(UserDefaults& defaults, const std::optional<std::string>& scene);
 
 } // namespace glowmere::Store

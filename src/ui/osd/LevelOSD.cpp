@@ -123,7 +123,11 @@ bool LevelOSD::showOnOverlay(DisplayID id, Shown& shown) {
                            QImage::Format_ARGB32_Premultiplied);
     shown.picture.setDevicePixelRatio(*scale);
     shown.picture.fill(Qt::transparent);
-    shown.panel->render(&shown.picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    {
+        // Through a painter, which draws at the picture's pixel ratio.
+        QPainter painter(&shown.picture);
+        shown.panel->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     setOpacity(id, shown, 1.0);
     return true;
 }
@@ -134,6 +138,7 @@ void LevelOSD::setOpacity(DisplayID id, Shown& shown, double opacity) {
         return;
     }
     QImage faded(shown.picture.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.setDevicePixelRatio(shown.picture.devicePixelRatio());
     faded.fill(Qt::transparent);
     {
         QPainter painter(&faded);

@@ -1,3 +1,4 @@
+#include "linux/MutterHeadless.h"
 #include "linux/SwayHeadless.h"
 #include "platform/linux/wayland/overlay/LayerOverlay.h"
 
@@ -120,6 +121,19 @@ TEST(LayerOverlay, ShowsAtTheBottomCentreOfTheDisplaysOutputAtItsScaleAndGoes) {
                                      [](const Capture& picture) { return showsPanel(picture, 2); });
     ASSERT_TRUE(scaled);
     EXPECT_TRUE(showsPanel(*scaled, 2));
+}
+
+// Mutter offers no layer shell: no overlay of the program's own there.
+TEST(LayerOverlay, NoneOnMutter) {
+    std::string why;
+    const auto mutter = glowmere::testing::MutterHeadless::start(why, {"1280x720"});
+    if (!mutter) {
+        GTEST_SKIP() << "no headless Mutter: " << why;
+    }
+    ASSERT_NE(WaylandConnection::connect(mutter->waylandSocket()), nullptr);
+    EXPECT_EQ(LayerOverlay::open(mutter->waylandSocket(),
+                                 [](DisplayID) { return std::optional<std::string>("Meta-0"); }),
+              nullptr);
 }
 
 } // namespace

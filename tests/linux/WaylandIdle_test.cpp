@@ -83,19 +83,19 @@ std::optional<IdleSession> mutter(std::string& why) {
                        started};
 }
 
-struct Compositor {
-    const char* name;
-    std::optional<IdleSession> (*start)(std::string& why);
-};
+// The compositors by name, the tests' parameter.
+std::optional<IdleSession> startSession(const std::string& compositor, std::string& why) {
+    return compositor == "Sway" ? sway(why) : mutter(why);
+}
 
 class WaylandIdleTest : public testing::ManagerTest,
-                        public ::testing::WithParamInterface<Compositor> {
+                        public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         std::string why;
-        session = GetParam().start(why);
+        session = startSession(GetParam(), why);
         if (!session) {
-            GTEST_SKIP() << "no headless " << GetParam().name << ": " << why;
+            GTEST_SKIP() << "no headless " << GetParam() << ": " << why;
         }
     }
     void TearDown() override {
@@ -107,17 +107,6 @@ protected:
             lab->useIdleMonitor(nullptr);
             lab->install();
         }
-    }
-
-    template <typename Condition> bool eventually(Condition condition) {
-        for (int round = 0; round < 500; ++round) {
-            loop.runUntilIdle();
-            if (condition()) {
-                return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
     }
 
     std::optional<IdleSession> session;
@@ -164,9 +153,8 @@ TEST_P(WaylandIdleTest, TheManagerDimsRestoresAtInputAndKeepsAValueChangedWhileD
     EXPECT_EQ(brightness(1), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Compositors, WaylandIdleTest,
-                         ::testing::Values(Compositor{"Sway", sway}, Compositor{"Mutter", mutter}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandIdleTest, ::testing::Values("Sway", "Mutter"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace glowmere::linux_backend

@@ -27,21 +27,14 @@ Bus openSystemBus(std::string& reason) {
     return Bus(bus);
 }
 
-Bus openSessionBus(const std::optional<std::string>& address, std::string& reason) {
+Bus openBusAt(const std::string& address, std::string& reason) {
     sd_bus* raw = nullptr;
-    if (!address) {
-        if (const int result = sd_bus_open_user(&raw); result < 0) {
-            reason = std::strerror(-result);
-            return nullptr;
-        }
-        return Bus(raw);
-    }
     if (const int result = sd_bus_new(&raw); result < 0) {
         reason = std::strerror(-result);
         return nullptr;
     }
     Bus bus(raw);
-    int result = sd_bus_set_address(raw, address->c_str());
+    int result = sd_bus_set_address(raw, address.c_str());
     if (result >= 0) {
         result = sd_bus_set_bus_client(raw, 1);
     }
@@ -53,6 +46,18 @@ Bus openSessionBus(const std::optional<std::string>& address, std::string& reaso
         return nullptr;
     }
     return bus;
+}
+
+Bus openSessionBus(const std::optional<std::string>& address, std::string& reason) {
+    if (address) {
+        return openBusAt(*address, reason);
+    }
+    sd_bus* raw = nullptr;
+    if (const int result = sd_bus_open_user(&raw); result < 0) {
+        reason = std::strerror(-result);
+        return nullptr;
+    }
+    return Bus(raw);
 }
 
 EventSource::Wait busWait(sd_bus* bus) {

@@ -37,6 +37,8 @@ private:
 
 // A new connection to the system bus; null, with the reason, when there is none.
 Bus openSystemBus(std::string& reason);
+// A new connection to the bus at the address (as a client).
+Bus openBusAt(const std::string& address, std::string& reason);
 // A new connection to the session bus at the address, else the user's.
 Bus openSessionBus(const std::optional<std::string>& address, std::string& reason);
 

@@ -207,13 +207,13 @@ void LayerOverlay::nameByXdgOutput(Output& output) {
     zxdg_output_v1_add_listener(output.xdg, &LayerListeners::xdgListener, &output);
 }
 
-const LayerOverlay::Output* LayerOverlay::outputOf(DisplayID id) const {
-    const auto connector = connectorOf_(id);
-    if (!connector) {
+const LayerOverlay::Output*
+LayerOverlay::outputNamed(const std::optional<std::string>& name) const {
+    if (!name) {
         return nullptr;
     }
     for (const Output& output : outputs_) {
-        if (output.name == *connector) {
+        if (output.name == *name) {
             return &output;
         }
     }
@@ -221,8 +221,10 @@ const LayerOverlay::Output* LayerOverlay::outputOf(DisplayID id) const {
 }
 
 std::optional<int> LayerOverlay::scale(DisplayID id) const {
+    // The connector first: the display services take locks of their own.
+    const auto connector = connectorOf_(id);
     const std::lock_guard lock(connection_->mutex());
-    const Output* output = outputOf(id);
+    const Output* output = outputNamed(connector);
     return output == nullptr ? std::nullopt : std::optional<int>(output->scale);
 }
 
@@ -233,8 +235,9 @@ bool LayerOverlay::show(DisplayID id, const Picture& picture, int bottomMargin) 
         picture.pixels.size() != expected) {
         return false;
     }
+    const auto connector = connectorOf_(id);
     const std::lock_guard lock(connection_->mutex());
-    const Output* output = outputOf(id);
+    const Output* output = outputNamed(connector);
     if (output == nullptr || connection_->failed()) {
         return false;
     }

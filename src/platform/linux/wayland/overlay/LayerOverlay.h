@@ -80,7 +80,7 @@ private:
     friend struct LayerListeners;
     void bindOutput(std::uint32_t global, std::uint32_t version);
     void nameByXdgOutput(Output& output);
-    const Output* outputOf(DisplayID id) const;
+    const Output* outputNamed(const std::optional<std::string>& name) const;
     Surface& surfaceOn(DisplayID id, const Output& output, const Picture& picture,
                        int bottomMargin);
     wl_buffer* bufferOf(const Picture& picture);

@@ -1,5 +1,6 @@
 #include "linux/MutterHeadless.h"
 #include "linux/SwayHeadless.h"
+#include "linux/TestCompositor.h"
 #include "manager/DisplayManager.h"
 #include "manager/IdleDimming.h"
 #include "platform/linux/session/SdBus.h"
@@ -10,12 +11,67 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace glowmere::linux_backend {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Which protocol is taken where the compositor offers which (the test
+// compositor; no compositor here offers ext-idle-notify-v1), and how its
+// events arrive.
+TEST(WaylandIdleNotify, TakesTheStandardWhereOfferedElseKdesAndSaysItsEvents) {
+    using Idle = glowmere::testing::TestCompositor::Idle;
+    using Protocol = WaylandIdleNotify::Protocol;
+    struct Case {
+        Idle offered;
+        std::optional<Protocol> taken;
+        const char* notification;
+    };
+    const Case cases[] = {
+        {Idle::both, Protocol::extIdleNotify, "ext_idle_notification_v1"},
+        {Idle::extIdleNotify, Protocol::extIdleNotify, "ext_idle_notification_v1"},
+        {Idle::kdeIdle, Protocol::kdeIdle, "org_kde_kwin_idle_timeout"},
+        {Idle::none, std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto compositor = glowmere::testing::TestCompositor::start(
+            {}, glowmere::testing::TestCompositor::Family::wlroots, c.offered);
+        ASSERT_NE(compositor, nullptr);
+        const auto monitor = WaylandIdleNotify::open(compositor->socket());
+        ASSERT_EQ(monitor ? std::optional(monitor->protocol()) : std::nullopt, c.taken);
+        if (!monitor) {
+            continue;
+        }
+        std::mutex mutex;
+        std::vector<bool> said;
+        Subscription watching = monitor->watch(std::chrono::minutes(5), [&](bool isIdle) {
+            const std::lock_guard lock(mutex);
+            said.push_back(isIdle);
+        });
+        using Held = glowmere::testing::TestCompositor::IdleNotification;
+        EXPECT_EQ(compositor->idleNotifications(), (std::vector<Held>{{c.notification, 300'000}}));
+        compositor->sendIdle(true);
+        compositor->sendIdle(false);
+        const auto both = [&] {
+            const std::lock_guard lock(mutex);
+            return said.size() == 2;
+        };
+        for (int round = 0; round < 300 && !both(); ++round) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(said, (std::vector<bool>{true, false})) << c.notification;
+
+        // The watch's end gives the notification back.
+        watching = {};
+        for (int round = 0; round < 300 && !compositor->idleNotifications().empty(); ++round) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(compositor->idleNotifications().empty()) << c.notification;
+    }
+}
 
 // A real session that tells its idle time, and what stands for the user's
 // input there.

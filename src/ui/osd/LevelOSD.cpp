@@ -128,14 +128,13 @@ bool LevelOSD::showOnOverlay(DisplayID id, Shown& shown) {
         QPainter painter(&shown.picture);
         shown.panel->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
-    setOpacity(id, shown, 1.0);
-    return true;
+    return setOpacity(id, shown, 1.0);
 }
 
-void LevelOSD::setOpacity(DisplayID id, Shown& shown, double opacity) {
+bool LevelOSD::setOpacity(DisplayID id, Shown& shown, double opacity) {
     if (!shown.onOverlay) {
         shown.panel->setWindowOpacity(opacity);
-        return;
+        return true;
     }
     QImage faded(shown.picture.size(), QImage::Format_ARGB32_Premultiplied);
     faded.setDevicePixelRatio(shown.picture.devicePixelRatio());
@@ -153,7 +152,7 @@ void LevelOSD::setOpacity(DisplayID id, Shown& shown, double opacity) {
         std::copy(line, line + faded.width(),
                   picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * faded.width());
     }
-    manager_.context().platform.levelOverlay->show(id, picture, Layout::bottomMargin);
+    return manager_.context().platform.levelOverlay->show(id, picture, Layout::bottomMargin);
 }
 
 void LevelOSD::fade(DisplayID id, std::uint64_t generation) {

@@ -51,7 +51,8 @@ private:
     void show(DisplayID id);
     bool showOnOverlay(DisplayID id, Shown& shown);
     bool showAsWindow(DisplayID id, Shown& shown);
-    void setOpacity(DisplayID id, Shown& shown, double opacity);
+    // False when the overlay could not take the picture.
+    bool setOpacity(DisplayID id, Shown& shown, double opacity);
     void fade(DisplayID id, std::uint64_t generation);
     // The display's frame in the interface's points; absent when unknown.
     std::optional<QRect> displayFrame(DisplayID id) const;

@@ -276,7 +276,7 @@
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="113"/>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="52"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -696,12 +696,12 @@
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="16"/>
         <location filename="../src/ui/cards/BuiltInCard.cpp" line="25"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="88"/>
-        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="48"/>
+        <location filename="../src/ui/logic/tray/TrayBrightness.cpp" line="37"/>
         <source>Built-in Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/manager/SceneBook.cpp" line="235"/>
+        <location filename="../src/manager/SceneBook.cpp" line="240"/>
         <source>Some displays of the scene are not connected: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -969,53 +969,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="42"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
+        <source>%1 tells which output has the focus, so a step changes the display on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="43"/>
+        <source>The session does not tell where the pointer is, so a step changes every display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="54"/>
         <source>Display under the pointer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="44"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="56"/>
         <source>Every display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="64"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="76"/>
         <source>The brightness keys are left to the desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
-        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>
-        <source>The brightness keys change every display, the built-in one included: 5 % a press, 1 % with Shift.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="77"/>
-        <source>The brightness keys change the display under the pointer: 5 % a press, 1 % with Shift.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="81"/>
-        <source>The desktop handles these keys; bind %1 instead.</source>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
+        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
+        <source>The brightness keys change every display, the built-in one included: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="90"/>
+        <source>The brightness keys change the display under the pointer: 5 % a press, 1 % with Shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="94"/>
+        <source>The desktop handles these keys; bind %1 instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="101"/>
         <source>This session lets no program take the keys; bind these in the desktop&apos;s keyboard shortcuts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="91"/>
+        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="104"/>
         <source>This session lets no program take the keys; add these lines to its configuration:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="95"/>
-        <source>The session does not tell where the pointer is, so a step changes every display.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1094,8 +1099,8 @@
     <message>
         <location filename="../src/ui/popover/MenuContent.cpp" line="203"/>
         <location filename="../src/ui/popover/Popover.cpp" line="54"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="277"/>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="283"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="333"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="339"/>
         <source>Glowmere</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1321,19 +1326,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/IdleOptions.cpp" line="21"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="22"/>
         <source>Never</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/IdleOptions.cpp" line="24"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="25"/>
         <source>After %1 min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/IdleOptions.cpp" line="36"/>
-        <location filename="../src/ui/settings/IdleOptions.cpp" line="50"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="38"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="52"/>
         <source>Dim when idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="59"/>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="61"/>
+        <source>While idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="78"/>
+        <source>Dim to %1 % of the level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/settings/IdleOptions.cpp" line="81"/>
+        <source>Apply “%1”</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1551,7 +1572,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tray/StatusItemController.cpp" line="527"/>
+        <location filename="../src/ui/tray/StatusItemController.cpp" line="585"/>
         <source>Glowmere Settings</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,6 +3,8 @@
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
 
+#include <fmt/format.h>
+
 namespace glowmere {
 
 namespace {
@@ -68,10 +70,33 @@ BrightnessSteps::Outcome BrightnessSteps::move(double share, Target target, bool
     return outcome;
 }
 
+BrightnessSteps::Outcome BrightnessSteps::focusedTarget(const OutputFocus& focus,
+                                                        const std::vector<DisplayID>& every) const {
+    const auto connector = focus.focusedConnector();
+    if (!connector) {
+        return {{},
+                fmt::format("{} did not say which output has the focus; step every display "
+                            "instead.",
+                            focus.compositor())};
+    }
+    const auto& displays = manager_.context().platform.displays;
+    for (const DisplayID id : every) {
+        if (displays->connectorName(id) == *connector) {
+            return {{id}, std::nullopt};
+        }
+    }
+    return {
+        {},
+        fmt::format("The focused output, {}, is no display that Glowmere controls.", *connector)};
+}
+
 BrightnessSteps::Outcome BrightnessSteps::targets(Target target) const {
     const std::vector<DisplayID> every = everyDisplay(manager_);
     if (target == Target::all) {
         return {every, std::nullopt};
+    }
+    if (const auto& focus = manager_.context().platform.outputFocus) {
+        return focusedTarget(*focus, every);
     }
     const auto keys = manager_.context().platform.brightnessKeys;
     const auto pointer = keys ? keys->pointer() : std::nullopt;

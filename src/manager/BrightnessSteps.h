@@ -2,6 +2,7 @@
 
 #include "model/KeySettings.h"
 #include "platform/seam/DisplayServices.h"
+#include "platform/seam/OutputFocus.h"
 #include "runtime/Observable.h"
 
 #include <optional>
@@ -51,12 +52,16 @@ public:
     Outcome move(double share, Target target, bool showLevel);
 
     // The displays a step for the target goes to. For the pointer: the one
-    // it is on; every display where the session does not tell where the
-    // pointer or the displays are. A refusal when the pointer is on none of
-    // them or on two at once (a mirrored picture).
+    // it is on; where the compositor tells which output has the focus
+    // instead (Sway, Hyprland), that output; every display where the session
+    // tells neither, or not where the displays are. A refusal when the
+    // pointer is on none of them or on two at once (a mirrored picture), or
+    // the compositor does not answer or names an output no display is on.
     Outcome targets(Target target) const;
 
 private:
+    Outcome focusedTarget(const OutputFocus& focus, const std::vector<DisplayID>& every) const;
+
     DisplayManager& manager_;
 };
 

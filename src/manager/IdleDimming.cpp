@@ -2,11 +2,14 @@
 
 #include "manager/DisplayBrightness.h"
 #include "manager/DisplayManager.h"
+#include "manager/SceneBook.h"
 #include "model/IdleSettings.h"
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <type_traits>
 
 namespace glowmere {
 
@@ -26,6 +29,9 @@ IdleDimming::IdleDimming(DisplayManager& manager, MainLoop& loop)
             [defaults = manager.context().platform.defaults](int value) {
                 Store::setIdleDimShare(*defaults, value);
             }),
+      scene(Store::idleScene(*manager.context().platform.defaults),
+            [&defaults = *manager.context().platform.defaults](
+                const std::optional<std::string>& name) { Store::setIdleScene(defaults, name); }),
       isDimmed(false), manager_(manager), loop_(loop) {
     settings_.push_back(minutes.subscribe([this](int) {
         if (!stopped_) {
@@ -83,6 +89,10 @@ void IdleDimming::idleChanged(bool idle) {
 }
 
 void IdleDimming::dim() {
+    if (applyScene()) {
+        isDimmed = true;
+        return;
+    }
     const double factor = share.get() / 100.0;
     for (const auto& display : manager_.externals.get()) {
         if (const auto level = DisplayBrightness::percent(*display)) {
@@ -103,7 +113,72 @@ void IdleDimming::dim() {
     isDimmed = true;
 }
 
+bool IdleDimming::applyScene() {
+    const auto& name = scene.get();
+    if (!name) {
+        return false;
+    }
+    SceneBook& book = manager_.scenes();
+    const auto stored = book.find(*name);
+    if (!stored) {
+        Log::ui().notice("Idle for {} minutes: the scene \"{}\" is no longer stored; dimming to "
+                         "{} % of each level instead",
+                         minutes.get(), *name, share.get());
+        return false;
+    }
+    Scene before = book.valuesNow(*stored);
+    book.apply(*stored);
+    sceneApplied_ = SceneApplied{std::move(before), book.valuesNow(*stored)};
+    Log::ui().info("Idle for {} minutes: the scene \"{}\" applied", minutes.get(), *name);
+    return true;
+}
+
+void IdleDimming::restoreScene() {
+    SceneBook& book = manager_.scenes();
+    const SceneApplied applied = std::move(*sceneApplied_);
+    sceneApplied_.reset();
+    const Scene now = book.valuesNow(applied.after);
+    Scene back{applied.before.name, {}};
+    for (const SceneDisplay& before : applied.before.displays) {
+        const auto after =
+            std::ranges::find(applied.after.displays, before.key, &SceneDisplay::key);
+        const auto current = std::ranges::find(now.displays, before.key, &SceneDisplay::key);
+        if (after == applied.after.displays.end() || current == now.displays.end()) {
+            continue;
+        }
+        SceneDisplay values{before.key, before.name};
+        // A value still what the scene set is brought back; one changed
+        // since is kept.
+        const auto stillSet = [](const auto& value, const auto& set) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<double>>) {
+                return value && set && std::abs(*value - *set) * 100 <= untouched;
+            } else {
+                return value && value == set;
+            }
+        };
+        const auto bringBack = [&](auto member) {
+            if (before.*member && stillSet((*current).*member, (*after).*member)) {
+                values.*member = before.*member;
+            }
+        };
+        bringBack(&SceneDisplay::brightness);
+        bringBack(&SceneDisplay::contrast);
+        bringBack(&SceneDisplay::volume);
+        bringBack(&SceneDisplay::input);
+        bringBack(&SceneDisplay::softwareBrightness);
+        bringBack(&SceneDisplay::softwareContrast);
+        bringBack(&SceneDisplay::panelBrightness);
+        back.displays.push_back(std::move(values));
+    }
+    book.apply(back);
+}
+
 void IdleDimming::restore() {
+    if (sceneApplied_) {
+        restoreScene();
+        isDimmed = false;
+        return;
+    }
     const auto kept = [](const std::optional<double>& now, const Dimmed& dimmed) {
         return !now || std::abs(*now - dimmed.dimmedTo) > untouched;
     };

@@ -210,10 +210,15 @@ SceneBook::ApplyResult SceneBook::apply(const std::string& name) {
     if (!scene) {
         return {};
     }
+    return apply(*scene);
+}
+
+SceneBook::ApplyResult SceneBook::apply(const Scene& scene) {
+    const std::string& name = scene.name;
     Log::ui().notice("Scenes: applying \"{}\"", name);
     ApplyResult result{true, {}};
     const auto& panel = manager_.builtIn.get();
-    for (const SceneDisplay& values : scene->displays) {
+    for (const SceneDisplay& values : scene.displays) {
         if (panel && values.panelBrightness &&
             Store::displayKey(*manager_.context().platform.displays, panel->id) == values.key) {
             manager_.transitions().move(panel, *values.panelBrightness, Transitions::Cause::scene);
@@ -235,6 +240,39 @@ SceneBook::ApplyResult SceneBook::apply(const std::string& name) {
             "Some displays of the scene are not connected: %1.", joined(result.missing));
     }
     return result;
+}
+
+Scene SceneBook::valuesNow(const Scene& scene) const {
+    Scene now{scene.name, {}};
+    const auto& panel = manager_.builtIn.get();
+    for (const SceneDisplay& values : scene.displays) {
+        SceneDisplay current{values.key, values.name};
+        if (panel && values.panelBrightness &&
+            Store::displayKey(*manager_.context().platform.displays, panel->id) == values.key) {
+            current.panelBrightness = panel->brightness.get();
+            now.displays.push_back(std::move(current));
+            continue;
+        }
+        const auto& shown = manager_.externals.get();
+        const auto display = std::ranges::find(shown, values.key, &ExternalDisplay::key);
+        if (display == shown.end()) {
+            continue;
+        }
+        for (const SceneFeature feature : monitorFeatures) {
+            const auto found = (*display)->feature(*vcpCode(feature));
+            if (vcpValue(values, feature) && found) {
+                vcpValue(current, feature) = found->current.get();
+            }
+        }
+        if (values.softwareBrightness) {
+            current.softwareBrightness = (*display)->dimmer.brightness.get();
+        }
+        if (values.softwareContrast) {
+            current.softwareContrast = (*display)->dimmer.contrast.get();
+        }
+        now.displays.push_back(std::move(current));
+    }
+    return now;
 }
 
 SceneBook::EditResult SceneBook::rename(const std::string& name, const std::string& newName) {

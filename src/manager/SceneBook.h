@@ -65,6 +65,11 @@ public:
     // Applies the scene. A display of the scene that is not connected is
     // skipped and named in the manager's error line.
     ApplyResult apply(const std::string& name);
+    // Applies a scene's values the same way, stored or not.
+    ApplyResult apply(const Scene& scene);
+    // What the scene's displays that are connected have now of the values
+    // the scene holds: what applying it would change.
+    Scene valuesNow(const Scene& scene) const;
     EditResult rename(const std::string& name, const std::string& newName);
     EditResult remove(const std::string& name);
 

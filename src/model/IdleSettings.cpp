@@ -6,6 +6,7 @@ namespace {
 
 constexpr const char* minutesKey = "idleDimMinutes";
 constexpr const char* shareKey = "idleDimShare";
+constexpr const char* sceneKey = "idleScene";
 constexpr int defaultShare = 30;
 
 } // namespace
@@ -26,6 +27,19 @@ int idleDimShare(const UserDefaults& defaults) {
 
 void setIdleDimShare(UserDefaults& defaults, int percent) {
     defaults.setInteger(shareKey, percent);
+}
+
+std::optional<std::string> idleScene(const UserDefaults& defaults) {
+    auto scene = defaults.text(sceneKey);
+    return scene && !scene->empty() ? scene : std::nullopt;
+}
+
+void setIdleScene(UserDefaults& defaults, const std::optional<std::string>& scene) {
+    if (scene && !scene->empty()) {
+        defaults.setText(sceneKey, *scene);
+    } else {
+        defaults.remove(sceneKey);
+    }
 }
 
 } // namespace glowmere::Store

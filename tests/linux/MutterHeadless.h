@@ -98,6 +98,8 @@ private:
         }
         auto variables = folder_->environment();
         variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + address_);
+        // Lets a test stand for the user's input (IdleMonitor's ResetIdletime).
+        variables.push_back("MUTTER_DEBUG_RESET_IDLETIME=1");
         mutter_ = HeadlessFolder::run("/usr/bin/mutter", arguments, variables);
         // Mutter is ready once its DisplayConfig answers with every monitor.
         return HeadlessFolder::waitUntil(

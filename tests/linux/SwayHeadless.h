@@ -3,6 +3,7 @@
 #include "linux/ChildProcess.h"
 #include "linux/HeadlessFolder.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -120,6 +121,53 @@ public:
         auto variables = folder_->environment();
         variables.push_back("WAYLAND_DISPLAY=" + socket_);
         return variables;
+    }
+
+    // Sway's IPC socket (its SWAYSOCK).
+    const std::string& ipcSocket() const { return ipc_; }
+
+    // A picture of what the output shows, in its buffer's pixels.
+    struct Capture {
+        int width = 0;
+        int height = 0;
+        // Red, green and blue bytes, row by row from the top.
+        std::vector<unsigned char> rgb;
+        std::array<unsigned char, 3> at(int x, int y) const {
+            const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+            return {rgb[at], rgb[at + 1], rgb[at + 2]};
+        }
+    };
+    // The output's picture through `grim` (wlr-screencopy); absent without
+    // grim or when it fails.
+    std::optional<Capture> capture(const std::string& output) const {
+        if (access("/usr/bin/grim", X_OK) != 0) {
+            return std::nullopt;
+        }
+        const std::string file = (folder_->path() / ("capture-" + output + ".ppm")).string();
+        const std::string display = "WAYLAND_DISPLAY=" + socket_;
+        const pid_t pid = spawnQuietly([&] {
+            char* environment[] = {const_cast<char*>(display.c_str()), nullptr};
+            execle("/usr/bin/grim", "grim", "-t", "ppm", "-o", output.c_str(), file.c_str(),
+                   static_cast<char*>(nullptr), environment);
+        });
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::string magic;
+        Capture picture;
+        int maximum = 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(in >> magic) || magic != "P6" ||
+            !(in >> picture.width >> picture.height >> maximum) || maximum != 255) {
+            return std::nullopt;
+        }
+        in.get();
+        picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+        if (!in.read(reinterpret_cast<char*>(picture.rgb.data()),
+                     static_cast<std::streamsize>(picture.rgb.size()))) {
+            return std::nullopt;
+        }
+        return picture;
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "linux/TestCompositor.h"
 
+#include "ext-idle-notify-v1-server.h"
+#include "idle-server.h"
 #include "kde-output-device-v2-server.h"
 #include "kde-output-management-v2-server.h"
 #include "wlr-gamma-control-unstable-v1-server.h"
@@ -75,6 +77,13 @@ struct DeviceRef {
     std::string name;
 };
 
+// An idle notification of a client, of either protocol.
+struct IdleResource {
+    wl_resource* resource = nullptr;
+    bool standard = true;
+    std::uint32_t timeout = 0;
+};
+
 } // namespace
 
 struct TestCompositor::State {
@@ -120,6 +129,9 @@ struct TestCompositor::State {
         }
     }
     std::vector<std::unique_ptr<DeviceRef>> deviceRefs;
+    std::list<IdleResource> idleNotifications;
+
+    void addIdleGlobals(Idle idle);
 
     Head* head(const std::string& name) {
         const auto found = std::find_if(heads.begin(), heads.end(),
@@ -637,7 +649,83 @@ void TestCompositor::State::offerManagement() {
                                bindKdeManagement);
 }
 
-std::unique_ptr<TestCompositor> TestCompositor::start(std::vector<Head> heads, Family family) {
+namespace {
+
+// The seat only names itself: no client here asks for its devices.
+const struct wl_seat_interface seatRequests { nullptr, nullptr, nullptr, destroyResource };
+
+void bindSeat(wl_client* client, void*, std::uint32_t version, std::uint32_t id) {
+    wl_resource* seat =
+        wl_resource_create(client, &wl_seat_interface, static_cast<int>(version), id);
+    wl_resource_set_implementation(seat, &seatRequests, nullptr, nullptr);
+    wl_seat_send_capabilities(seat, 0);
+}
+
+void forgetIdleResource(wl_resource* resource) {
+    auto* state = static_cast<TestCompositor::State*>(wl_resource_get_user_data(resource));
+    state->idleNotifications.remove_if(
+        [resource](const IdleResource& each) { return each.resource == resource; });
+}
+
+const struct ext_idle_notification_v1_interface notificationRequests { destroyResource };
+
+void getIdleNotification(wl_client* client, wl_resource* notifier, std::uint32_t id,
+                         std::uint32_t timeout, wl_resource*) {
+    auto* state = static_cast<TestCompositor::State*>(wl_resource_get_user_data(notifier));
+    wl_resource* notification =
+        wl_resource_create(client, &ext_idle_notification_v1_interface, 1, id);
+    wl_resource_set_implementation(notification, &notificationRequests, state, forgetIdleResource);
+    state->idleNotifications.push_back({notification, true, timeout});
+}
+
+const struct ext_idle_notifier_v1_interface notifierRequests {
+    destroyResource, getIdleNotification
+};
+
+void bindNotifier(wl_client* client, void* data, std::uint32_t, std::uint32_t id) {
+    wl_resource* notifier = wl_resource_create(client, &ext_idle_notifier_v1_interface, 1, id);
+    wl_resource_set_implementation(notifier, &notifierRequests, data, nullptr);
+}
+
+void simulateActivity(wl_client*, wl_resource*) {}
+
+const struct org_kde_kwin_idle_timeout_interface timeoutRequests {
+    destroyResource, simulateActivity
+};
+
+void getIdleTimeout(wl_client* client, wl_resource* idle, std::uint32_t id, wl_resource*,
+                    std::uint32_t timeout) {
+    auto* state = static_cast<TestCompositor::State*>(wl_resource_get_user_data(idle));
+    wl_resource* notification =
+        wl_resource_create(client, &org_kde_kwin_idle_timeout_interface, 1, id);
+    wl_resource_set_implementation(notification, &timeoutRequests, state, forgetIdleResource);
+    state->idleNotifications.push_back({notification, false, timeout});
+}
+
+const struct org_kde_kwin_idle_interface kdeIdleRequests { getIdleTimeout };
+
+void bindKdeIdle(wl_client* client, void* data, std::uint32_t, std::uint32_t id) {
+    wl_resource* idle = wl_resource_create(client, &org_kde_kwin_idle_interface, 1, id);
+    wl_resource_set_implementation(idle, &kdeIdleRequests, data, nullptr);
+}
+
+} // namespace
+
+void TestCompositor::State::addIdleGlobals(Idle idle) {
+    if (idle == Idle::none) {
+        return;
+    }
+    wl_global_create(display, &wl_seat_interface, 5, this, bindSeat);
+    if (idle == Idle::extIdleNotify || idle == Idle::both) {
+        wl_global_create(display, &ext_idle_notifier_v1_interface, 1, this, bindNotifier);
+    }
+    if (idle == Idle::kdeIdle || idle == Idle::both) {
+        wl_global_create(display, &org_kde_kwin_idle_interface, 1, this, bindKdeIdle);
+    }
+}
+
+std::unique_ptr<TestCompositor> TestCompositor::start(std::vector<Head> heads, Family family,
+                                                      Idle idle) {
     auto compositor = std::unique_ptr<TestCompositor>(new TestCompositor());
     char folder[] = "/tmp/glowmere-wlr-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
@@ -669,6 +757,7 @@ std::unique_ptr<TestCompositor> TestCompositor::start(std::vector<Head> heads, F
     for (const Head& head : state->heads) {
         state->addHeadGlobals(head);
     }
+    state->addIdleGlobals(idle);
     compositor->state_ = std::move(state);
     compositor->stop_ = eventfd(0, EFD_CLOEXEC);
     compositor->thread_ = std::thread([raw = compositor.get()] { raw->run(); });
@@ -808,6 +897,30 @@ bool TestCompositor::waitForGammaWrites(const std::string& name, std::size_t cou
     std::unique_lock lock(state_->mutex);
     return state_->changed.wait_for(lock, std::chrono::seconds(5),
                                     [&] { return state_->gammaWrites[name].size() >= count; });
+}
+
+std::vector<TestCompositor::IdleNotification> TestCompositor::idleNotifications() {
+    const std::lock_guard lock(state_->mutex);
+    std::vector<IdleNotification> held;
+    for (const IdleResource& each : state_->idleNotifications) {
+        held.push_back({each.standard ? "ext_idle_notification_v1" : "org_kde_kwin_idle_timeout",
+                        each.timeout});
+    }
+    return held;
+}
+
+void TestCompositor::sendIdle(bool idle) {
+    const std::lock_guard lock(state_->mutex);
+    for (const IdleResource& each : state_->idleNotifications) {
+        if (each.standard) {
+            idle ? ext_idle_notification_v1_send_idled(each.resource)
+                 : ext_idle_notification_v1_send_resumed(each.resource);
+        } else {
+            idle ? org_kde_kwin_idle_timeout_send_idle(each.resource)
+                 : org_kde_kwin_idle_timeout_send_resumed(each.resource);
+        }
+    }
+    wl_display_flush_clients(state_->display);
 }
 
 } // namespace glowmere::testing

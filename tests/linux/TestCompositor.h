@@ -49,11 +49,14 @@ public:
     };
     enum class Answer { succeeded, failed, cancelled };
     enum class Family { wlroots, kde };
+    // The idle time's protocols it offers, each with a seat: none, the
+    // standard ext-idle-notify-v1, KDE's org_kde_kwin_idle, or both.
+    enum class Idle { none, extIdleNotify, kdeIdle, both };
     using Ramps = std::array<std::vector<std::uint16_t>, 3>;
 
     // Listens on a socket in a folder of its own; null when that fails.
-    static std::unique_ptr<TestCompositor> start(std::vector<Head> heads,
-                                                 Family family = Family::wlroots);
+    static std::unique_ptr<TestCompositor>
+    start(std::vector<Head> heads, Family family = Family::wlroots, Idle idle = Idle::none);
     ~TestCompositor();
     TestCompositor(const TestCompositor&) = delete;
     TestCompositor& operator=(const TestCompositor&) = delete;
@@ -88,6 +91,19 @@ public:
     // Waits up to 5 seconds until `count` set_gamma requests for the output
     // have arrived.
     bool waitForGammaWrites(const std::string& name, std::size_t count);
+
+    // The idle notifications clients hold: each one's protocol
+    // ("ext_idle_notification_v1", "org_kde_kwin_idle_timeout") and timeout
+    // in milliseconds.
+    struct IdleNotification {
+        std::string protocol;
+        std::uint32_t timeout = 0;
+        bool operator==(const IdleNotification&) const = default;
+    };
+    std::vector<IdleNotification> idleNotifications();
+    // Sends every notification its idle event, or its resumed one (the
+    // first input).
+    void sendIdle(bool idle);
 
     struct State;
 

@@ -1,5 +1,7 @@
 #include "DrmFakeSysfs.h"
 #include "EdidSamples.h"
+#include "linux/MutterHeadless.h"
+#include "linux/SwayHeadless.h"
 #include "linux/TestCompositor.h"
 #include "platform/linux/LinuxBackend.h"
 #include "platform/locator/DisplayToggler.h"
@@ -77,6 +79,58 @@ TEST(WaylandBackend, AWaylandSessionGetsTheCompositorsOutputsAndSwitch) {
     EXPECT_EQ(backend->displays()->onlineDisplays(), std::vector{online.front()});
     ASSERT_TRUE(DisplayToggler::setEnabled(*backend->displays(), online.back(), true));
     EXPECT_TRUE(compositor->head("DP-2").value().enabled);
+}
+
+// What a real compositor's session gives beyond its outputs: the level's
+// overlay, the idle time and the focused output where each is told.
+struct SessionServices {
+    bool overlay = false;
+    bool idleTime = false;
+    std::optional<std::string> focusFrom;
+    std::optional<std::string> focused;
+    bool operator==(const SessionServices&) const = default;
+};
+
+SessionServices installedOn(const FakeSysfs& sysfs) {
+    const ScratchFolder home{"glowmere-wayland-backend"};
+    const std::string folder = home.path().string();
+    const auto environment = [&folder](const char* name) -> const char* {
+        return std::string(name) == "HOME" ? folder.c_str() : nullptr;
+    };
+    VirtualClock clock;
+    const auto backend = LinuxBackend::install(
+        environment, clock, {sysfs.drmRoot(), home.path() / "no-backlight", true});
+    const PlatformServices& services = backend->services();
+    return {services.levelOverlay != nullptr, services.idleMonitor != nullptr,
+            services.outputFocus ? std::optional(services.outputFocus->compositor()) : std::nullopt,
+            services.outputFocus ? services.outputFocus->focusedConnector() : std::nullopt};
+}
+
+TEST(WaylandBackend, SwayGivesTheOverlayTheIdleTimeAndItsFocusedOutput) {
+    const Log::ScopedCapture quiet;
+    std::string why;
+    const auto sway = glowmere::testing::SwayHeadless::start(why);
+    if (!sway) {
+        GTEST_SKIP() << "no headless Sway: " << why;
+    }
+    const FakeSysfs noDrm;
+    const ScopedVariable wayland("WAYLAND_DISPLAY", sway->socket());
+    const ScopedVariable ipc("SWAYSOCK", sway->ipcSocket());
+    EXPECT_EQ(installedOn(noDrm),
+              (SessionServices{true, true, std::string("Sway"), std::string("HEADLESS-1")}));
+}
+
+TEST(WaylandBackend, MutterGivesItsIdleMonitorAndNoOverlay) {
+    const Log::ScopedCapture quiet;
+    std::string why;
+    const auto mutter = glowmere::testing::MutterHeadless::start(why, {"1280x720"});
+    if (!mutter) {
+        GTEST_SKIP() << "no headless Mutter: " << why;
+    }
+    const FakeSysfs noDrm;
+    const ScopedVariable wayland("WAYLAND_DISPLAY", mutter->waylandSocket());
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", mutter->busAddress());
+    EXPECT_EQ(installedOn(noDrm), (SessionServices{false, true, std::nullopt, std::nullopt}));
 }
 
 } // namespace

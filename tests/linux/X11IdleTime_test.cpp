@@ -50,17 +50,6 @@ protected:
     }
 
     // Runs the loop until the condition holds, letting the watch's thread post.
-    template <typename Condition> bool eventually(Condition condition) {
-        for (int round = 0; round < 300; ++round) {
-            loop.runUntilIdle();
-            if (condition()) {
-                return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-
     void moveThePointer() {
         XTestFakeMotionEvent(control.get(), -1, 10 + moves++, 10, 0);
         XSync(control.get(), False);

@@ -1,5 +1,6 @@
 #include "manager/DisplayManager.h"
 #include "manager/IdleDimming.h"
+#include "manager/SceneBook.h"
 #include "model/IdleSettings.h"
 #include "platform/sim/SimIdleMonitor.h"
 #include "support/ManagerFixture.h"
@@ -62,6 +63,44 @@ TEST_F(IdleDimmingTest, AValueChangedWhileDimmedIsKept) {
     say(false);
 
     EXPECT_EQ(levels(), (std::vector<double>{40, 100, 80}));
+}
+
+TEST_F(IdleDimmingTest, ASceneInPlaceOfTheShareIsAppliedAndItsValuesRestored) {
+    SceneBook& book = manager->scenes();
+    shown(0)->set(shown(0)->feature(0x10), 20);
+    shown(0)->set(shown(0)->feature(0x12), 10);
+    ASSERT_EQ(
+        book.save("Night", {{shown(0)->key, {SceneFeature::brightness, SceneFeature::contrast}}}),
+        SceneBook::SaveResult::saved);
+    shown(0)->set(shown(0)->feature(0x10), 50);
+    shown(0)->set(shown(0)->feature(0x12), 75);
+    shown(0)->worker->waitIdle();
+    const auto contrast = [this] { return lab->monitor(0).feature(0x12)->current; };
+    dimming().scene = "Night";
+    EXPECT_EQ(Store::idleScene(*lab->defaults()), "Night");
+
+    // Only what the scene holds changes.
+    say(true);
+    EXPECT_EQ(levels(), (std::vector<double>{20, 100, 50}));
+    EXPECT_EQ(contrast(), 10);
+    say(false);
+    EXPECT_EQ(levels(), (std::vector<double>{50, 100, 50}));
+    EXPECT_EQ(contrast(), 75);
+
+    // A value changed while the scene holds is kept, the others come back.
+    say(true);
+    shown(0)->set(shown(0)->feature(0x10), 35);
+    say(false);
+    EXPECT_EQ(levels(), (std::vector<double>{35, 100, 50}));
+    EXPECT_EQ(contrast(), 75);
+
+    // A scene no longer stored: the share.
+    ASSERT_EQ(book.remove("Night"), SceneBook::EditResult::done);
+    say(true);
+    EXPECT_EQ(levels(), (std::vector<double>{11, 30, 15}));
+    say(false);
+    dimming().scene = std::nullopt;
+    EXPECT_EQ(Store::idleScene(*lab->defaults()), std::nullopt);
 }
 
 TEST_F(IdleDimmingTest, OffByDefaultAndTurningItOffWhileDimmedRestores) {

@@ -3,7 +3,9 @@
 #include "manager/DisplayManager.h"
 #include "support/ModelFixture.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace glowmere::testing {
 
@@ -47,6 +49,20 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Runs the virtual loop until the condition holds, letting a real
+    // session's thread (a window server's, a compositor's) post to it; up
+    // to `rounds` rounds 10 ms apart.
+    template <typename Condition> bool eventually(Condition condition, int rounds = 300) {
+        for (int round = 0; round < rounds; ++round) {
+            loop.runUntilIdle();
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     std::shared_ptr<DisplayManager> manager;

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
+#include "linux/SwayHeadless.h"
 #include "manager/BrightnessSteps.h"
+#include "platform/linux/wayland/overlay/LayerOverlay.h"
 #include "ui/logic/osd/LevelPanelLayout.h"
 #include "ui/logic/tray/TrayBrightness.h"
 #include "ui/osd/LevelOSD.h"
@@ -7,6 +9,8 @@
 
 #include <QApplication>
 #include <chrono>
+#include <functional>
+#include <thread>
 
 namespace glowmere::ui {
 namespace {
@@ -103,6 +107,87 @@ TEST_F(LevelOSDTest, OnlyAskedForStepsShowWhileTheSettingIsOn) {
     step(Target::all);
     EXPECT_EQ(osd->panel(id(0)), nullptr);
     EXPECT_EQ(osd->panel(id(1)), nullptr);
+}
+
+// Two lab monitors on the outputs of a headless Sway, the level drawn into
+// its layer shell.
+class LevelOSDOnWaylandTest : public testing::CardTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        sway = glowmere::testing::SwayHeadless::start(why);
+        if (!sway) {
+            GTEST_SKIP() << "no headless Sway: " << why;
+        }
+        if (!sway->capture("HEADLESS-1")) {
+            GTEST_SKIP() << "grim cannot take Sway's picture";
+        }
+        ASSERT_TRUE(sway->message({"create_output"}));
+        ASSERT_TRUE(sway->message({"output", "HEADLESS-2", "scale", "2"}));
+        std::vector<sim::MonitorSpec> monitors;
+        for (const char* connector : {"HEADLESS-1", "HEADLESS-2"}) {
+            sim::MonitorSpec monitor = testing::basicMonitor();
+            monitor.connector = connector;
+            monitors.push_back(monitor);
+        }
+        useDisplays(monitors, false);
+        overlay = linux_backend::LayerOverlay::open(
+            sway->socket(), [displays = lab->services().displays](DisplayID display) {
+                return displays->connectorName(display);
+            });
+        ASSERT_NE(overlay, nullptr);
+        lab->useLevelOverlay(overlay);
+        lab->install();
+        startManager();
+        osd = std::make_unique<LevelOSD>(*manager);
+    }
+    void TearDown() override {
+        osd.reset();
+        CardTest::TearDown();
+    }
+
+    // The output's pixel at the panel's centre, once it is `wanted` (or
+    // differs from it); the last one taken.
+    std::array<unsigned char, 3>
+    centre(const std::string& output, int scale,
+           const std::function<bool(std::array<unsigned char, 3>)>& done) {
+        namespace Layout = logic::LevelPanelLayout;
+        std::array<unsigned char, 3> pixel{};
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto picture = sway->capture(output);
+            if (picture) {
+                pixel = picture->at(picture->width / 2,
+                                    picture->height -
+                                        (Layout::bottomMargin + Layout::height / 2) * scale);
+                if (done(pixel)) {
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return pixel;
+    }
+
+    std::unique_ptr<glowmere::testing::SwayHeadless> sway;
+    std::shared_ptr<linux_backend::LayerOverlay> overlay;
+    std::unique_ptr<LevelOSD> osd;
+};
+
+TEST_F(LevelOSDOnWaylandTest, EachChangedDisplaysOutputShowsTheLevelUntilItFades) {
+    const auto background = centre("HEADLESS-1", 1, [](auto) { return true; });
+    const auto differs = [&](std::array<unsigned char, 3> pixel) { return pixel != background; };
+    manager->brightnessSteps().step(Direction::up, false, Target::all, true);
+    testing::settleWidgets();
+    ASSERT_NE(osd->panel(lab->displayID(0)), nullptr);
+    EXPECT_EQ(osd->panel(lab->displayID(1))->percentText(), "55%");
+    EXPECT_TRUE(differs(centre("HEADLESS-1", 1, differs)));
+    EXPECT_TRUE(differs(centre("HEADLESS-2", 2, differs)));
+
+    loop.runFor(logic::LevelPanelLayout::shownFor + logic::LevelPanelLayout::fadeFor + 100ms);
+    EXPECT_EQ(osd->panel(lab->displayID(0)), nullptr);
+    const auto same = [&](std::array<unsigned char, 3> pixel) { return pixel == background; };
+    EXPECT_EQ(centre("HEADLESS-1", 1, same), background);
+    EXPECT_EQ(centre("HEADLESS-2", 2, same), background);
 }
 
 } // namespace

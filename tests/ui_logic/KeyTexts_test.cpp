@@ -35,6 +35,15 @@ TEST(KeyTexts, WhereNoProgramMayTakeTheKeysTheRowGivesTheDesktopsOwnLines) {
     }
     EXPECT_THAT(KeyTexts::explanation(Setting::pointer, State::taken, KeyTexts::Desktop::sway),
                 Not(HasSubstr("bindsym")));
+    // Where the compositor tells the focused output, that is the pointer's display.
+    const auto focused = KeyTexts::explanation(Setting::pointer, State::unavailable,
+                                               KeyTexts::Desktop::sway, false, "Sway");
+    EXPECT_THAT(focused, HasSubstr("Sway tells which output has the focus, so a step changes "
+                                   "the display on it."));
+    EXPECT_THAT(focused, Not(HasSubstr("every display")));
+    EXPECT_THAT(KeyTexts::explanation(Setting::pointer, State::taken, KeyTexts::Desktop::other,
+                                      true, "Hyprland"),
+                HasSubstr("Hyprland tells which output"));
     // A portal's shortcuts are bound in the desktop's own settings.
     EXPECT_THAT(
         KeyTexts::explanation(Setting::pointer, State::taken, KeyTexts::Desktop::other, true),

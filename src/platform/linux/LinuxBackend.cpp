@@ -13,6 +13,11 @@
 #include "platform/linux/session/PortalShortcuts.h"
 #include "platform/linux/session/SensorProxyLight.h"
 #include "platform/linux/wayland/WaylandSession.h"
+#include "platform/linux/wayland/focus/HyprlandFocus.h"
+#include "platform/linux/wayland/focus/SwayFocus.h"
+#include "platform/linux/wayland/idle/MutterIdleMonitor.h"
+#include "platform/linux/wayland/idle/WaylandIdleNotify.h"
+#include "platform/linux/wayland/overlay/LayerOverlay.h"
 #include "platform/linux/x11/RandrDisplays.h"
 #include "platform/linux/x11/X11BrightnessKeys.h"
 #include "platform/linux/x11/X11IdleTime.h"
@@ -31,6 +36,33 @@ bool hasDrmDevices(const std::filesystem::path& root) {
         }
     }
     return false;
+}
+
+// The compositor's idle time, else GNOME's on the session bus.
+std::shared_ptr<IdleMonitor> waylandIdleTime() {
+    if (auto notify = WaylandIdleNotify::open(std::nullopt)) {
+        Log::ui().info("Idle time: the compositor's {}",
+                       notify->protocol() == WaylandIdleNotify::Protocol::extIdleNotify
+                           ? "ext-idle-notify-v1"
+                           : "org_kde_kwin_idle");
+        return notify;
+    }
+    if (auto mutter = MutterIdleMonitor::open()) {
+        Log::ui().info("Idle time: Mutter's idle monitor");
+        return mutter;
+    }
+    Log::ui().info("Idle time: the compositor does not tell it; no dimming when idle");
+    return nullptr;
+}
+
+// Where the compositor tells which output has the focus: Sway's IPC or
+// Hyprland's socket.
+std::shared_ptr<OutputFocus> focusedOutputSource() {
+    const auto environment = processEnvironment();
+    if (auto sway = SwayFocus::fromEnvironment(environment)) {
+        return sway;
+    }
+    return HyprlandFocus::fromEnvironment(environment);
 }
 
 } // namespace
@@ -56,6 +88,15 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
         backend->displays_ = std::move(wayland);
         slots.configureEnabled = waylandConfigureEnabled();
         backend->brightnessKeys_ = PortalShortcuts::onSessionBus();
+        backend->idleMonitor_ = waylandIdleTime();
+        backend->outputFocus_ = focusedOutputSource();
+        backend->levelOverlay_ =
+            LayerOverlay::open(std::nullopt,
+                               [displays = std::weak_ptr<DisplayServices>(backend->displays_)](
+                                   DisplayID id) -> std::optional<std::string> {
+                                   const auto services = displays.lock();
+                                   return services ? services->connectorName(id) : std::nullopt;
+                               });
     } else if (auto randr = places.displayServer ? openRandrDisplays() : nullptr) {
         backend->displays_ = std::move(randr);
         backend->displaySource_ = "RandR";
@@ -102,7 +143,8 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     backend->services_ =
         withStandIns({backend->registry_, backend->displays_, backend->defaults_, backend->events_,
                       backend->loginItem_, MachineName::read(places.dmi), backend->lightSensor_,
-                      std::move(inspector), backend->brightnessKeys_, backend->idleMonitor_});
+                      std::move(inspector), backend->brightnessKeys_, backend->idleMonitor_,
+                      backend->levelOverlay_, backend->outputFocus_});
     PrivateAPI::install(std::move(slots));
     backend->slots_ = PrivateAPI::slots();
     return backend;

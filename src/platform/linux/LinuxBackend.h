@@ -90,6 +90,8 @@ private:
     std::shared_ptr<LightSensor> lightSensor_;
     std::shared_ptr<BrightnessKeySource> brightnessKeys_;
     std::shared_ptr<IdleMonitor> idleMonitor_;
+    std::shared_ptr<LevelOverlay> levelOverlay_;
+    std::shared_ptr<OutputFocus> outputFocus_;
     bool hasBacklight_ = false;
     std::shared_ptr<LinuxEvents> events_;
     PlatformServices services_;

@@ -12,8 +12,10 @@
 #include "platform/seam/DisplayServices.h"
 #include "platform/seam/HostFacts.h"
 #include "platform/seam/IdleMonitor.h"
+#include "platform/seam/LevelOverlay.h"
 #include "platform/seam/LightSensor.h"
 #include "platform/seam/LoginItem.h"
+#include "platform/seam/OutputFocus.h"
 #include "platform/seam/Registry.h"
 #include "platform/seam/SystemEvents.h"
 #include "platform/seam/UserDefaults.h"
@@ -44,6 +46,11 @@ struct PlatformServices {
     std::shared_ptr<BrightnessKeySource> brightnessKeys{};
     // Only where the session tells how long it has been without input.
     std::shared_ptr<IdleMonitor> idleMonitor{};
+    // Only where the level on screen needs surfaces of its own (a Wayland
+    // compositor with a layer shell).
+    std::shared_ptr<LevelOverlay> levelOverlay{};
+    // Only where the compositor tells which output has the focus.
+    std::shared_ptr<OutputFocus> outputFocus{};
 };
 
 // The services with what the backend left out filled in: no displays, an

@@ -239,6 +239,14 @@ void Lab::useIdleMonitor(std::shared_ptr<IdleMonitor> idle) {
     idleMonitor_ = std::move(idle);
 }
 
+void Lab::useLevelOverlay(std::shared_ptr<LevelOverlay> overlay) {
+    levelOverlay_ = std::move(overlay);
+}
+
+void Lab::useOutputFocus(std::shared_ptr<OutputFocus> focus) {
+    outputFocus_ = std::move(focus);
+}
+
 void Lab::useDefaults(std::shared_ptr<UserDefaults> defaults) {
     installedDefaults_ = std::move(defaults);
 }
@@ -248,7 +256,7 @@ PlatformServices Lab::services() const {
         {registry_, displays_,
          installedDefaults_ ? installedDefaults_ : std::shared_ptr<UserDefaults>(defaults_),
          events_, loginItem_, panel_ ? panel_->machine : std::nullopt, lightSensor_, inspector_,
-         brightnessKeys_, idleMonitor_});
+         brightnessKeys_, idleMonitor_, levelOverlay_, outputFocus_});
 }
 
 void Lab::install() {

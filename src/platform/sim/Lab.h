@@ -87,6 +87,10 @@ public:
     void useBrightnessKeys(std::shared_ptr<BrightnessKeySource> keys);
     // The session's idle time that install hands on (none by default).
     void useIdleMonitor(std::shared_ptr<IdleMonitor> idle);
+    // The level on screen's own surfaces and the compositor's focused
+    // output that install hands on (none by default), a test's compositor's.
+    void useLevelOverlay(std::shared_ptr<LevelOverlay> overlay);
+    void useOutputFocus(std::shared_ptr<OutputFocus> focus);
     // Whether the window server shows the display (its output is on).
     bool isEnabled(DisplayID id) const;
     // Which changes of the output to the display id the window server turns
@@ -222,6 +226,8 @@ private:
     // The i2c-dev of monitors recorded with their adapters; null without one.
     std::shared_ptr<LabI2CBus> i2c_;
     std::shared_ptr<linux_backend::BoundAddressNotices> boundNotices_;
+    std::shared_ptr<LevelOverlay> levelOverlay_;
+    std::shared_ptr<OutputFocus> outputFocus_;
 
     struct Gamma {
         std::uint32_t capacity;

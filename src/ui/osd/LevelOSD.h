@@ -4,6 +4,7 @@
 #include "runtime/MainLoop.h"
 #include "runtime/Observable.h"
 
+#include <QImage>
 #include <QObject>
 #include <map>
 #include <memory>
@@ -22,8 +23,10 @@ class LevelPanel;
 // centre of each display that changed, with the level its card shows, fully
 // there for 1.5 seconds after the display's last change and then fading. The
 // timing runs on the manager's loop. A display whose place on the desktop
-// the session does not tell shows none; so does a Wayland session, where a
-// window cannot choose its place (said once in the log).
+// the session does not tell shows none. On Wayland, where a window cannot
+// choose its place, the panel is drawn into the platform's level overlay
+// (a layer-shell surface); a compositor without one (Mutter) shows none
+// (said once in the log).
 class LevelOSD : public QObject {
     Q_OBJECT
 
@@ -37,11 +40,19 @@ public:
 private:
     struct Shown {
         std::unique_ptr<LevelPanel> panel;
+        // The panel as drawn for the overlay, at the display's scale.
+        QImage picture;
+        bool onOverlay = false;
+        bool visible = false;
         MonotonicTime changedAt{};
         std::uint64_t generation = 0;
     };
 
     void show(DisplayID id);
+    bool showOnOverlay(DisplayID id, Shown& shown);
+    bool showAsWindow(DisplayID id, Shown& shown);
+    // False when the overlay could not take the picture.
+    bool setOpacity(DisplayID id, Shown& shown, double opacity);
     void fade(DisplayID id, std::uint64_t generation);
     // The display's frame in the interface's points; absent when unknown.
     std::optional<QRect> displayFrame(DisplayID id) const;

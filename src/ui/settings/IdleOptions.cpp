@@ -2,6 +2,7 @@
 
 #include "manager/DisplayManager.h"
 #include "manager/IdleDimming.h"
+#include "manager/SceneBook.h"
 #include "runtime/Localization.h"
 #include "ui/Translation.h"
 #include "ui/settings/SettingsSection.h"
@@ -26,7 +27,8 @@ QString choiceTitle(int minutes) {
 
 } // namespace
 
-IdleOptions::IdleOptions(SettingsSection& general, DisplayManager& manager) : QObject(&general) {
+IdleOptions::IdleOptions(SettingsSection& general, DisplayManager& manager)
+    : QObject(&general), manager_(manager) {
     IdleDimming& dimming = manager.idleDimming();
     if (!dimming.available()) {
         return;
@@ -51,6 +53,37 @@ IdleOptions::IdleOptions(SettingsSection& general, DisplayManager& manager) : QO
     connect(picker_, &QComboBox::activated, this,
             [this, &dimming](int index) { dimming.minutes = picker_->itemData(index).toInt(); });
     subscriptions_.push_back(dimming.minutes.subscribe(show));
+
+    target_ = new QComboBox;
+    target_->setObjectName("idleTarget");
+    target_->setAccessibleName(translated("While idle"));
+    listTargets();
+    general.addLabelledRow(translated("While idle"), target_);
+    connect(target_, &QComboBox::activated, this, [this, &dimming](int index) {
+        const QString name = target_->itemData(index).toString();
+        dimming.scene =
+            name.isEmpty() ? std::nullopt : std::optional<std::string>(name.toStdString());
+    });
+    subscriptions_.push_back(
+        manager.scenes().scenes.subscribe([this](const std::vector<Scene>&) { listTargets(); }));
+    subscriptions_.push_back(
+        dimming.scene.subscribe([this](const std::optional<std::string>&) { listTargets(); }));
+}
+
+void IdleOptions::listTargets() {
+    const IdleDimming& dimming = manager_.idleDimming();
+    const QSignalBlocker blocker(target_);
+    target_->clear();
+    target_->addItem(QString::fromStdString(Localization::localizedFormat(
+                         "Dim to %1 % of the level", std::to_string(dimming.share.get()))),
+                     QString());
+    for (const std::string& name : manager_.scenes().list()) {
+        target_->addItem(QString::fromStdString(Localization::localizedFormat("Apply “%1”", name)),
+                         QString::fromStdString(name));
+    }
+    const auto& chosen = dimming.scene.get();
+    const int index = chosen ? target_->findData(QString::fromStdString(*chosen)) : 0;
+    target_->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 } // namespace glowmere::ui

@@ -15,9 +15,10 @@ namespace glowmere::ui {
 
 class SettingsSection;
 
-// The General section's row "Dim when idle" (never, or after some minutes
-// without input), where the session tells its idle time. Lives as a child
-// of the section it adds its row to.
+// The General section's rows "Dim when idle" (never, or after some minutes
+// without input) and "While idle" (dim to the share, or apply one of the
+// stored scenes), where the session tells its idle time. Lives as a child
+// of the section it adds its rows to.
 class IdleOptions : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,11 @@ public:
     QComboBox* dimWhenIdle() const { return picker_; }
 
 private:
+    void listTargets();
+
+    DisplayManager& manager_;
     QComboBox* picker_ = nullptr;
+    QComboBox* target_ = nullptr;
     std::vector<Subscription> subscriptions_;
 };
 

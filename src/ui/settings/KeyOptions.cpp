@@ -72,10 +72,14 @@ KeyOptions::KeyOptions(SettingsSection& general, DisplayManager& manager)
 
 void KeyOptions::explain() {
     const BrightnessKeys& keys = manager_.brightnessKeys();
-    const auto& source = manager_.context().platform.brightnessKeys;
+    const auto& services = manager_.context().platform;
+    const auto& source = services.brightnessKeys;
+    const auto focusFrom = services.outputFocus
+                               ? std::optional<std::string>(services.outputFocus->compositor())
+                               : std::nullopt;
     explanation_->setText(QString::fromStdString(
         logic::KeyTexts::explanation(keys.setting.get(), keys.state.get(), sessionDesktop(),
-                                     source && source->boundInDesktopSettings())));
+                                     source && source->boundInDesktopSettings(), focusFrom)));
 }
 
 } // namespace glowmere::ui

@@ -156,31 +156,9 @@ public:
         return true;
     }
 
-    Wait wait() override {
-        Wait next{sd_bus_get_fd(bus_), 0, std::nullopt};
-        const int events = sd_bus_get_events(bus_);
-        next.events = static_cast<short>(events > 0 ? events : 0);
-        std::uint64_t deadline = 0;
-        if (sd_bus_get_timeout(bus_, &deadline) >= 0 &&
-            deadline != std::numeric_limits<std::uint64_t>::max()) {
-            next.deadline =
-                std::chrono::steady_clock::time_point(std::chrono::microseconds(deadline));
-        }
-        return next;
-    }
+    Wait wait() override { return busWait(bus_); }
 
-    bool dispatch(short) override {
-        for (;;) {
-            const int result = sd_bus_process(bus_, nullptr);
-            if (result < 0) {
-                Log::ui().debug("Global shortcuts: the bus went away: {}", std::strerror(-result));
-                return false;
-            }
-            if (result == 0) {
-                return true;
-            }
-        }
-    }
+    bool dispatch(short) override { return processQueued(bus_, "Global shortcuts"); }
 
 private:
     struct Response {
@@ -274,19 +252,10 @@ void closeSession(sd_bus* bus, const std::string& session) {
     }
 }
 
-Bus openSessionBus(std::string& reason) {
-    sd_bus* raw = nullptr;
-    if (const int result = sd_bus_open_user(&raw); result < 0) {
-        reason = std::strerror(-result);
-        return nullptr;
-    }
-    return Bus(raw);
-}
-
 } // namespace
 
 std::shared_ptr<PortalShortcuts> PortalShortcuts::onSessionBus() {
-    return onBus(openSessionBus);
+    return onBus([](std::string& reason) { return openSessionBus(std::nullopt, reason); });
 }
 
 std::shared_ptr<PortalShortcuts> PortalShortcuts::onBus(Connect connect) {

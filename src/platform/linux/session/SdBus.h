@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/linux/EventSource.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <systemd/sd-bus.h>
 
@@ -34,5 +37,16 @@ private:
 
 // A new connection to the system bus; null, with the reason, when there is none.
 Bus openSystemBus(std::string& reason);
+// A new connection to the bus at the address (as a client).
+Bus openBusAt(const std::string& address, std::string& reason);
+// A new connection to the session bus at the address, else the user's.
+Bus openSessionBus(const std::optional<std::string>& address, std::string& reason);
+
+// What an event thread waits for on the bus: its descriptor, the events it
+// asks for and its next timeout.
+EventSource::Wait busWait(sd_bus* bus);
+// Processes every message the bus has queued; false, logged with `what` at
+// debug level, when the connection ended.
+bool processQueued(sd_bus* bus, const char* what);
 
 } // namespace glowmere::linux_backend

@@ -252,24 +252,7 @@ std::shared_ptr<SensorProxyLight> SensorProxyLight::onSystemBus() {
 }
 
 Bus SensorProxyLight::connectTo(const std::string& address, std::string& reason) {
-    sd_bus* raw = nullptr;
-    if (const int result = sd_bus_new(&raw); result < 0) {
-        reason = std::strerror(-result);
-        return nullptr;
-    }
-    Bus bus(raw);
-    int result = sd_bus_set_address(raw, address.c_str());
-    if (result >= 0) {
-        result = sd_bus_set_bus_client(raw, 1);
-    }
-    if (result >= 0) {
-        result = sd_bus_start(raw);
-    }
-    if (result < 0) {
-        reason = std::strerror(-result);
-        return nullptr;
-    }
-    return bus;
+    return openBusAt(address, reason);
 }
 
 std::shared_ptr<SensorProxyLight> SensorProxyLight::onBus(Connect connect) {

@@ -32,6 +32,18 @@ std::string bindingLines(Desktop desktop, Store::BrightnessKeys setting) {
     return "glowmere ctl step up" + target + "\nglowmere ctl step down" + target;
 }
 
+// What a step for the display under the pointer does where the session
+// tells no pointer position.
+std::string withoutPointer(const std::optional<std::string>& focusFrom) {
+    if (focusFrom) {
+        return Localization::localizedFormat(
+            "%1 tells which output has the focus, so a step changes the display on it.",
+            *focusFrom);
+    }
+    return Localization::localized("The session does not tell where the pointer is, "
+                                   "so a step changes every display.");
+}
+
 } // namespace
 
 std::string title(Store::BrightnessKeys setting) {
@@ -58,7 +70,7 @@ Desktop desktopFrom(std::string_view currentDesktop) {
 }
 
 std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State state, Desktop desktop,
-                        bool boundInDesktopSettings) {
+                        bool boundInDesktopSettings, const std::optional<std::string>& focusFrom) {
     using State = BrightnessKeys::State;
     if (setting == Store::BrightnessKeys::off) {
         return Localization::localized("The brightness keys are left to the desktop.");
@@ -66,10 +78,11 @@ std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State sta
     switch (state) {
     case State::taken:
         if (boundInDesktopSettings) {
-            return Localization::localized(
+            std::string bind = Localization::localized(
                 "Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the "
-                "brightness keys in the desktop's shortcut settings. This session does not tell "
-                "where the pointer is, so a step changes every display.");
+                "brightness keys in the desktop's shortcut settings.");
+            return setting == Store::BrightnessKeys::all ? bind
+                                                         : bind + " " + withoutPointer(focusFrom);
         }
         return setting == Store::BrightnessKeys::all
                    ? Localization::localized("The brightness keys change every display, the "
@@ -92,8 +105,7 @@ std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State sta
                                                      "keys; add these lines to its configuration:");
     text += "\n" + bindingLines(desktop, setting);
     if (setting == Store::BrightnessKeys::pointer) {
-        text += "\n" + Localization::localized("The session does not tell where the pointer is, "
-                                               "so a step changes every display.");
+        text += "\n" + withoutPointer(focusFrom);
     }
     return text;
 }

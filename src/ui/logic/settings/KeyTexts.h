@@ -3,6 +3,7 @@
 #include "manager/BrightnessKeys.h"
 #include "model/KeySettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,11 @@ Desktop desktopFrom(std::string_view currentDesktop);
 // The sentence under the setting for its state. Where the keys cannot be
 // taken it names what to bind instead, with the exact lines for Sway and
 // Hyprland; where the desktop's own shortcut settings bind them (a portal's
-// shortcuts), the shortcuts to bind there.
+// shortcuts), the shortcuts to bind there. On a session that tells no
+// pointer position it says what `pointer` means there: the focused output
+// where a compositor (`focusFrom`, "Sway") tells it, else every display.
 std::string explanation(Store::BrightnessKeys setting, BrightnessKeys::State state, Desktop desktop,
-                        bool boundInDesktopSettings = false);
+                        bool boundInDesktopSettings = false,
+                        const std::optional<std::string>& focusFrom = std::nullopt);
 
 } // namespace glowmere::ui::logic::KeyTexts

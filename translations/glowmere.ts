@@ -880,10 +880,12 @@
         <source>Contrast (software)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/controls/ValueSlider.cpp" line="116"/>
-        <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <source>%n percent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/ui/logic/cards/ActionConfirmation.cpp" line="11"/>

@@ -1,21 +1,17 @@
 #include "ui/Translation.h"
 
-#include "runtime/Localization.h"
+#include "translation/Translations.h"
 
 #include <QCoreApplication>
-#include <string>
 
 namespace glowmere::ui {
 
-void installTranslator() {
-    Localization::setTranslator([](std::string_view english) {
-        const std::string key(english);
-        return QCoreApplication::translate(translationContext, key.c_str()).toStdString();
-    });
+QString translated(const char* english) {
+    return QCoreApplication::translate(Translations::context, english);
 }
 
-QString translated(const char* english) {
-    return QCoreApplication::translate(translationContext, english);
+QString translated(const char* english, std::nullptr_t, int count) {
+    return QCoreApplication::translate(Translations::context, english, nullptr, count);
 }
 
 } // namespace glowmere::ui

@@ -14,6 +14,9 @@ namespace {
 
 // The catalogue's file name is "glowmere_<language>.qm".
 constexpr const char* catalogueName = "glowmere";
+// The name of the translator install() leaves with the application object,
+// so that a later install replaces it rather than stacking a second one.
+constexpr const char* translatorName = "glowmere-catalogue";
 
 QString languageOf(const QTranslator& translator) {
     return QFileInfo(translator.filePath())
@@ -30,8 +33,12 @@ QStringList folders() {
 }
 
 QString install(const QLocale& locale, const QStringList& folders) {
-    // Owned by the application object, which outlives every lookup.
+    // Owned by the application object, which outlives every lookup; deleting
+    // the one installed before takes it out of the lookup.
+    delete QCoreApplication::instance()->findChild<QTranslator*>(
+        QString::fromLatin1(translatorName), Qt::FindDirectChildrenOnly);
     auto* translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(QString::fromLatin1(translatorName));
     bool loaded = false;
     for (const QString& folder : folders) {
         if (translator->load(locale, QString::fromLatin1(catalogueName), QStringLiteral("_"),

@@ -4,7 +4,7 @@
 #include "model/GammaBaseTables.h"
 #include "platform/log/Log.h"
 #include "platform/seam/AppIdentity.h"
-#include "translation/Translations.h"
+#include "ui/Translation.h"
 #include "ui/QtMainLoop.h"
 #include "ui/QuitSignals.h"
 #include "ui/SingleInstance.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QIcon>
-#include <QLocale>
 #include <QSystemTrayIcon>
 #include <cstdlib>
 
@@ -68,11 +67,7 @@ struct Application::Parts {
 
 Application::Application(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence)
     : parts_(std::make_unique<Parts>(clock)), hooks_(std::move(hooks)) {
-    // A right-to-left language mirrors the interface, as Qt does for its own
-    // catalogues' languages.
-    if (const QString language = Translations::install(); !language.isEmpty()) {
-        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
-    }
+    installTranslations();
     if (hooks_.loopReady) {
         hooks_.loopReady(parts_->loop);
     }

@@ -2,9 +2,16 @@
 
 #include "translation/Translations.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace glowmere::ui {
+
+QString installTranslations(const QLocale& locale, const QStringList& folders) {
+    const QString language = Translations::install(locale, folders);
+    QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                           : QLocale(language).textDirection());
+    return language;
+}
 
 QString translated(const char* english) {
     return QCoreApplication::translate(Translations::context, english);

@@ -988,7 +988,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Weisen Sie „Heller“, „Dunkler“, „Etwas heller“ und „Etwas dunkler“ in den Tastenkürzel-Einstellungen der Arbeitsumgebung den Helligkeitstasten zu. Diese Sitzung teilt nicht mit, wo sich der Mauszeiger befindet, daher ändert ein Schritt jeden Bildschirm.</translation>
+        <translation>Weisen Sie „Brighter“, „Dimmer“, „Brighter a little“ und „Dimmer a little“ in den Tastenkürzel-Einstellungen der Arbeitsumgebung den Helligkeitstasten zu (die Arbeitsumgebung zeigt sie unter diesen Namen). Diese Sitzung teilt nicht mit, wo sich der Mauszeiger befindet, daher ändert ein Schritt jeden Bildschirm.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

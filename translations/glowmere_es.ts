@@ -988,7 +988,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Asigne «Más brillo», «Menos brillo», «Un poco más de brillo» y «Un poco menos de brillo» a las teclas de brillo en los ajustes de atajos del escritorio. Esta sesión no indica dónde está el puntero, así que un paso cambia todas las pantallas.</translation>
+        <translation>Asigne «Brighter», «Dimmer», «Brighter a little» y «Dimmer a little» a las teclas de brillo en los ajustes de atajos del escritorio (los muestra con esos nombres). Esta sesión no indica dónde está el puntero, así que un paso cambia todas las pantallas.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

@@ -988,7 +988,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Associez « Plus lumineux », « Moins lumineux », « Un peu plus lumineux » et « Un peu moins lumineux » aux touches de luminosité dans les réglages des raccourcis du bureau. Cette session n’indique pas où se trouve le pointeur, un pas modifie donc tous les écrans.</translation>
+        <translation>Associez « Brighter », « Dimmer », « Brighter a little » et « Dimmer a little » aux touches de luminosité dans les réglages des raccourcis du bureau (il les affiche sous ces noms). Cette session n’indique pas où se trouve le pointeur, un pas modifie donc tous les écrans.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

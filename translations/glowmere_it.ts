@@ -988,7 +988,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Assegna «Più luminoso», «Meno luminoso», «Un po&apos; più luminoso» e «Un po&apos; meno luminoso» ai tasti della luminosità nelle impostazioni delle scorciatoie del desktop. Questa sessione non indica dove si trova il puntatore, quindi un passo cambia tutti gli schermi.</translation>
+        <translation>Assegna «Brighter», «Dimmer», «Brighter a little» e «Dimmer a little» ai tasti della luminosità nelle impostazioni delle scorciatoie del desktop (li mostra con questi nomi). Questa sessione non indica dove si trova il puntatore, quindi un passo cambia tutti gli schermi.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

@@ -987,7 +987,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>デスクトップのショートカット設定で「明るく」「暗く」「少し明るく」「少し暗く」を明るさキーに割り当ててください。このセッションはポインターの位置を伝えないため、1 回の操作ですべてのディスプレイが変わります。</translation>
+        <translation>デスクトップのショートカット設定で「Brighter」「Dimmer」「Brighter a little」「Dimmer a little」（デスクトップにはこの名前で表示されます）を明るさキーに割り当ててください。このセッションはポインターの位置を伝えないため、1 回の操作ですべてのディスプレイが変わります。</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

@@ -989,7 +989,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Przypisz „Jaśniej”, „Ciemniej”, „Trochę jaśniej” i „Trochę ciemniej” do klawiszy jasności w ustawieniach skrótów środowiska pulpitu. Ta sesja nie podaje, gdzie jest wskaźnik, więc krok zmienia każdy ekran.</translation>
+        <translation>Przypisz „Brighter”, „Dimmer”, „Brighter a little” i „Dimmer a little” do klawiszy jasności w ustawieniach skrótów środowiska pulpitu (pokazuje je pod tymi nazwami). Ta sesja nie podaje, gdzie jest wskaźnik, więc krok zmienia każdy ekran.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

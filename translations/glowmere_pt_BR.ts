@@ -988,7 +988,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Atribua “Mais brilho”, “Menos brilho”, “Um pouco mais de brilho” e “Um pouco menos de brilho” às teclas de brilho nas configurações de atalhos do ambiente de trabalho. Esta sessão não informa onde está o ponteiro, então um passo altera todas as telas.</translation>
+        <translation>Atribua “Brighter”, “Dimmer”, “Brighter a little” e “Dimmer a little” às teclas de brilho nas configurações de atalhos do ambiente de trabalho (ele os mostra com esses nomes). Esta sessão não informa onde está o ponteiro, então um passo altera todas as telas.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

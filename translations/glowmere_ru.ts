@@ -989,7 +989,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>Назначьте «Ярче», «Темнее», «Немного ярче» и «Немного темнее» клавишам яркости в настройках комбинаций клавиш рабочей среды. Этот сеанс не сообщает, где находится указатель, поэтому шаг меняет все экраны.</translation>
+        <translation>Назначьте «Brighter», «Dimmer», «Brighter a little» и «Dimmer a little» клавишам яркости в настройках комбинаций клавиш рабочей среды (она показывает их под этими именами). Этот сеанс не сообщает, где находится указатель, поэтому шаг меняет все экраны.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

@@ -987,7 +987,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="70"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation>请在桌面的快捷键设置中将“调亮”“调暗”“稍微调亮”和“稍微调暗”绑定到亮度键。此会话不提供指针位置，因此每一步都会改变所有显示器。</translation>
+        <translation>请在桌面的快捷键设置中将“Brighter”“Dimmer”“Brighter a little”和“Dimmer a little”（桌面以这些名称显示）绑定到亮度键。此会话不提供指针位置，因此每一步都会改变所有显示器。</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="75"/>

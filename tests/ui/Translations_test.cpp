@@ -190,3 +190,36 @@ INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoTranslationTest,
 
 } // namespace
 } // namespace glowmere::ui
+
+namespace glowmere::ui {
+namespace {
+
+// The popover and the settings window in each shipped language, for the
+// translators and the README: scripts/screenshots renders them into
+// docs/images (popover-de.png, settings-de.png…).
+class LanguageImages : public TranslationTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageImages, PopoverAndSettings) {
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_EQ(installTranslations(QLocale(language), {shippedCatalogues}), language);
+    useLab(sim::LabFile::defaultLab());
+    startManager();
+    MenuContent& content = open();
+    content.resize(content.idealSize());
+    settle();
+    EXPECT_NE(content.quitButton().text(), QStringLiteral("Quit"));
+    testing::saveScreenshot(content, QStringLiteral("popover-") + language,
+                            testing::ScreenshotSize::asIs);
+    content.settingsButton().click();
+    settle();
+    ASSERT_NE(controller->settingsWindow(), nullptr);
+    testing::saveScreenshot(*controller->settingsWindow(), QStringLiteral("settings-") + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageImages,
+                         ::testing::Values("de", "fr", "es", "pt_BR", "it", "pl", "ru", "zh_CN",
+                                           "ja"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace glowmere::ui

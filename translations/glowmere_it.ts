@@ -6,88 +6,88 @@
     <message>
         <location filename="../src/bus/BusAdaptor.cpp" line="39"/>
         <source>The property %1 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proprietà %1 è di sola lettura.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="46"/>
         <source>%1 has no input source to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha un ingresso da cambiare.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="52"/>
         <source>%1 has no input 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha l&apos;ingresso 0x%2.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="132"/>
         <source>A change in percent is a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una variazione in percentuale è un numero finito.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="177"/>
         <source>No display has the feature 0x%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schermo ha la funzione 0x%1.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="248"/>
         <source>%1 does not know its input for this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non conosce ancora il suo ingresso per questo computer.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="252"/>
         <source>%1 is already returning to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sta già tornando a questo computer.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="262"/>
         <source>The return of %1 to this computer was replaced by another input choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ritorno di %1 a questo computer è stato sostituito da un&apos;altra scelta di ingresso.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="270"/>
         <source>%1 did not return to this computer&apos;s input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è tornato all&apos;ingresso di questo computer.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="279"/>
         <source>%1 has no DDC/CI connection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha un collegamento DDC/CI da leggere.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="54"/>
         <source>%1 has no feature 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha la funzione 0x%2.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="89"/>
         <source>%1 of %2 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 è di sola lettura.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="101"/>
         <source>%1 is not one of the values of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è uno dei valori di %2 su %3.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="106"/>
         <source>%1 is over the maximum %2 of %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera il massimo %2 di %3 su %4.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="128"/>
         <location filename="../src/bus/DisplayFeatures.cpp" line="155"/>
         <source>%1 of %2 is not a level; set one of its values instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 non è un livello; imposta invece uno dei suoi valori.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="133"/>
         <source>The current %1 of %2 is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore attuale di %1 di %2 non è ancora noto.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="144"/>
         <source>%1 is not a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una percentuale da 0 a 100.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="29"/>
@@ -98,110 +98,110 @@
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="147"/>
         <source>The control mode is one of &quot;automatic&quot;, &quot;ddc&quot; and &quot;software&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di controllo è una tra &quot;automatic&quot;, &quot;ddc&quot; e &quot;software&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="160"/>
         <source>%1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è più collegato.</translation>
     </message>
     <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pausa dura &quot;hour&quot;, fino a &quot;tomorrow&quot; o fino a &quot;resumed&quot;, non &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="32"/>
         <source>It is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste più.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="50"/>
         <source>%1 is of type %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di tipo %2, non %3.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="68"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="99"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="125"/>
         <source>No interface %1 here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non c&apos;è l&apos;interfaccia %1.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="75"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="107"/>
         <source>No property %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna proprietà %1 in %2.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="149"/>
         <source>No display shows a brightness to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schermo mostra una luminosità da collegare.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="155"/>
         <source>This computer has no built-in display to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non ha uno schermo integrato da controllare.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="174"/>
         <source>The built-in brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La luminosità integrata è un numero da 0 a 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="179"/>
         <source>%1 is outside the built-in brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è fuori dall&apos;intervallo della luminosità integrata, da 0 a 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="184"/>
         <source>The built-in display&apos;s brightness can&apos;t be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile impostare la luminosità dello schermo integrato.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="197"/>
         <source>The linked brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La luminosità collegata è un numero da 0 a 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="202"/>
         <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è fuori dall&apos;intervallo della luminosità collegata, da 0 a 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="211"/>
         <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sta ancora leggendo le sue impostazioni; riprova tra un momento.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="228"/>
         <source>Glowmere is still starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glowmere si sta ancora avviando.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="256"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né il nome di una funzione né un codice VCP.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="263"/>
         <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una variazione da -100 a 100 percento.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
         <source>There is no scene &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessuna scena &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="64"/>
         <source>That name cannot be a scene&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome non può essere quello di una scena.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="71"/>
         <source>No display is connected to save a scene of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schermo collegato di cui salvare una scena.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="76"/>
@@ -212,12 +212,12 @@
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="65"/>
         <source>&quot;%1&quot; is neither &quot;up&quot; nor &quot;down&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né &quot;up&quot; né &quot;down&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="68"/>
         <source>&quot;%1&quot; is neither &quot;pointer&quot; nor &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né &quot;pointer&quot; né &quot;all&quot;.</translation>
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>

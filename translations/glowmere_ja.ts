@@ -6,88 +6,88 @@
     <message>
         <location filename="../src/bus/BusAdaptor.cpp" line="39"/>
         <source>The property %1 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ %1 は読み取り専用です。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="46"/>
         <source>%1 has no input source to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には切り替える入力がありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="52"/>
         <source>%1 has no input 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には入力 0x%2 がありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="132"/>
         <source>A change in percent is a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>パーセントでの変化量は有限の数です。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="177"/>
         <source>No display has the feature 0x%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>機能 0x%1 を持つディスプレイはありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="248"/>
         <source>%1 does not know its input for this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのコンピューター用の入力をまだ知りません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="252"/>
         <source>%1 is already returning to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでにこのコンピューターに戻しています。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="262"/>
         <source>The return of %1 to this computer was replaced by another input choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をこのコンピューターに戻す操作は、別の入力の選択で置き換えられました。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="270"/>
         <source>%1 did not return to this computer&apos;s input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのコンピューターの入力に戻りませんでした。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="279"/>
         <source>%1 has no DDC/CI connection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には読み取れる DDC/CI 接続がありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="54"/>
         <source>%1 has no feature 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には機能 0x%2 がありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="89"/>
         <source>%1 of %2 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の%1は読み取り専用です。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="101"/>
         <source>%1 is not one of the values of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %3 の%2の値ではありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="106"/>
         <source>%1 is over the maximum %2 of %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %4 の%3の最大値 %2 を超えています。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="128"/>
         <location filename="../src/bus/DisplayFeatures.cpp" line="155"/>
         <source>%1 of %2 is not a level; set one of its values instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の%1はレベルではありません。代わりにその値の 1 つを設定してください。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="133"/>
         <source>The current %1 of %2 is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の現在の%1はまだわかりません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="144"/>
         <source>%1 is not a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は 0～100 のパーセントではありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="29"/>
@@ -98,110 +98,110 @@
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="147"/>
         <source>The control mode is one of &quot;automatic&quot;, &quot;ddc&quot; and &quot;software&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>制御モードは &quot;automatic&quot;、&quot;ddc&quot;、&quot;software&quot; のいずれかです。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="160"/>
         <source>%1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はもう接続されていません。</translation>
     </message>
     <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止の長さは &quot;hour&quot;、&quot;tomorrow&quot; まで、または &quot;resumed&quot; までで、&quot;%1&quot; ではありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="32"/>
         <source>It is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう存在しません。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="50"/>
         <source>%1 is of type %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の型は %2 で、%3 ではありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="68"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="99"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="125"/>
         <source>No interface %1 here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはインターフェース %1 がありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="75"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="107"/>
         <source>No property %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 にはプロパティ %1 がありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="149"/>
         <source>No display shows a brightness to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>連動できる明るさを表示しているディスプレイがありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="155"/>
         <source>This computer has no built-in display to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターには操作できる内蔵ディスプレイがありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="174"/>
         <source>The built-in brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵ディスプレイの明るさは 0～1 の数です。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="179"/>
         <source>%1 is outside the built-in brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は内蔵ディスプレイの明るさの範囲 0～1 の外です。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="184"/>
         <source>The built-in display&apos;s brightness can&apos;t be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵ディスプレイの明るさは設定できません。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="197"/>
         <source>The linked brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>連動する明るさは 0～1 の数です。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="202"/>
         <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は連動する明るさの範囲 0～1 の外です。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="211"/>
         <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はまだ設定を読み取っています。少ししてからもう一度試してください。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="228"/>
         <source>Glowmere is still starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glowmere はまだ起動中です。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="256"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は機能の名前でも VCP コードでもありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="263"/>
         <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は -100～100 パーセントの変化量ではありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
         <source>There is no scene &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>シーン &quot;%1&quot; はありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="64"/>
         <source>That name cannot be a scene&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>その名前はシーンの名前にできません。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="71"/>
         <source>No display is connected to save a scene of.</source>
-        <translation type="unfinished"></translation>
+        <translation>シーンを保存できるディスプレイが接続されていません。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="76"/>
@@ -212,12 +212,12 @@
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="65"/>
         <source>&quot;%1&quot; is neither &quot;up&quot; nor &quot;down&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は &quot;up&quot; でも &quot;down&quot; でもありません。</translation>
     </message>
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="68"/>
         <source>&quot;%1&quot; is neither &quot;pointer&quot; nor &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は &quot;pointer&quot; でも &quot;all&quot; でもありません。</translation>
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>

@@ -6,88 +6,88 @@
     <message>
         <location filename="../src/bus/BusAdaptor.cpp" line="39"/>
         <source>The property %1 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство %1 доступно только для чтения.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="46"/>
         <source>%1 has no input source to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет входа для переключения.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="52"/>
         <source>%1 has no input 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет входа 0x%2.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="132"/>
         <source>A change in percent is a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение в процентах должно быть конечным числом.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="177"/>
         <source>No display has the feature 0x%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни у одного экрана нет функции 0x%1.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="248"/>
         <source>%1 does not know its input for this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 пока не знает свой вход для этого компьютера.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="252"/>
         <source>%1 is already returning to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже возвращается на этот компьютер.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="262"/>
         <source>The return of %1 to this computer was replaced by another input choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат %1 на этот компьютер заменён другим выбором входа.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="270"/>
         <source>%1 did not return to this computer&apos;s input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не вернулся на вход этого компьютера.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="279"/>
         <source>%1 has no DDC/CI connection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет подключения DDC/CI для чтения.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="54"/>
         <source>%1 has no feature 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет функции 0x%2.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="89"/>
         <source>%1 of %2 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 у %2 доступно только для чтения.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="101"/>
         <source>%1 is not one of the values of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не входит в значения %2 на %3.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="106"/>
         <source>%1 is over the maximum %2 of %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше максимума %2 для %3 на %4.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="128"/>
         <location filename="../src/bus/DisplayFeatures.cpp" line="155"/>
         <source>%1 of %2 is not a level; set one of its values instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 у %2 — не уровень; задайте вместо этого одно из его значений.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="133"/>
         <source>The current %1 of %2 is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее значение «%1» у %2 пока неизвестно.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="144"/>
         <source>%1 is not a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не процент от 0 до 100.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="29"/>
@@ -98,110 +98,110 @@
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="147"/>
         <source>The control mode is one of &quot;automatic&quot;, &quot;ddc&quot; and &quot;software&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим управления — одно из значений &quot;automatic&quot;, &quot;ddc&quot; и &quot;software&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="160"/>
         <source>%1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше не подключён.</translation>
     </message>
     <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза длится &quot;hour&quot;, до &quot;tomorrow&quot; или до &quot;resumed&quot;, но не &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="32"/>
         <source>It is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его больше нет.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="50"/>
         <source>%1 is of type %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 имеет тип %2, а не %3.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="68"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="99"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="125"/>
         <source>No interface %1 here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь нет интерфейса %1.</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="75"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="107"/>
         <source>No property %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %2 нет свойства %1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="149"/>
         <source>No display shows a brightness to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один экран не показывает яркость для связывания.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="155"/>
         <source>This computer has no built-in display to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого компьютера нет встроенного экрана для управления.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="174"/>
         <source>The built-in brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость встроенного экрана — число от 0 до 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="179"/>
         <source>%1 is outside the built-in brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вне диапазона яркости встроенного экрана от 0 до 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="184"/>
         <source>The built-in display&apos;s brightness can&apos;t be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость встроенного экрана нельзя изменить.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="197"/>
         <source>The linked brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная яркость — число от 0 до 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="202"/>
         <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вне диапазона связанной яркости от 0 до 1.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="211"/>
         <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ещё считывает свои настройки; повторите попытку чуть позже.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="228"/>
         <source>Glowmere is still starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glowmere ещё запускается.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="256"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не имя функции и не код VCP.</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="263"/>
         <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не изменение от -100 до 100 процентов.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
         <source>There is no scene &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцены &quot;%1&quot; нет.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="64"/>
         <source>That name cannot be a scene&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это имя не может быть именем сцены.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="71"/>
         <source>No display is connected to save a scene of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не подключено ни одного экрана, чтобы сохранить сцену.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="76"/>
@@ -212,12 +212,12 @@
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="65"/>
         <source>&quot;%1&quot; is neither &quot;up&quot; nor &quot;down&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не &quot;up&quot; и не &quot;down&quot;.</translation>
     </message>
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="68"/>
         <source>&quot;%1&quot; is neither &quot;pointer&quot; nor &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не &quot;pointer&quot; и не &quot;all&quot;.</translation>
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>

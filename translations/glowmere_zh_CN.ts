@@ -6,88 +6,88 @@
     <message>
         <location filename="../src/bus/BusAdaptor.cpp" line="39"/>
         <source>The property %1 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>属性 %1 只能读取。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="46"/>
         <source>%1 has no input source to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有可切换的输入源。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="52"/>
         <source>%1 has no input 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有输入 0x%2。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="132"/>
         <source>A change in percent is a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比变化必须是有限的数字。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="177"/>
         <source>No display has the feature 0x%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有显示器具有功能 0x%1。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="248"/>
         <source>%1 does not know its input for this computer yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 还不知道此计算机对应的输入。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="252"/>
         <source>%1 is already returning to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在切回此计算机。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="262"/>
         <source>The return of %1 to this computer was replaced by another input choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 切回此计算机的操作已被另一次输入选择取代。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="270"/>
         <source>%1 did not return to this computer&apos;s input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有切回此计算机的输入。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayCommands.cpp" line="279"/>
         <source>%1 has no DDC/CI connection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有可读取的 DDC/CI 连接。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="54"/>
         <source>%1 has no feature 0x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有功能 0x%2。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="89"/>
         <source>%1 of %2 can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的%1只能读取。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="101"/>
         <source>%1 is not one of the values of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 %3 上%2的取值之一。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="106"/>
         <source>%1 is over the maximum %2 of %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超过了 %4 上%3的最大值 %2。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="128"/>
         <location filename="../src/bus/DisplayFeatures.cpp" line="155"/>
         <source>%1 of %2 is not a level; set one of its values instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的%1不是连续级别；请改为设置它的某个取值。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="133"/>
         <source>The current %1 of %2 is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 当前的%1尚不可知。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayFeatures.cpp" line="144"/>
         <source>%1 is not a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 0 到 100 之间的百分比。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="29"/>
@@ -98,110 +98,110 @@
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="147"/>
         <source>The control mode is one of &quot;automatic&quot;, &quot;ddc&quot; and &quot;software&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制模式必须是 &quot;automatic&quot;、&quot;ddc&quot; 或 &quot;software&quot; 之一。</translation>
     </message>
     <message>
         <location filename="../src/bus/DisplayObject.cpp" line="160"/>
         <source>%1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已不再连接。</translation>
     </message>
     <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停时长为 &quot;hour&quot;、直到 &quot;tomorrow&quot; 或直到 &quot;resumed&quot;，而不是 &quot;%1&quot;。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="32"/>
         <source>It is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>它已不存在。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="50"/>
         <source>%1 is of type %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的类型是 %2，而不是 %3。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="68"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="99"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="125"/>
         <source>No interface %1 here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处没有接口 %1。</translation>
     </message>
     <message>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="75"/>
         <location filename="../src/bus/PropertiesAdaptor.cpp" line="107"/>
         <source>No property %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中没有属性 %1。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="149"/>
         <source>No display shows a brightness to link.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有显示器显示可联动的亮度。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="155"/>
         <source>This computer has no built-in display to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机没有可控制的内置显示器。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="174"/>
         <source>The built-in brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>内置亮度是 0 到 1 之间的数字。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="179"/>
         <source>%1 is outside the built-in brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超出了内置亮度 0 到 1 的范围。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="184"/>
         <source>The built-in display&apos;s brightness can&apos;t be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置内置显示器的亮度。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="197"/>
         <source>The linked brightness is a number from 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>联动亮度是 0 到 1 之间的数字。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="202"/>
         <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超出了联动亮度 0 到 1 的范围。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="211"/>
         <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 仍在读取其设置；请稍后再试。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="228"/>
         <source>Glowmere is still starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glowmere 仍在启动。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="256"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 既不是功能名称，也不是 VCP 代码。</translation>
     </message>
     <message>
         <location filename="../src/bus/RootObject.cpp" line="263"/>
         <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 -100 到 100 之间的百分比变化。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
         <source>There is no scene &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有场景 &quot;%1&quot;。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="64"/>
         <source>That name cannot be a scene&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>此名称不能用作场景名称。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="71"/>
         <source>No display is connected to save a scene of.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有连接可保存场景的显示器。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="76"/>
@@ -212,12 +212,12 @@
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="65"/>
         <source>&quot;%1&quot; is neither &quot;up&quot; nor &quot;down&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 既不是 &quot;up&quot; 也不是 &quot;down&quot;。</translation>
     </message>
     <message>
         <location filename="../src/bus/StepMethods.cpp" line="68"/>
         <source>&quot;%1&quot; is neither &quot;pointer&quot; nor &quot;all&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 既不是 &quot;pointer&quot; 也不是 &quot;all&quot;。</translation>
     </message>
     <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>

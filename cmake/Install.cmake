@@ -23,6 +23,7 @@ install(FILES ${GLOWMERE_SYMBOLIC_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${GLOWMERE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${GLOWMERE_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/glowmere/translations)
 # udev reads its rules from <prefix>/lib, whatever the libraries' folder.
 install(FILES ${PROJECT_SOURCE_DIR}/data/60-glowmere-i2c.rules DESTINATION lib/udev/rules.d)
 

@@ -1,5 +1,7 @@
 #include "bus/BusAdaptor.h"
 
+#include "runtime/Localization.h"
+
 #include <QMetaClassInfo>
 #include <QMetaProperty>
 
@@ -32,8 +34,9 @@ Outcome BusAdaptor::readRefusal(const QString&) const {
 }
 
 Outcome BusAdaptor::write(const QString& property, const QVariant&) {
-    return Refusal{Reason::ReadOnly,
-                   QStringLiteral("The property %1 can only be read.").arg(property).toStdString()};
+    return Refusal{
+        Reason::ReadOnly,
+        Localization::localizedFormat("The property %1 can only be read.", property.toStdString())};
 }
 
 } // namespace glowmere::bus

@@ -2,6 +2,7 @@
 
 #include "bus/DisplayFeatures.h"
 #include "runtime/Hex.h"
+#include "runtime/Localization.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,14 +41,16 @@ Refusal refused(const std::optional<std::string>& error, std::string fallback) {
 
 Outcome inputCheck(const ExternalDisplay& display, std::optional<std::uint16_t> input) {
     if (!display.feature(DisplayFeatures::inputSourceCode)) {
-        return Refusal{Reason::UnknownFeature,
-                       fmt::format("{} has no input source to switch.", display.name)};
+        return Refusal{
+            Reason::UnknownFeature,
+            Localization::localizedFormat("%1 has no input source to switch.", display.name)};
     }
     if (input) {
         const auto inputs = display.inputs();
         if (std::find(inputs.begin(), inputs.end(), *input) == inputs.end()) {
             return Refusal{Reason::UnknownInput,
-                           fmt::format("{} has no input 0x{}.", display.name, hex2(*input))};
+                           Localization::localizedFormat("%1 has no input 0x%2.",
+                                                         {display.name, hex2(*input)})};
         }
     }
     return std::nullopt;
@@ -125,7 +128,8 @@ Task<Outcome> adjust(std::shared_ptr<ExternalDisplay> display, std::uint8_t code
 Task<Outcome> adjustPercent(std::shared_ptr<ExternalDisplay> display, std::uint8_t code,
                             double percent) {
     if (!std::isfinite(percent)) {
-        co_return Refusal{Reason::InvalidArgument, "A change in percent is a finite number."};
+        co_return Refusal{Reason::InvalidArgument,
+                          Localization::localized("A change in percent is a finite number.")};
     }
     co_await untilLoaded(display);
     const auto views = DisplayFeatures::views(*display);
@@ -168,8 +172,9 @@ Task<Outcome> adjustAll(std::vector<std::shared_ptr<ExternalDisplay>> displays, 
         }
     }
     if (!found) {
-        co_return Refusal{Reason::UnknownFeature,
-                          fmt::format("No display has the feature 0x{}.", hex2(code))};
+        co_return Refusal{
+            Reason::UnknownFeature,
+            Localization::localizedFormat("No display has the feature 0x%1.", hex2(code))};
     }
     co_return std::nullopt;
 }
@@ -238,13 +243,14 @@ Task<Outcome> returnToComputer(DisplayManager& manager, std::shared_ptr<External
         co_return refusal;
     }
     if (!display->macInput.get()) {
-        co_return Refusal{
-            Reason::NotAvailable,
-            fmt::format("{} does not know its input for this computer yet.", display->name)};
+        co_return Refusal{Reason::NotAvailable,
+                          Localization::localizedFormat(
+                              "%1 does not know its input for this computer yet.", display->name)};
     }
     if (display->isReturningToMac.get()) {
         co_return Refusal{Reason::Busy,
-                          fmt::format("{} is already returning to this computer.", display->name)};
+                          Localization::localizedFormat("%1 is already returning to this computer.",
+                                                        display->name)};
     }
     const ErrorWatch watch(manager);
     const long request = display->inputRequest.get() + 1;
@@ -252,23 +258,25 @@ Task<Outcome> returnToComputer(DisplayManager& manager, std::shared_ptr<External
     co_await manager.returnToMac(display);
     if (display->inputRequest.get() != request) {
         co_return Refusal{Reason::Superseded,
-                          fmt::format("The return of {} to this computer was replaced by another "
-                                      "input choice.",
-                                      display->name)};
+                          Localization::localizedFormat(
+                              "The return of %1 to this computer was replaced by another "
+                              "input choice.",
+                              display->name)};
     }
     const auto input = display->feature(DisplayFeatures::inputSourceCode);
     if (watch.error() || !input || input->current.get() != target) {
         co_return Refusal{Reason::DidNotReturn,
-                          watch.error().value_or(fmt::format(
-                              "{} did not return to this computer's input.", display->name))};
+                          watch.error().value_or(Localization::localizedFormat(
+                              "%1 did not return to this computer's input.", display->name))};
     }
     co_return std::nullopt;
 }
 
 Task<Outcome> reload(std::shared_ptr<ExternalDisplay> display) {
     if (!display->worker) {
-        co_return Refusal{Reason::NotAvailable,
-                          fmt::format("{} has no DDC/CI connection to read.", display->name)};
+        co_return Refusal{
+            Reason::NotAvailable,
+            Localization::localizedFormat("%1 has no DDC/CI connection to read.", display->name)};
     }
     co_await display->load(true);
     co_return std::nullopt;

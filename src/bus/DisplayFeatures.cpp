@@ -2,6 +2,7 @@
 
 #include "model/FeaturePercent.h"
 #include "runtime/Hex.h"
+#include "runtime/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,9 @@ std::variant<Target, Refusal> target(ExternalDisplay& display, std::uint8_t code
     }
     const auto feature = display.feature(code);
     if (!feature) {
-        return Refusal{Reason::UnknownFeature,
-                       fmt::format("{} has no feature 0x{}.", display.name, hex2(code))};
+        return Refusal{
+            Reason::UnknownFeature,
+            Localization::localizedFormat("%1 has no feature 0x%2.", {display.name, hex2(code)})};
     }
     return Target{nullptr,
                   feature,
@@ -84,8 +86,8 @@ Outcome set(ExternalDisplay& display, std::uint8_t code, std::uint16_t value) {
     }
     const auto& what = std::get<Target>(found);
     if (what.kind == Kind::readOnly) {
-        return Refusal{Reason::ReadOnly,
-                       fmt::format("{} of {} can only be read.", what.name, display.name)};
+        return Refusal{Reason::ReadOnly, Localization::localizedFormat("%1 of %2 can only be read.",
+                                                                       {what.name, display.name})};
     }
     if (what.kind == Kind::action) {
         display.trigger(what.feature);
@@ -94,14 +96,16 @@ Outcome set(ExternalDisplay& display, std::uint8_t code, std::uint16_t value) {
     if (what.kind == Kind::choice) {
         const auto& options = what.feature->options.get();
         if (!options.empty() && std::find(options.begin(), options.end(), value) == options.end()) {
-            return Refusal{Reason::OutOfRange,
-                           fmt::format("{} is not one of the values of {} on {}.", value, what.name,
-                                       display.name)};
+            return Refusal{
+                Reason::OutOfRange,
+                Localization::localizedFormat("%1 is not one of the values of %2 on %3.",
+                                              {std::to_string(value), what.name, display.name})};
         }
     } else if (value > what.maximum) {
-        return Refusal{Reason::OutOfRange,
-                       fmt::format("{} is over the maximum {} of {} on {}.", value, what.maximum,
-                                   what.name, display.name)};
+        return Refusal{Reason::OutOfRange, Localization::localizedFormat(
+                                               "%1 is over the maximum %2 of %3 on %4.",
+                                               {std::to_string(value), std::to_string(what.maximum),
+                                                what.name, display.name})};
     }
     if (what.dimmerValue != nullptr) {
         what.dimmerValue->set(static_cast<double>(value) / percentMaximum);
@@ -119,13 +123,15 @@ std::variant<std::uint16_t, Refusal> adjusted(ExternalDisplay& display, std::uin
     }
     const auto& what = std::get<Target>(found);
     if (what.kind != Kind::continuous) {
-        return Refusal{Reason::NotAdjustable,
-                       fmt::format("{} of {} is not a level; set one of its values instead.",
-                                   what.name, display.name)};
+        return Refusal{
+            Reason::NotAdjustable,
+            Localization::localizedFormat("%1 of %2 is not a level; set one of its values instead.",
+                                          {what.name, display.name})};
     }
     if (!what.known) {
-        return Refusal{Reason::NotAvailable, fmt::format("The current {} of {} is not known yet.",
-                                                         what.name, display.name)};
+        return Refusal{Reason::NotAvailable,
+                       Localization::localizedFormat("The current %1 of %2 is not known yet.",
+                                                     {what.name, display.name})};
     }
     const long value = std::clamp<long>(what.current + delta, 0, what.maximum);
     return static_cast<std::uint16_t>(value);
@@ -135,7 +141,8 @@ std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display, std::
                                                  double percent) {
     if (!(percent >= 0 && percent <= 100)) {
         return Refusal{Reason::OutOfRange,
-                       fmt::format("{} is not a percentage from 0 to 100.", percent)};
+                       Localization::localizedFormat("%1 is not a percentage from 0 to 100.",
+                                                     fmt::format("{}", percent))};
     }
     auto found = target(display, code);
     if (auto* refusal = std::get_if<Refusal>(&found)) {
@@ -143,9 +150,10 @@ std::variant<std::uint16_t, Refusal> fromPercent(ExternalDisplay& display, std::
     }
     const auto& what = std::get<Target>(found);
     if (what.kind != Kind::continuous) {
-        return Refusal{Reason::NotAdjustable,
-                       fmt::format("{} of {} is not a level; set one of its values instead.",
-                                   what.name, display.name)};
+        return Refusal{
+            Reason::NotAdjustable,
+            Localization::localizedFormat("%1 of %2 is not a level; set one of its values instead.",
+                                          {what.name, display.name})};
     }
     return FeaturePercent::value(percent, what.maximum);
 }

@@ -143,7 +143,8 @@ Outcome DisplayAdaptor::write(const QString& property, const QVariant& value) {
                           : std::nullopt;
     if (!mode) {
         return Refusal{Reason::InvalidArgument,
-                       "The control mode is one of \"automatic\", \"ddc\" and \"software\"."};
+                       Localization::localized(
+                           "The control mode is one of \"automatic\", \"ddc\" and \"software\".")};
     }
     object_.display()->controlMode.set(*mode);
     return std::nullopt;
@@ -156,7 +157,8 @@ bool DisplayAdaptor::admit(const QDBusMessage& message) {
     if (!object_.isCurrent()) {
         object_.context().replyWith(
             message, Refusal{Reason::UnknownDisplay,
-                             fmt::format("{} is no longer connected.", object_.display()->name)});
+                             Localization::localizedFormat("%1 is no longer connected.",
+                                                           object_.display()->name)});
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "bus/RootObject.h"
 #include "manager/DisplayManager.h"
 #include "manager/Pause.h"
+#include "runtime/Localization.h"
 
 #include <fmt/format.h>
 
@@ -23,9 +24,10 @@ QString RootAdaptor::PauseFollowing(const QString& length, const QDBusMessage& m
     } else {
         object_.context().replyWith(
             message, Refusal{Reason::InvalidArgument,
-                             fmt::format("A pause lasts an \"hour\", until \"tomorrow\" or until "
-                                         "\"resumed\", not \"{}\".",
-                                         length.toStdString())});
+                             Localization::localizedFormat(
+                                 "A pause lasts an \"hour\", until \"tomorrow\" or until "
+                                 "\"resumed\", not \"%1\".",
+                                 length.toStdString())});
         return {};
     }
     return QString::fromStdString(pause.describe());

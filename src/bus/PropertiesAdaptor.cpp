@@ -1,6 +1,7 @@
 #include "bus/PropertiesAdaptor.h"
 
 #include "bus/BusObject.h"
+#include "runtime/Localization.h"
 
 #include <QDBusError>
 #include <QDBusMetaType>
@@ -26,8 +27,9 @@ Task<> answerSettled(QPointer<BusObject> object, QDBusConnection connection, QDB
     co_await object->settled();
     const BusAdaptor* adaptor = object ? object->adaptor(interface) : nullptr;
     if (adaptor == nullptr) {
-        connection.send(
-            message.createErrorReply(QDBusError::UnknownObject, QStringLiteral("It is gone.")));
+        connection.send(message.createErrorReply(
+            QDBusError::UnknownObject,
+            QString::fromStdString(Localization::localized("It is gone."))));
     } else if (property.isEmpty()) {
         connection.send(message.createReply(QVariant(adaptor->properties())));
     } else {
@@ -44,8 +46,9 @@ Outcome wrongType(const QString& property, QMetaType wanted, const QVariant& giv
         return std::string(text != nullptr ? text : "?");
     };
     return Refusal{Reason::InvalidArgument,
-                   fmt::format("{} is of type {}, not {}.", property.toStdString(),
-                               signature(wanted), signature(given.metaType()))};
+                   Localization::localizedFormat(
+                       "%1 is of type %2, not %3.",
+                       {property.toStdString(), signature(wanted), signature(given.metaType())})};
 }
 
 } // namespace
@@ -62,12 +65,14 @@ QDBusVariant PropertiesAdaptor::Get(const QString& interface, const QString& pro
     const BusAdaptor* adaptor = object_.adaptor(interface);
     if (adaptor == nullptr) {
         refuse(context, message, QDBusError::UnknownInterface,
-               QStringLiteral("No interface %1 here.").arg(interface));
+               QString::fromStdString(Localization::localizedFormat("No interface %1 here.",
+                                                                    interface.toStdString())));
         return {};
     }
     if (adaptor->metaObject()->indexOfProperty(property.toLatin1().constData()) < 0) {
         refuse(context, message, QDBusError::UnknownProperty,
-               QStringLiteral("No property %1 in %2.").arg(property, interface));
+               QString::fromStdString(Localization::localizedFormat(
+                   "No property %1 in %2.", {property.toStdString(), interface.toStdString()})));
         return {};
     }
     if (const Outcome refusal = adaptor->readRefusal(property)) {
@@ -91,13 +96,15 @@ void PropertiesAdaptor::Set(const QString& interface, const QString& property,
     BusAdaptor* adaptor = object_.adaptor(interface);
     if (adaptor == nullptr) {
         refuse(context, message, QDBusError::UnknownInterface,
-               QStringLiteral("No interface %1 here.").arg(interface));
+               QString::fromStdString(Localization::localizedFormat("No interface %1 here.",
+                                                                    interface.toStdString())));
         return;
     }
     const int index = adaptor->metaObject()->indexOfProperty(property.toLatin1().constData());
     if (index < 0) {
         refuse(context, message, QDBusError::UnknownProperty,
-               QStringLiteral("No property %1 in %2.").arg(property, interface));
+               QString::fromStdString(Localization::localizedFormat(
+                   "No property %1 in %2.", {property.toStdString(), interface.toStdString()})));
         return;
     }
     const QMetaProperty declared = adaptor->metaObject()->property(index);
@@ -115,7 +122,8 @@ QVariantMap PropertiesAdaptor::GetAll(const QString& interface, const QDBusMessa
     const BusAdaptor* adaptor = object_.adaptor(interface);
     if (adaptor == nullptr) {
         refuse(object_.context(), message, QDBusError::UnknownInterface,
-               QStringLiteral("No interface %1 here.").arg(interface));
+               QString::fromStdString(Localization::localizedFormat("No interface %1 here.",
+                                                                    interface.toStdString())));
         return {};
     }
     if (object_.isSettling()) {

@@ -10,6 +10,7 @@
 #include "manager/LinkedBrightness.h"
 #include "manager/Pause.h"
 #include "platform/log/Log.h"
+#include "runtime/Localization.h"
 
 #include <QDBusMessage>
 #include <algorithm>
@@ -144,11 +145,14 @@ Outcome RootAdaptor::readRefusal(const QString& property) const {
     DisplayManager* manager = object_.manager();
     if (property == QLatin1String("LinkedBrightness") &&
         (manager == nullptr || !manager->linkedBrightness().average.get())) {
-        return Refusal{Reason::NotAvailable, "No display shows a brightness to link."};
+        return Refusal{Reason::NotAvailable,
+                       Localization::localized("No display shows a brightness to link.")};
     }
     if (property == QLatin1String("BuiltInBrightness") &&
         (manager == nullptr || !manager->builtIn.get())) {
-        return Refusal{Reason::NotAvailable, "This computer has no built-in display to control."};
+        return Refusal{
+            Reason::NotAvailable,
+            Localization::localized("This computer has no built-in display to control.")};
     }
     return std::nullopt;
 }
@@ -166,15 +170,18 @@ Outcome RootAdaptor::write(const QString& property, const QVariant& value) {
     bool isNumber = false;
     const double brightness = value.toDouble(&isNumber);
     if (!isNumber || value.typeId() == QMetaType::QString) {
-        return Refusal{Reason::InvalidArgument, "The built-in brightness is a number from 0 to 1."};
+        return Refusal{Reason::InvalidArgument,
+                       Localization::localized("The built-in brightness is a number from 0 to 1.")};
     }
     if (!(brightness >= 0 && brightness <= 1)) {
-        return Refusal{
-            Reason::OutOfRange,
-            fmt::format("{} is outside the built-in brightness's range of 0 to 1.", brightness)};
+        return Refusal{Reason::OutOfRange,
+                       Localization::localizedFormat(
+                           "%1 is outside the built-in brightness's range of 0 to 1.",
+                           fmt::format("{}", brightness))};
     }
     if (!object_.manager()->builtIn.get()->setPanelBrightness(static_cast<float>(brightness))) {
-        return Refusal{Reason::NotAvailable, "The built-in display's brightness can't be set."};
+        return Refusal{Reason::NotAvailable,
+                       Localization::localized("The built-in display's brightness can't be set.")};
     }
     return std::nullopt;
 }
@@ -186,21 +193,24 @@ Outcome RootAdaptor::writeLinked(const QVariant& value) {
     bool isNumber = false;
     const double shared = value.toDouble(&isNumber);
     if (!isNumber || value.typeId() == QMetaType::QString) {
-        return Refusal{Reason::InvalidArgument, "The linked brightness is a number from 0 to 1."};
+        return Refusal{Reason::InvalidArgument,
+                       Localization::localized("The linked brightness is a number from 0 to 1.")};
     }
     if (!(shared >= 0 && shared <= 1)) {
         return Refusal{
             Reason::OutOfRange,
-            fmt::format("{} is outside the linked brightness's range of 0 to 1.", shared)};
+            Localization::localizedFormat("%1 is outside the linked brightness's range of 0 to 1.",
+                                          fmt::format("{}", shared))};
     }
     // A monitor still reading its features would silently keep its value.
     for (const auto& display : object_.manager()->externals.get()) {
         using LoadState = ExternalDisplay::LoadState;
         if (display->loadState.get() == LoadState::idle ||
             display->loadState.get() == LoadState::loading) {
-            return Refusal{Reason::Busy, fmt::format("{} is still reading its settings; try again "
-                                                     "in a moment.",
-                                                     display->name)};
+            return Refusal{Reason::Busy, Localization::localizedFormat(
+                                             "%1 is still reading its settings; try again "
+                                             "in a moment.",
+                                             display->name)};
         }
     }
     Log::ui().info("Linked brightness set to {:.2f} over the bus", shared);
@@ -213,8 +223,9 @@ bool RootAdaptor::admit(const QDBusMessage& message) {
         return false;
     }
     if (object_.manager() == nullptr) {
-        object_.context().replyWith(message,
-                                    Refusal{Reason::NotAvailable, "Glowmere is still starting."});
+        object_.context().replyWith(
+            message,
+            Refusal{Reason::NotAvailable, Localization::localized("Glowmere is still starting.")});
         return false;
     }
     return true;
@@ -241,14 +252,16 @@ void RootAdaptor::AdjustAll(const QString& feature, double delta, const QDBusMes
     if (!code) {
         object_.context().replyWith(
             message, Refusal{Reason::UnknownFeature,
-                             fmt::format("\"{}\" is neither a feature's name nor a VCP code.",
-                                         feature.toStdString())});
+                             Localization::localizedFormat(
+                                 "\"%1\" is neither a feature's name nor a VCP code.",
+                                 feature.toStdString())});
         return;
     }
     if (!std::isfinite(delta) || std::abs(delta) > 100) {
         object_.context().replyWith(
-            message, Refusal{Reason::OutOfRange,
-                             fmt::format("{} is not a change from -100 to 100 percent.", delta)});
+            message, Refusal{Reason::OutOfRange, Localization::localizedFormat(
+                                                     "%1 is not a change from -100 to 100 percent.",
+                                                     fmt::format("{}", delta))});
         return;
     }
     std::vector<std::shared_ptr<ExternalDisplay>> displays;

@@ -5,6 +5,7 @@
 #include "manager/DisplayManager.h"
 #include "manager/SceneBook.h"
 #include "platform/log/Log.h"
+#include "runtime/Localization.h"
 
 #include <fmt/format.h>
 
@@ -37,8 +38,9 @@ QStringList RootAdaptor::ApplyScene(const QString& name, const QDBusMessage& mes
     const auto result = object_.manager()->scenes().apply(name.toStdString());
     if (!result.found) {
         object_.context().replyWith(
-            message, Refusal{Reason::UnknownScene,
-                             fmt::format("There is no scene \"{}\".", name.toStdString())});
+            message,
+            Refusal{Reason::UnknownScene, Localization::localizedFormat("There is no scene \"%1\".",
+                                                                        name.toStdString())});
         return {};
     }
     return texts(result.missing);
@@ -58,17 +60,21 @@ bool RootAdaptor::SaveScene(const QString& name, const QDBusMessage& message) {
         const auto problem = SceneBook::nameProblem(SceneBook::trimmedName(name.toStdString()));
         object_.context().replyWith(
             message,
-            Refusal{Reason::InvalidArgument, problem.value_or("That name cannot be a scene's.")});
+            Refusal{Reason::InvalidArgument,
+                    problem.value_or(Localization::localized("That name cannot be a scene's."))});
         return false;
     }
     case SceneBook::SaveResult::nothingSelected:
         object_.context().replyWith(
-            message, Refusal{Reason::NotAvailable, "No display is connected to save a scene of."});
+            message,
+            Refusal{Reason::NotAvailable,
+                    Localization::localized("No display is connected to save a scene of.")});
         return false;
     case SceneBook::SaveResult::full:
         object_.context().replyWith(
-            message, Refusal{Reason::Refused, "There are as many scenes as can be kept; delete "
-                                              "one to save another."});
+            message, Refusal{Reason::Refused, Localization::localized(
+                                                  "There are as many scenes as can be kept; delete "
+                                                  "one to save another.")});
         return false;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "manager/BrightnessKeys.h"
 #include "manager/BrightnessSteps.h"
 #include "manager/DisplayManager.h"
+#include "runtime/Localization.h"
 
 #include <fmt/format.h>
 #include <optional>
@@ -58,11 +59,13 @@ QStringList RootAdaptor::StepBrightness(const QString& direction, bool fine, con
     const auto where = targetFrom(target, manager.brightnessKeys());
     if (!towards || !where) {
         object_.context().replyWith(
-            message, Refusal{Reason::InvalidArgument,
-                             !towards ? fmt::format("\"{}\" is neither \"up\" nor \"down\".",
-                                                    direction.toStdString())
-                                      : fmt::format("\"{}\" is neither \"pointer\" nor \"all\".",
-                                                    target.toStdString())});
+            message,
+            Refusal{Reason::InvalidArgument,
+                    !towards
+                        ? Localization::localizedFormat("\"%1\" is neither \"up\" nor \"down\".",
+                                                        direction.toStdString())
+                        : Localization::localizedFormat(
+                              "\"%1\" is neither \"pointer\" nor \"all\".", target.toStdString())});
         return {};
     }
     const auto outcome = manager.brightnessSteps().step(*towards, fine, *where, showLevel);

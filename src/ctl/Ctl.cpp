@@ -2,6 +2,7 @@
 
 #include "ctl/CtlCommands.h"
 #include "runtime/PrintableText.h"
+#include "translation/Translations.h"
 
 #include <QCoreApplication>
 #include <cctype>
@@ -90,6 +91,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     char name[] = "glowmere";
     char* argv[] = {name, nullptr};
     const QCoreApplication application(argumentCount, argv);
+    Translations::install();
     CtlBus bus(QDBusConnection::sessionBus());
     if (!bus.isConnected()) {
         err << "glowmere: there is no session bus to reach Glowmere on\n";

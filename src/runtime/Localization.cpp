@@ -28,9 +28,23 @@ std::string localized(std::string_view english) {
 }
 
 std::string localizedFormat(std::string_view englishKey, std::string_view argument) {
-    std::string text = localized(englishKey);
-    if (const auto at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, argument);
+    return localizedFormat(englishKey, {argument});
+}
+
+std::string localizedFormat(std::string_view englishKey,
+                            std::initializer_list<std::string_view> arguments) {
+    const std::string pattern = localized(englishKey);
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            text += *(arguments.begin() + index);
+            ++at;
+        } else {
+            text += pattern[at];
+        }
     }
     return text;
 }

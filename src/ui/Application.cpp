@@ -69,7 +69,7 @@ struct Application::Parts {
 
 Application::Application(Clock& clock, PlatformServices platform, Hooks hooks, Presence presence)
     : parts_(std::make_unique<Parts>(clock)), hooks_(std::move(hooks)) {
-    installTranslator();
+    installTranslations();
     if (hooks_.loopReady) {
         hooks_.loopReady(parts_->loop);
     }

@@ -1,21 +1,24 @@
 #include "ui/Translation.h"
 
-#include "runtime/Localization.h"
+#include "translation/Translations.h"
 
-#include <QCoreApplication>
-#include <string>
+#include <QGuiApplication>
 
 namespace glowmere::ui {
 
-void installTranslator() {
-    Localization::setTranslator([](std::string_view english) {
-        const std::string key(english);
-        return QCoreApplication::translate(translationContext, key.c_str()).toStdString();
-    });
+QString installTranslations(const QLocale& locale, const QStringList& folders) {
+    const QString language = Translations::install(locale, folders);
+    QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                           : QLocale(language).textDirection());
+    return language;
 }
 
 QString translated(const char* english) {
-    return QCoreApplication::translate(translationContext, english);
+    return QCoreApplication::translate(Translations::context, english);
+}
+
+QString translated(const char* english, std::nullptr_t, int count) {
+    return QCoreApplication::translate(Translations::context, english, nullptr, count);
 }
 
 } // namespace glowmere::ui

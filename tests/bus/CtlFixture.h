@@ -28,7 +28,11 @@ struct CtlRun {
 // starts by activation the first time it is called.
 class CtlFixture : public ::testing::Test {
 protected:
-    explicit CtlFixture(std::string labText) : labText_(std::move(labText)) {}
+    // `locale` is the program's and the command line's language settings, as
+    // "LANG=de_DE.UTF-8"; by default they speak English.
+    explicit CtlFixture(std::string labText,
+                        std::string locale = "LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=")
+        : labText_(std::move(labText)), locale_(std::move(locale)) {}
 
     void SetUp() override {
         if (!PrivateBus::available()) {
@@ -37,7 +41,8 @@ protected:
         const auto lab = scratch_.write("lab.json", labText_);
         const auto config = scratch_.path() / "config";
         environment_ = "GLOWMERE_PLATFORM=simulated GLOWMERE_LAB=" + lab.string() +
-                       " XDG_CONFIG_HOME=" + config.string() + " QT_QPA_PLATFORM=offscreen";
+                       " XDG_CONFIG_HOME=" + config.string() + " QT_QPA_PLATFORM=offscreen " +
+                       locale_;
         bus_ = std::make_unique<PrivateBus>(environment_);
         ASSERT_FALSE(bus_->address().empty()) << "dbus-daemon did not start";
         log_ = scratch_.path() / "program.log";
@@ -129,6 +134,7 @@ protected:
     std::string programLog() const { return readFile(log_); }
 
     std::string labText_;
+    std::string locale_;
     ScratchFolder scratch_{"glowmere-ctl"};
     std::string environment_;
     std::unique_ptr<PrivateBus> bus_;

@@ -111,6 +111,19 @@ check_udev_rule() {
   fi
 }
 
+# A catalogue of the interface's texts, compiled by lrelease, whose language
+# the desktop entry and the metainfo also speak.
+check_catalogue() {
+  [ "$(od -An -tx1 -N16 "$root/$1" | tr -d ' \n')" = 3cb86418caef9c95cd211cbf60a1bddd ] ||
+    fail "$1 is not a compiled Qt catalogue"
+  language=$(basename "$1" .qm)
+  language=${language#glowmere_}
+  grep -q "^Comment\[$language\]=" "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry has no comment in $language"
+  grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no summary in $language"
+}
+
 # D-Bus starts the program in the background when something calls it.
 check_bus_service() {
   grep -qx "\[D-BUS Service\]" "$root/$1" || fail "$1 has no [D-BUS Service] group"
@@ -137,6 +150,7 @@ while read -r file; do
     */copyright) check_copyright "$file" ;;
     *.svg) check_icon "$file" ;;
     usr/share/dbus-1/services/*.service) check_bus_service "$file" ;;
+    usr/share/glowmere/translations/*.qm) check_catalogue "$file" ;;
     usr/lib/udev/rules.d/*.rules) check_udev_rule "$file" ;;
   esac
 done <<<"$installed"

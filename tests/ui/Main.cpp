@@ -1,8 +1,8 @@
 // The widget tests' entry: one QApplication on Qt's offscreen platform for
 // every test, with a fixed style and palette and no icon theme, so the
 // screenshots show the interface's own drawings the same on every machine.
+#include "translation/Translations.h"
 #include "ui/QtSanitizerSuppressions.h"
-#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle("Fusion");
     QApplication::setPalette(QApplication::style()->standardPalette());
     QIcon::setThemeName("glowmere-tests-without-theme");
-    glowmere::ui::installTranslator();
+    // The tests read the English texts, whatever the machine's language.
+    glowmere::Translations::install(QLocale::c(), {});
     return RUN_ALL_TESTS();
 }

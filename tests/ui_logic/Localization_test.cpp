@@ -72,3 +72,30 @@ TEST(InterfaceTexts, GoThroughTheLookupWithTheEnglishTextAsKey) {
 
 } // namespace
 } // namespace glowmere::ui::logic
+
+namespace glowmere::ui::logic {
+namespace {
+
+TEST(LocalizedFormat, PutsEachArgumentWhereTheTranslationSaysAndReadsNoArgumentAsAPattern) {
+    Localization::setTranslator([](std::string_view key) {
+        return key == "%1 of %2 can only be read." ? std::string("%2: %1 ist nur lesbar.")
+                                                   : std::string(key);
+    });
+    const std::pair<std::string, std::string> cases[] = {
+        {Localization::localizedFormat("%1 of %2 can only be read.", {"Usage hours", "DELL"}),
+         "DELL: Usage hours ist nur lesbar."},
+        // An argument that looks like a placeholder stays as it is.
+        {Localization::localizedFormat("%1 of %2 can only be read.", {"%2", "100%1"}),
+         "100%1: %2 ist nur lesbar."},
+        // A placeholder without an argument, and a lone percent, are kept.
+        {Localization::localizedFormat("%1 is 50% of %3", {"A"}), "A is 50% of %3"},
+        {Localization::localizedFormat("Paused until %1", "14:30"), "Paused until 14:30"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
+    Localization::setTranslator({});
+}
+
+} // namespace
+} // namespace glowmere::ui::logic

@@ -112,8 +112,9 @@ double ValueSlider::fromSpoken(double shown) const {
 }
 
 QString ValueSlider::spokenText(double shown) const {
-    const QString number = QString::number(static_cast<long long>(shown));
-    return showsPercent() ? translated("%1 percent").arg(number) : number;
+    const auto number = static_cast<long long>(shown);
+    return showsPercent() ? translated("%n percent", nullptr, static_cast<int>(number))
+                          : QString::number(number);
 }
 
 void ValueSlider::updateSpokenScale() {

@@ -1,0 +1,55 @@
+#include "bus/CtlFixture.h"
+
+namespace glowmere::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* labFile = R"lab({
+  "monitors": [
+    {"name": "Lab One", "vendor": "DEL", "product": 1, "serial": 11,
+     "capabilities": "(prot(monitor)vcp(10)mccs_ver(2.2))",
+     "vcp": {"10": {"current": 50, "maximum": 100}}}
+  ]
+})lab";
+
+struct Session {
+    const char* locale;
+    const char* sunless;
+};
+
+// The program started by the bus in the session's language answers in it:
+// the locale's variables reach it, its catalogue is found beside it, and its
+// sentences cross the bus translated.
+class CtlLanguageTest : public CtlFixture, public ::testing::WithParamInterface<Session> {
+protected:
+    CtlLanguageTest() : CtlFixture(labFile, GetParam().locale) {}
+};
+
+std::string sessionName(const ::testing::TestParamInfo<Session>& info) {
+    static const char* const names[] = {"German", "LanguageList", "Messages", "NoCatalogue"};
+    return names[info.index];
+}
+
+TEST_P(CtlLanguageTest, TheProgramSpeaksTheSessionsLanguage) {
+    const CtlRun run = ctl("sun --date 2026-12-21 --at 69.65,18.96");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(GetParam().sunless));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, CtlLanguageTest,
+    ::testing::Values(Session{"LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=",
+                              "Die Sonne geht an diesem Tag an diesem Ort nicht auf."},
+                      // LANGUAGE's list comes first, and a language without a catalogue is
+                      // passed over for the next.
+                      Session{"LANG=de_DE.UTF-8 LANGUAGE=eo:fr LC_ALL= LC_MESSAGES=",
+                              "Le soleil ne se lève pas à cet endroit ce jour-là."},
+                      Session{"LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=ja_JP.UTF-8",
+                              "この日、この場所では太陽が昇りません。"},
+                      Session{"LANG=pt_PT.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=",
+                              "The sun does not rise at this place that day."}),
+    sessionName);
+
+} // namespace
+} // namespace glowmere::testing

@@ -1184,7 +1184,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>%1 tells which output has the focus, so a step changes the display on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 teilt mit, welcher Ausgang den Fokus hat, daher ändert ein Schritt den Bildschirm dort.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="43"/>
@@ -1209,7 +1209,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weisen Sie „Brighter“, „Dimmer“, „Brighter a little“ und „Dimmer a little“ in den Tastenkürzel-Einstellungen der Arbeitsumgebung den Helligkeitstasten zu (die Arbeitsumgebung zeigt sie unter diesen Namen).</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
@@ -1341,12 +1341,12 @@
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="46"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="81"/>
@@ -1364,48 +1364,48 @@
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="106"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="110"/>
         <source>Transition time</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangszeit</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="107"/>
         <source>Scenes, the schedule and the ambient light move each display over this time; changing a display yourself ends its move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen, der Zeitplan und das Umgebungslicht ändern jeden Bildschirm über diese Zeit; ändern Sie einen Bildschirm selbst, endet sein Übergang.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="24"/>
         <source>No city matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stadt passt.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="26"/>
         <source>e.g. Zürich</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Zürich</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="28"/>
         <location filename="../src/ui/settings/CitySearch.cpp" line="31"/>
         <source>Find a city</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt suchen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="30"/>
         <source>Lists the matching cities below; Down moves to them, Return chooses one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die passenden Städte darunter auf; Pfeil nach unten wechselt zu ihnen, Eingabe wählt eine.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="34"/>
         <source>Matching cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Städte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="41"/>
         <source>Brightness range of %1, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsbereich von %1, von</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="42"/>
         <source>Brightness range of %1, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsbereich von %1, bis</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="43"/>
@@ -1471,32 +1471,32 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="83"/>
         <source>Control mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerungsmodus von %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="84"/>
         <source>Input of %1 this computer is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang von %1, an den dieser Computer angeschlossen ist</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>When turning the computer output to %1 off, switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Ausschalten des Computerausgangs zu %1 umschalten auf</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="87"/>
         <source>Restore Detected Inputs of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannte Eingänge von %1 wiederherstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="88"/>
         <source>Reread Capabilities of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähigkeiten von %1 erneut lesen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="89"/>
         <source>Capabilities string (MCCS) of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähigkeiten-Zeichenkette (MCCS) von %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="107"/>
@@ -1516,7 +1516,7 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="121"/>
         <source>Add Input to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang zu %1 hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="133"/>
@@ -1558,17 +1558,17 @@
         <location filename="../src/ui/settings/IdleOptions.cpp" line="59"/>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="61"/>
         <source>While idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Inaktivität</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="78"/>
         <source>Dim to %1 % of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 % der Stufe abdunkeln</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="81"/>
         <source>Apply “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ anwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
@@ -1706,7 +1706,7 @@
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="166"/>
         <source>%1, chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ausgewählt</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="168"/>
@@ -1798,10 +1798,6 @@
         <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation>Dunkler</translation>
-    </message>
-    <message>
-        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation type="vanished">Weisen Sie „Brighter“, „Dimmer“, „Brighter a little“ und „Dimmer a little“ in den Tastenkürzel-Einstellungen der Arbeitsumgebung den Helligkeitstasten zu (die Arbeitsumgebung zeigt sie unter diesen Namen). Diese Sitzung teilt nicht mit, wo sich der Mauszeiger befindet, daher ändert ein Schritt jeden Bildschirm.</translation>
     </message>
 </context>
 </TS>

@@ -1184,7 +1184,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>%1 tells which output has the focus, so a step changes the display on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indique quelle sortie a le focus, un pas modifie donc l’écran qui l’a.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="43"/>
@@ -1209,7 +1209,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associez « Brighter », « Dimmer », « Brighter a little » et « Dimmer a little » aux touches de luminosité dans les réglages des raccourcis du bureau (il les affiche sous ces noms).</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
@@ -1341,12 +1341,12 @@
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="46"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="81"/>
@@ -1364,48 +1364,48 @@
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="106"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="110"/>
         <source>Transition time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de transition</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="107"/>
         <source>Scenes, the schedule and the ambient light move each display over this time; changing a display yourself ends its move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scènes, la programmation et la lumière ambiante font évoluer chaque écran sur cette durée ; modifier un écran vous-même arrête son évolution.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="24"/>
         <source>No city matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ville ne correspond.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="26"/>
         <source>e.g. Zürich</source>
-        <translation type="unfinished"></translation>
+        <translation>par ex. Zürich</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="28"/>
         <location filename="../src/ui/settings/CitySearch.cpp" line="31"/>
         <source>Find a city</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver une ville</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="30"/>
         <source>Lists the matching cities below; Down moves to them, Return chooses one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les villes correspondantes en dessous ; Bas y mène, Entrée en choisit une.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="34"/>
         <source>Matching cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Villes correspondantes</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="41"/>
         <source>Brightness range of %1, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de luminosité de %1, de</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="42"/>
         <source>Brightness range of %1, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de luminosité de %1, à</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="43"/>
@@ -1471,32 +1471,32 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="83"/>
         <source>Control mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de contrôle de %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="84"/>
         <source>Input of %1 this computer is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de %1 à laquelle cet ordinateur est connecté</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>When turning the computer output to %1 off, switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>En éteignant la sortie de l’ordinateur vers %1, passer sur</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="87"/>
         <source>Restore Detected Inputs of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les entrées détectées de %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="88"/>
         <source>Reread Capabilities of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire les capacités de %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="89"/>
         <source>Capabilities string (MCCS) of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de capacités (MCCS) de %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="107"/>
@@ -1516,7 +1516,7 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="121"/>
         <source>Add Input to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée à %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="133"/>
@@ -1558,17 +1558,17 @@
         <location filename="../src/ui/settings/IdleOptions.cpp" line="59"/>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="61"/>
         <source>While idle</source>
-        <translation type="unfinished"></translation>
+        <translation>En cas d’inactivité</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="78"/>
         <source>Dim to %1 % of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir à %1 % du niveau</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="81"/>
         <source>Apply “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer « %1 »</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
@@ -1706,7 +1706,7 @@
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="166"/>
         <source>%1, chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, choisie</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="168"/>
@@ -1798,10 +1798,6 @@
         <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation>Moins lumineux</translation>
-    </message>
-    <message>
-        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation type="vanished">Associez « Brighter », « Dimmer », « Brighter a little » et « Dimmer a little » aux touches de luminosité dans les réglages des raccourcis du bureau (il les affiche sous ces noms). Cette session n’indique pas où se trouve le pointeur, un pas modifie donc tous les écrans.</translation>
     </message>
 </context>
 </TS>

@@ -1183,7 +1183,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>%1 tells which output has the focus, so a step changes the display on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がフォーカスのある出力を伝えるため、1 回の操作でその出力のディスプレイが変わります。</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="43"/>
@@ -1208,7 +1208,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのショートカット設定で「Brighter」「Dimmer」「Brighter a little」「Dimmer a little」（デスクトップにはこの名前で表示されます）を明るさキーに割り当ててください。</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
@@ -1340,12 +1340,12 @@
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>即時</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="46"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="81"/>
@@ -1363,48 +1363,48 @@
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="106"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="110"/>
         <source>Transition time</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替え時間</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="107"/>
         <source>Scenes, the schedule and the ambient light move each display over this time; changing a display yourself ends its move.</source>
-        <translation type="unfinished"></translation>
+        <translation>シーン、スケジュール、周囲の明るさは、この時間をかけて各ディスプレイを変化させます。ディスプレイを自分で変えると、その変化は終わります。</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="24"/>
         <source>No city matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する都市はありません。</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="26"/>
         <source>e.g. Zürich</source>
-        <translation type="unfinished"></translation>
+        <translation>例: Zürich</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="28"/>
         <location filename="../src/ui/settings/CitySearch.cpp" line="31"/>
         <source>Find a city</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を検索</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="30"/>
         <source>Lists the matching cities below; Down moves to them, Return chooses one.</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する都市を下に表示します。下矢印で一覧に移り、Enter で選びます。</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="34"/>
         <source>Matching cities</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する都市</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="41"/>
         <source>Brightness range of %1, from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の明るさの範囲、下限</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="42"/>
         <source>Brightness range of %1, to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の明るさの範囲、上限</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="43"/>
@@ -1470,32 +1470,32 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="83"/>
         <source>Control mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の制御モード</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="84"/>
         <source>Input of %1 this computer is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターが接続されている %1 の入力</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>When turning the computer output to %1 off, switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのコンピューターの出力をオフにするときの切り替え先</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="87"/>
         <source>Restore Detected Inputs of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の検出された入力に戻す</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="88"/>
         <source>Reread Capabilities of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の機能を再読み込み</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="89"/>
         <source>Capabilities string (MCCS) of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の機能文字列（MCCS）</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="107"/>
@@ -1515,7 +1515,7 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="121"/>
         <source>Add Input to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に入力を追加</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="133"/>
@@ -1557,17 +1557,17 @@
         <location filename="../src/ui/settings/IdleOptions.cpp" line="59"/>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="61"/>
         <source>While idle</source>
-        <translation type="unfinished"></translation>
+        <translation>アイドル時</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="78"/>
         <source>Dim to %1 % of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベルの %1 % まで暗くする</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="81"/>
         <source>Apply “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を適用</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
@@ -1705,7 +1705,7 @@
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="166"/>
         <source>%1, chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（選択済み）</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="168"/>
@@ -1797,10 +1797,6 @@
         <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation>暗く</translation>
-    </message>
-    <message>
-        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation type="vanished">デスクトップのショートカット設定で「Brighter」「Dimmer」「Brighter a little」「Dimmer a little」（デスクトップにはこの名前で表示されます）を明るさキーに割り当ててください。このセッションはポインターの位置を伝えないため、1 回の操作ですべてのディスプレイが変わります。</translation>
     </message>
 </context>
 </TS>

@@ -1185,7 +1185,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>%1 tells which output has the focus, so a step changes the display on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщает, у какого выхода фокус, поэтому шаг меняет экран с фокусом.</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="43"/>
@@ -1210,7 +1210,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначьте «Brighter», «Dimmer», «Brighter a little» и «Dimmer a little» клавишам яркости в настройках комбинаций клавиш рабочей среды (она показывает их под этими именами).</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
@@ -1342,12 +1342,12 @@
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Мгновенно</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="46"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="81"/>
@@ -1365,48 +1365,48 @@
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="106"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="110"/>
         <source>Transition time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время перехода</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="107"/>
         <source>Scenes, the schedule and the ambient light move each display over this time; changing a display yourself ends its move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцены, расписание и внешнее освещение меняют каждый экран за это время; если изменить экран вручную, его переход прекращается.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="24"/>
         <source>No city matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходящих городов нет.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="26"/>
         <source>e.g. Zürich</source>
-        <translation type="unfinished"></translation>
+        <translation>например, Zürich</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="28"/>
         <location filename="../src/ui/settings/CitySearch.cpp" line="31"/>
         <source>Find a city</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти город</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="30"/>
         <source>Lists the matching cities below; Down moves to them, Return chooses one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает ниже подходящие города; стрелка вниз переходит к ним, Enter выбирает город.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="34"/>
         <source>Matching cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходящие города</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="41"/>
         <source>Brightness range of %1, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон яркости %1, от</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="42"/>
         <source>Brightness range of %1, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон яркости %1, до</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="43"/>
@@ -1472,32 +1472,32 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="83"/>
         <source>Control mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим управления %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="84"/>
         <source>Input of %1 this computer is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1, к которому подключён этот компьютер</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>When turning the computer output to %1 off, switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>При выключении выхода компьютера на %1 переключать на</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="87"/>
         <source>Restore Detected Inputs of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить обнаруженные входы %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="88"/>
         <source>Reread Capabilities of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перечитать возможности %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="89"/>
         <source>Capabilities string (MCCS) of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка возможностей (MCCS) %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="107"/>
@@ -1517,7 +1517,7 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="121"/>
         <source>Add Input to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить вход для %1</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="133"/>
@@ -1559,17 +1559,17 @@
         <location filename="../src/ui/settings/IdleOptions.cpp" line="59"/>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="61"/>
         <source>While idle</source>
-        <translation type="unfinished"></translation>
+        <translation>При бездействии</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="78"/>
         <source>Dim to %1 % of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемнить до %1 % от уровня</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="81"/>
         <source>Apply “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить «%1»</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
@@ -1707,7 +1707,7 @@
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="166"/>
         <source>%1, chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, выбран</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="168"/>
@@ -1799,10 +1799,6 @@
         <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation>Темнее</translation>
-    </message>
-    <message>
-        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation type="vanished">Назначьте «Brighter», «Dimmer», «Brighter a little» и «Dimmer a little» клавишам яркости в настройках комбинаций клавиш рабочей среды (она показывает их под этими именами). Этот сеанс не сообщает, где находится указатель, поэтому шаг меняет все экраны.</translation>
     </message>
 </context>
 </TS>

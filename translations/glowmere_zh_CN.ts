@@ -1183,7 +1183,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="40"/>
         <source>%1 tells which output has the focus, so a step changes the display on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 会告知哪个输出拥有焦点，因此每一步都会改变该显示器。</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="43"/>
@@ -1208,7 +1208,7 @@
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="82"/>
         <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在桌面的快捷键设置中将“Brighter”“Dimmer”“Brighter a little”和“Dimmer a little”（桌面以这些名称显示）绑定到亮度键。</translation>
     </message>
     <message>
         <location filename="../src/ui/logic/settings/KeyTexts.cpp" line="88"/>
@@ -1340,12 +1340,12 @@
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="42"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>立即</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="46"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="81"/>
@@ -1363,48 +1363,48 @@
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="106"/>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="110"/>
         <source>Transition time</source>
-        <translation type="unfinished"></translation>
+        <translation>过渡时间</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/BrightnessOptions.cpp" line="107"/>
         <source>Scenes, the schedule and the ambient light move each display over this time; changing a display yourself ends its move.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景、计划和环境光会在这段时间内逐渐调整每个显示器；您亲自调整某个显示器会结束它的过渡。</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="24"/>
         <source>No city matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有匹配的城市。</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="26"/>
         <source>e.g. Zürich</source>
-        <translation type="unfinished"></translation>
+        <translation>例如 Zürich</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="28"/>
         <location filename="../src/ui/settings/CitySearch.cpp" line="31"/>
         <source>Find a city</source>
-        <translation type="unfinished"></translation>
+        <translation>查找城市</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="30"/>
         <source>Lists the matching cities below; Down moves to them, Return chooses one.</source>
-        <translation type="unfinished"></translation>
+        <translation>在下方列出匹配的城市；按向下键移到列表，按回车键选择。</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/CitySearch.cpp" line="34"/>
         <source>Matching cities</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配的城市</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="41"/>
         <source>Brightness range of %1, from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的亮度范围，起点</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="42"/>
         <source>Brightness range of %1, to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的亮度范围，终点</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplayBrightnessRows.cpp" line="43"/>
@@ -1470,32 +1470,32 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="83"/>
         <source>Control mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的控制模式</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="84"/>
         <source>Input of %1 this computer is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机所连接的 %1 的输入</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="86"/>
         <source>When turning the computer output to %1 off, switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭到 %1 的计算机输出时，切换到</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="87"/>
         <source>Restore Detected Inputs of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复 %1 检测到的输入</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="88"/>
         <source>Reread Capabilities of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取 %1 的功能</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="89"/>
         <source>Capabilities string (MCCS) of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的功能字符串（MCCS）</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="107"/>
@@ -1515,7 +1515,7 @@
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="121"/>
         <source>Add Input to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>为 %1 添加输入</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/DisplaySettings.cpp" line="133"/>
@@ -1557,17 +1557,17 @@
         <location filename="../src/ui/settings/IdleOptions.cpp" line="59"/>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="61"/>
         <source>While idle</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲时</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="78"/>
         <source>Dim to %1 % of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>调暗到当前级别的 %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/IdleOptions.cpp" line="81"/>
         <source>Apply “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>应用“%1”</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/InputSettingsRow.cpp" line="29"/>
@@ -1705,7 +1705,7 @@
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="166"/>
         <source>%1, chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，已选择</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/ScheduleSection.cpp" line="168"/>
@@ -1797,10 +1797,6 @@
         <location filename="../src/ui/tray/TrayMenu.cpp" line="143"/>
         <source>Dimmer</source>
         <translation>调暗</translation>
-    </message>
-    <message>
-        <source>Bind “Brighter”, “Dimmer”, “Brighter a little” and “Dimmer a little” to the brightness keys in the desktop&apos;s shortcut settings. This session does not tell where the pointer is, so a step changes every display.</source>
-        <translation type="vanished">请在桌面的快捷键设置中将“Brighter”“Dimmer”“Brighter a little”和“Dimmer a little”（桌面以这些名称显示）绑定到亮度键。此会话不提供指针位置，因此每一步都会改变所有显示器。</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,157 @@
         <translation>&quot;%1&quot; non è né &quot;pointer&quot; né &quot;all&quot;.</translation>
     </message>
     <message>
+        <location filename="../src/ctl/Ctl.cpp" line="71"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opzione sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="95"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="96"/>
+        <source>wrong number of arguments for %1</source>
+        <translation>numero di argomenti errato per %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="106"/>
+        <source>there is no session bus to reach Glowmere on</source>
+        <translation>non c&apos;è un bus di sessione per raggiungere Glowmere</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="21"/>
+        <source>Glowmere is not running, and D-Bus could not start it.</source>
+        <translation>Glowmere non è in esecuzione e D-Bus non è riuscito ad avviarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="25"/>
+        <source>That display is no longer connected.</source>
+        <translation>Quello schermo non è più collegato.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="30"/>
+        <source>Glowmere did not answer in time.</source>
+        <translation>Glowmere non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="77"/>
+        <source>Glowmere gave an empty answer.</source>
+        <translation>Glowmere ha dato una risposta vuota.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="175"/>
+        <source>skipped %1 %2: %3</source>
+        <translation>saltato %1 %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="182"/>
+        <source>no display took it</source>
+        <translation>nessuno schermo l&apos;ha accettato</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="198"/>
+        <source>%1 has no feature %2.</source>
+        <translation>%1 non ha la funzione %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <source>unknown feature &quot;%1&quot;</source>
+        <translation>funzione sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="277"/>
+        <source>output off</source>
+        <translation>uscita spenta</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
+        <translation>&quot;%1&quot; non è una luminosità collegata: usa 40%, +10% o 0.4</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
+        <translation>set richiede DISPLAY FEATURE VALUE, oppure linked VALUE</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
+        <translation>&quot;%1&quot; non è un valore: usa 40, +10, -10, 40% o 0x11</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <source>%1 has no input &quot;%2&quot;.</source>
+        <translation>%1 non ha l&apos;ingresso &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>output è &quot;on&quot; o &quot;off&quot;, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <source>%1 is back on this computer&apos;s input</source>
+        <translation>%1 è tornato all&apos;ingresso di questo computer</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
+        <translation>&quot;%1&quot; non è una luminosità: usa 70%, +10% o 0.7</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <source>scene takes list, apply NAME or save NAME</source>
+        <translation>scene richiede list, apply NAME o save NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <source>not connected, skipped: %1</source>
+        <translation>non collegati, saltati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
+        <translation>pause richiede 1h, tomorrow, on o off, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
+        <translation>sun richiede --date YYYY-MM-DD e --at LAT,LON</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <source>step takes up or down</source>
+        <translation>step richiede up o down</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <source>step does not take &quot;%1&quot;</source>
+        <translation>step non accetta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="29"/>
+        <source>No display matches &quot;%1&quot;.</source>
+        <translation>Nessuno schermo corrisponde a &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="40"/>
+        <source>&quot;%1&quot; could mean more than one display: %2. Name one by its index or key, or use &quot;all&quot;.</source>
+        <translation>&quot;%1&quot; potrebbe indicare più di uno schermo: %2. Indicane uno con il suo indice o la sua chiave, oppure usa &quot;all&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="64"/>
+        <source>DISPLAY is empty: give an index from &quot;list&quot;, a key, a name or &quot;all&quot;</source>
+        <translation>DISPLAY è vuoto: indica un indice da &quot;list&quot;, una chiave, un nome o &quot;all&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="72"/>
+        <source>There is no display to act on.</source>
+        <translation>Non c&apos;è nessuno schermo su cui agire.</translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation>Nativa</translation>

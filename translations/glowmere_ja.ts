@@ -220,6 +220,157 @@
         <translation>&quot;%1&quot; は &quot;pointer&quot; でも &quot;all&quot; でもありません。</translation>
     </message>
     <message>
+        <location filename="../src/ctl/Ctl.cpp" line="71"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>不明なオプション &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="95"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明なコマンド &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="96"/>
+        <source>wrong number of arguments for %1</source>
+        <translation>%1 の引数の数が正しくありません</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="106"/>
+        <source>there is no session bus to reach Glowmere on</source>
+        <translation>Glowmere に届くセッションバスがありません</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="21"/>
+        <source>Glowmere is not running, and D-Bus could not start it.</source>
+        <translation>Glowmere は動作しておらず、D-Bus も起動できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="25"/>
+        <source>That display is no longer connected.</source>
+        <translation>そのディスプレイはもう接続されていません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="30"/>
+        <source>Glowmere did not answer in time.</source>
+        <translation>Glowmere は時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="77"/>
+        <source>Glowmere gave an empty answer.</source>
+        <translation>Glowmere の応答が空でした。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="175"/>
+        <source>skipped %1 %2: %3</source>
+        <translation>スキップ %1 %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="182"/>
+        <source>no display took it</source>
+        <translation>どのディスプレイにも適用されませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="198"/>
+        <source>%1 has no feature %2.</source>
+        <translation>%1 には機能 %2 がありません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <source>unknown feature &quot;%1&quot;</source>
+        <translation>不明な機能 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="277"/>
+        <source>output off</source>
+        <translation>出力オフ</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
+        <translation>&quot;%1&quot; は連動する明るさではありません: 40%、+10%、0.4 のように指定してください</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
+        <translation>set には DISPLAY FEATURE VALUE か linked VALUE を指定します</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
+        <translation>&quot;%1&quot; は値ではありません: 40、+10、-10、40%、0x11 のように指定してください</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <source>%1 has no input &quot;%2&quot;.</source>
+        <translation>%1 には入力 &quot;%2&quot; がありません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>output は &quot;on&quot; か &quot;off&quot; で、&quot;%1&quot; ではありません</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <source>%1 is back on this computer&apos;s input</source>
+        <translation>%1 はこのコンピューターの入力に戻りました</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
+        <translation>&quot;%1&quot; は明るさではありません: 70%、+10%、0.7 のように指定してください</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <source>scene takes list, apply NAME or save NAME</source>
+        <translation>scene には list、apply NAME、save NAME のいずれかを指定します</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <source>not connected, skipped: %1</source>
+        <translation>未接続のためスキップ: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
+        <translation>pause には 1h、tomorrow、on、off のいずれかを指定します（&quot;%1&quot; ではありません）</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
+        <translation>sun には --date YYYY-MM-DD と --at LAT,LON を指定します</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <source>step takes up or down</source>
+        <translation>step には up か down を指定します</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <source>step does not take &quot;%1&quot;</source>
+        <translation>step は &quot;%1&quot; を受け付けません</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="29"/>
+        <source>No display matches &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; に一致するディスプレイはありません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="40"/>
+        <source>&quot;%1&quot; could mean more than one display: %2. Name one by its index or key, or use &quot;all&quot;.</source>
+        <translation>&quot;%1&quot; は複数のディスプレイを指す可能性があります: %2。インデックスかキーで 1 つを指定するか、&quot;all&quot; を使ってください。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="64"/>
+        <source>DISPLAY is empty: give an index from &quot;list&quot;, a key, a name or &quot;all&quot;</source>
+        <translation>DISPLAY が空です: &quot;list&quot; のインデックス、キー、名前、または &quot;all&quot; を指定してください</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="72"/>
+        <source>There is no display to act on.</source>
+        <translation>操作対象のディスプレイがありません。</translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation>ネイティブ</translation>

@@ -220,6 +220,157 @@
         <translation>&quot;%1&quot; não é nem &quot;pointer&quot; nem &quot;all&quot;.</translation>
     </message>
     <message>
+        <location filename="../src/ctl/Ctl.cpp" line="71"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="95"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="96"/>
+        <source>wrong number of arguments for %1</source>
+        <translation>número errado de argumentos para %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="106"/>
+        <source>there is no session bus to reach Glowmere on</source>
+        <translation>não há barramento de sessão para alcançar o Glowmere</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="21"/>
+        <source>Glowmere is not running, and D-Bus could not start it.</source>
+        <translation>O Glowmere não está em execução, e o D-Bus não conseguiu iniciá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="25"/>
+        <source>That display is no longer connected.</source>
+        <translation>Essa tela não está mais conectada.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="30"/>
+        <source>Glowmere did not answer in time.</source>
+        <translation>O Glowmere não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="77"/>
+        <source>Glowmere gave an empty answer.</source>
+        <translation>O Glowmere deu uma resposta vazia.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="175"/>
+        <source>skipped %1 %2: %3</source>
+        <translation>ignorado %1 %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="182"/>
+        <source>no display took it</source>
+        <translation>nenhuma tela aceitou</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="198"/>
+        <source>%1 has no feature %2.</source>
+        <translation>%1 não tem o recurso %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <source>unknown feature &quot;%1&quot;</source>
+        <translation>recurso desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="277"/>
+        <source>output off</source>
+        <translation>saída desligada</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
+        <translation>&quot;%1&quot; não é um brilho vinculado: use 40%, +10% ou 0.4</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
+        <translation>set recebe DISPLAY FEATURE VALUE, ou linked VALUE</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
+        <translation>&quot;%1&quot; não é um valor: use 40, +10, -10, 40% ou 0x11</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <source>%1 has no input &quot;%2&quot;.</source>
+        <translation>%1 não tem a entrada &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>output é &quot;on&quot; ou &quot;off&quot;, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <source>%1 is back on this computer&apos;s input</source>
+        <translation>%1 voltou para a entrada deste computador</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
+        <translation>&quot;%1&quot; não é um brilho: use 70%, +10% ou 0.7</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <source>scene takes list, apply NAME or save NAME</source>
+        <translation>scene recebe list, apply NAME ou save NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <source>not connected, skipped: %1</source>
+        <translation>não conectadas, ignoradas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
+        <translation>pause recebe 1h, tomorrow, on ou off, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
+        <translation>sun recebe --date YYYY-MM-DD e --at LAT,LON</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <source>step takes up or down</source>
+        <translation>step recebe up ou down</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <source>step does not take &quot;%1&quot;</source>
+        <translation>step não aceita &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="29"/>
+        <source>No display matches &quot;%1&quot;.</source>
+        <translation>Nenhuma tela corresponde a &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="40"/>
+        <source>&quot;%1&quot; could mean more than one display: %2. Name one by its index or key, or use &quot;all&quot;.</source>
+        <translation>&quot;%1&quot; pode indicar mais de uma tela: %2. Indique uma pelo índice ou pela chave, ou use &quot;all&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="64"/>
+        <source>DISPLAY is empty: give an index from &quot;list&quot;, a key, a name or &quot;all&quot;</source>
+        <translation>DISPLAY está vazio: informe um índice de &quot;list&quot;, uma chave, um nome ou &quot;all&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="72"/>
+        <source>There is no display to act on.</source>
+        <translation>Não há tela sobre a qual agir.</translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation>Nativo</translation>

@@ -220,6 +220,157 @@
         <translation>&quot;%1&quot; — не &quot;pointer&quot; и не &quot;all&quot;.</translation>
     </message>
     <message>
+        <location filename="../src/ctl/Ctl.cpp" line="71"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>неизвестный параметр &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="95"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>неизвестная команда &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="96"/>
+        <source>wrong number of arguments for %1</source>
+        <translation>неверное число аргументов для %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="106"/>
+        <source>there is no session bus to reach Glowmere on</source>
+        <translation>нет сеансовой шины, через которую можно связаться с Glowmere</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="21"/>
+        <source>Glowmere is not running, and D-Bus could not start it.</source>
+        <translation>Glowmere не запущен, и D-Bus не смог его запустить.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="25"/>
+        <source>That display is no longer connected.</source>
+        <translation>Этот экран больше не подключён.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="30"/>
+        <source>Glowmere did not answer in time.</source>
+        <translation>Glowmere не ответил вовремя.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="77"/>
+        <source>Glowmere gave an empty answer.</source>
+        <translation>Glowmere вернул пустой ответ.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="175"/>
+        <source>skipped %1 %2: %3</source>
+        <translation>пропущен %1 %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="182"/>
+        <source>no display took it</source>
+        <translation>ни один экран не принял изменение</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="198"/>
+        <source>%1 has no feature %2.</source>
+        <translation>У %1 нет функции %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <source>unknown feature &quot;%1&quot;</source>
+        <translation>неизвестная функция &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="277"/>
+        <source>output off</source>
+        <translation>выход выключен</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
+        <translation>&quot;%1&quot; — не связанная яркость: используйте 40%, +10% или 0.4</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
+        <translation>set принимает DISPLAY FEATURE VALUE или linked VALUE</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
+        <translation>&quot;%1&quot; — не значение: используйте 40, +10, -10, 40% или 0x11</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <source>%1 has no input &quot;%2&quot;.</source>
+        <translation>У %1 нет входа &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>output — это &quot;on&quot; или &quot;off&quot;, но не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <source>%1 is back on this computer&apos;s input</source>
+        <translation>%1 снова на входе этого компьютера</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
+        <translation>&quot;%1&quot; — не яркость: используйте 70%, +10% или 0.7</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <source>scene takes list, apply NAME or save NAME</source>
+        <translation>scene принимает list, apply NAME или save NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <source>not connected, skipped: %1</source>
+        <translation>не подключены, пропущены: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
+        <translation>pause принимает 1h, tomorrow, on или off, но не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
+        <translation>sun принимает --date YYYY-MM-DD и --at LAT,LON</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <source>step takes up or down</source>
+        <translation>step принимает up или down</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <source>step does not take &quot;%1&quot;</source>
+        <translation>step не принимает &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="29"/>
+        <source>No display matches &quot;%1&quot;.</source>
+        <translation>Ни один экран не соответствует &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="40"/>
+        <source>&quot;%1&quot; could mean more than one display: %2. Name one by its index or key, or use &quot;all&quot;.</source>
+        <translation>&quot;%1&quot; может означать больше одного экрана: %2. Укажите один по индексу или ключу либо используйте &quot;all&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="64"/>
+        <source>DISPLAY is empty: give an index from &quot;list&quot;, a key, a name or &quot;all&quot;</source>
+        <translation>DISPLAY пуст: укажите индекс из &quot;list&quot;, ключ, имя или &quot;all&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="72"/>
+        <source>There is no display to act on.</source>
+        <translation>Нет экрана, к которому можно применить действие.</translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation>Исходное</translation>

@@ -220,6 +220,157 @@
         <translation>&quot;%1&quot; 既不是 &quot;pointer&quot; 也不是 &quot;all&quot;。</translation>
     </message>
     <message>
+        <location filename="../src/ctl/Ctl.cpp" line="71"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>未知选项 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="95"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>未知命令 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="96"/>
+        <source>wrong number of arguments for %1</source>
+        <translation>%1 的参数个数不正确</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/Ctl.cpp" line="106"/>
+        <source>there is no session bus to reach Glowmere on</source>
+        <translation>没有可用于连接 Glowmere 的会话总线</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="21"/>
+        <source>Glowmere is not running, and D-Bus could not start it.</source>
+        <translation>Glowmere 未运行，D-Bus 也无法启动它。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="25"/>
+        <source>That display is no longer connected.</source>
+        <translation>该显示器已不再连接。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="30"/>
+        <source>Glowmere did not answer in time.</source>
+        <translation>Glowmere 未及时应答。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlBus.cpp" line="77"/>
+        <source>Glowmere gave an empty answer.</source>
+        <translation>Glowmere 返回了空的应答。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="175"/>
+        <source>skipped %1 %2: %3</source>
+        <translation>已跳过 %1 %2：%3</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="182"/>
+        <source>no display took it</source>
+        <translation>没有显示器接受该操作</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="198"/>
+        <source>%1 has no feature %2.</source>
+        <translation>%1 没有功能 %2。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <source>unknown feature &quot;%1&quot;</source>
+        <translation>未知功能 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="277"/>
+        <source>output off</source>
+        <translation>输出已关闭</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
+        <translation>&quot;%1&quot; 不是联动亮度：请使用 40%、+10% 或 0.4</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
+        <translation>set 需要 DISPLAY FEATURE VALUE，或 linked VALUE</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
+        <translation>&quot;%1&quot; 不是有效的值：请使用 40、+10、-10、40% 或 0x11</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <source>%1 has no input &quot;%2&quot;.</source>
+        <translation>%1 没有输入 &quot;%2&quot;。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>output 的值是 &quot;on&quot; 或 &quot;off&quot;，而不是 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <source>%1 is back on this computer&apos;s input</source>
+        <translation>%1 已切回此计算机的输入</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
+        <translation>&quot;%1&quot; 不是亮度：请使用 70%、+10% 或 0.7</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <source>scene takes list, apply NAME or save NAME</source>
+        <translation>scene 需要 list、apply NAME 或 save NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <source>not connected, skipped: %1</source>
+        <translation>未连接，已跳过：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
+        <translation>pause 需要 1h、tomorrow、on 或 off，而不是 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
+        <translation>sun 需要 --date YYYY-MM-DD 和 --at LAT,LON</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <source>step takes up or down</source>
+        <translation>step 需要 up 或 down</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <source>step does not take &quot;%1&quot;</source>
+        <translation>step 不接受 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="29"/>
+        <source>No display matches &quot;%1&quot;.</source>
+        <translation>没有显示器与 &quot;%1&quot; 匹配。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="40"/>
+        <source>&quot;%1&quot; could mean more than one display: %2. Name one by its index or key, or use &quot;all&quot;.</source>
+        <translation>&quot;%1&quot; 可能指多个显示器：%2。请用索引或键指定其中一个，或使用 &quot;all&quot;。</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="64"/>
+        <source>DISPLAY is empty: give an index from &quot;list&quot;, a key, a name or &quot;all&quot;</source>
+        <translation>DISPLAY 为空：请给出 &quot;list&quot; 中的索引、键、名称或 &quot;all&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/ctl/CtlSelection.cpp" line="72"/>
+        <source>There is no display to act on.</source>
+        <translation>没有可操作的显示器。</translation>
+    </message>
+    <message>
         <location filename="../src/ddc/MCCS.cpp" line="23"/>
         <source>Native</source>
         <translation>原生</translation>

@@ -1,6 +1,7 @@
 #include "ctl/Ctl.h"
 
 #include "ctl/CtlCommands.h"
+#include "runtime/Localization.h"
 #include "runtime/PrintableText.h"
 #include "translation/Translations.h"
 
@@ -38,6 +39,15 @@ void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    // The sentences are the user's language from the first one on: the
+    // catalogue needs the application object.
+    qInstallMessageHandler(quietQtWarnings);
+    int argumentCount = 1;
+    char name[] = "glowmere";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argumentCount, argv);
+    Translations::install();
+
     // Options come before the subcommand's operands: the first operand or
     // "--" ends them, so that a scene may be called "--help". After the
     // subcommand, a word that is not one of these options is the
@@ -57,7 +67,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             return Status::success;
         } else if (options && words.empty() && argument.starts_with("-") && argument.size() > 1 &&
                    !std::isdigit(static_cast<unsigned char>(argument[1]))) {
-            err << "glowmere ctl: unknown option \"" << printable(argument) << "\"\n";
+            err << "glowmere ctl: "
+                << Localization::localizedFormat("unknown option \"%1\"", printable(argument))
+                << '\n';
             printUsage(err);
             return Status::usage;
         } else {
@@ -79,22 +91,19 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     if (command == nullptr || count < command->minimumArguments ||
         count > command->maximumArguments) {
         err << "glowmere ctl: "
-            << (command == nullptr ? "unknown command \"" + words.front() + "\""
-                                   : "wrong number of arguments for " + words.front())
+            << (command == nullptr
+                    ? Localization::localizedFormat("unknown command \"%1\"", words.front())
+                    : Localization::localizedFormat("wrong number of arguments for %1",
+                                                    words.front()))
             << "\n";
         printUsage(err);
         return Status::usage;
     }
 
-    qInstallMessageHandler(quietQtWarnings);
-    int argumentCount = 1;
-    char name[] = "glowmere";
-    char* argv[] = {name, nullptr};
-    const QCoreApplication application(argumentCount, argv);
-    Translations::install();
     CtlBus bus(QDBusConnection::sessionBus());
     if (!bus.isConnected()) {
-        err << "glowmere: there is no session bus to reach Glowmere on\n";
+        err << "glowmere: "
+            << Localization::localized("there is no session bus to reach Glowmere on") << '\n';
         return Status::refused;
     }
     Invocation call{{words.begin() + 1, words.end()}, bus, out, err, json};

@@ -1,6 +1,7 @@
 #include "ctl/CtlBus.h"
 
 #include "bus/protocol/BusNames.h"
+#include "runtime/Localization.h"
 
 #include <QDBusArgument>
 #include <QDBusError>
@@ -16,14 +17,17 @@ CallError errorOf(const QDBusMessage& reply) {
     const QString name = reply.errorName();
     if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-        return {name, QStringLiteral("Glowmere is not running, and D-Bus could not start it.")};
+        return {name, QString::fromStdString(Localization::localized(
+                          "Glowmere is not running, and D-Bus could not start it."))};
     }
     if (name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject")) {
-        return {name, QStringLiteral("That display is no longer connected.")};
+        return {name, QString::fromStdString(
+                          Localization::localized("That display is no longer connected."))};
     }
     if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
         name == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
-        return {name, QStringLiteral("Glowmere did not answer in time.")};
+        return {name, QString::fromStdString(
+                          Localization::localized("Glowmere did not answer in time."))};
     }
     return {name, reply.errorMessage()};
 }
@@ -69,7 +73,8 @@ std::variant<QVariant, CallError> CtlBus::property(const QString& path, const QS
     }
     const auto& values = std::get<QList<QVariant>>(reply);
     if (values.isEmpty()) {
-        return CallError{QString(), QStringLiteral("Glowmere gave an empty answer.")};
+        return CallError{QString(), QString::fromStdString(
+                                        Localization::localized("Glowmere gave an empty answer."))};
     }
     return qdbus_cast<QDBusVariant>(values.front()).variant();
 }

@@ -6,6 +6,7 @@
 #include "ctl/CtlSelection.h"
 #include "ctl/CtlValues.h"
 #include "ctl/CtlWatch.h"
+#include "runtime/Localization.h"
 #include "runtime/PrintableText.h"
 
 #include <QJsonArray>
@@ -169,13 +170,16 @@ int acted(Invocation& call, const Selection& selection, const Action& action) {
         rows.push_back(row);
     }
     for (const auto& [display, error] : skipped) {
-        call.err << fmt::format("glowmere: skipped {} {}: {}\n", display.index, text(display.name),
-                                text(error.sentence));
+        call.err << "glowmere: "
+                 << Localization::localizedFormat(
+                        "skipped %1 %2: %3",
+                        {std::to_string(display.index), text(display.name), text(error.sentence)})
+                 << '\n';
     }
     const bool noneTook =
         !selection.displays.empty() && skipped.size() == selection.displays.size();
     if (noneTook) {
-        call.err << "glowmere: no display took it\n";
+        call.err << "glowmere: " << Localization::localized("no display took it") << '\n';
     }
     if (call.json) {
         printJson(call, rows);
@@ -190,8 +194,8 @@ std::variant<bus::FeatureMap::const_iterator, CallError> featureOf(const bus::Fe
     const auto feature = map.constFind(code);
     if (feature == map.constEnd()) {
         return CallError{Names::errorPrefix + QStringLiteral("UnknownFeature"),
-                         QStringLiteral("%1 has no feature %2.")
-                             .arg(display.name, QString::fromStdString(word))};
+                         QString::fromStdString(Localization::localizedFormat(
+                             "%1 has no feature %2.", {display.name.toStdString(), word}))};
     }
     return feature;
 }
@@ -209,7 +213,7 @@ Step featureRow(Invocation& call, const Display& display, std::uint8_t code,
         return *error;
     }
     const auto feature = std::get<bus::FeatureMap::const_iterator>(found);
-    const std::string name = FeatureWords::word(feature->name.toStdString());
+    const std::string name = FeatureWords::word(code, feature->name.toStdString());
     if (print && !call.json) {
         call.out << fmt::format("{}  {}  {} {}/{}\n", display.index, text(display.name), name,
                                 feature->current, feature->maximum);
@@ -223,7 +227,8 @@ Step featureRow(Invocation& call, const Display& display, std::uint8_t code,
 int get(Invocation& call) {
     const auto code = featureCode(call.arguments[1]);
     if (!code) {
-        return usageError(call, fmt::format("unknown feature \"{}\"", call.arguments[1]));
+        return usageError(
+            call, Localization::localizedFormat("unknown feature \"%1\"", call.arguments[1]));
     }
     auto selection = selected(call, call.arguments[0]);
     if (const int* status = std::get_if<int>(&selection)) {
@@ -269,7 +274,7 @@ std::optional<CallError> turnedOff(Invocation& call, const Display& display) {
     }
     if (!std::get<QVariant>(on).toBool()) {
         return CallError{Names::errorPrefix + QStringLiteral("OutputOff"),
-                         QStringLiteral("output off")};
+                         QString::fromStdString(Localization::localized("output off"))};
     }
     return std::nullopt;
 }
@@ -293,9 +298,9 @@ int setLinked(Invocation& call) {
     } else if (fraction) {
         wanted = *fraction;
     } else {
-        return usageError(call,
-                          fmt::format("\"{}\" is not a linked brightness: use 40%, +10% or 0.4",
-                                      call.arguments[1]));
+        return usageError(call, Localization::localizedFormat(
+                                    "\"%1\" is not a linked brightness: use 40%, +10% or 0.4",
+                                    call.arguments[1]));
     }
     if (auto error = call.bus.setProperty(Names::rootPath, Names::rootInterface, property,
                                           QVariant(wanted))) {
@@ -312,19 +317,22 @@ int setLinked(Invocation& call) {
 int set(Invocation& call) {
     if (call.arguments.size() == 2) {
         if (call.arguments[0] != "linked") {
-            return usageError(call, "set takes DISPLAY FEATURE VALUE, or linked VALUE");
+            return usageError(
+                call, Localization::localized("set takes DISPLAY FEATURE VALUE, or linked VALUE"));
         }
         return setLinked(call);
     }
     const auto code = featureCode(call.arguments[1]);
     if (!code) {
-        return usageError(call, fmt::format("unknown feature \"{}\"", call.arguments[1]));
+        return usageError(
+            call, Localization::localizedFormat("unknown feature \"%1\"", call.arguments[1]));
     }
     const auto value = parseValue(call.arguments[2]);
     if (!value ||
         (value->kind == Value::Kind::absolute && !value->percent && value->number > 65535)) {
-        return usageError(call, fmt::format("\"{}\" is not a value: use 40, +10, -10, 40% or 0x11",
-                                            call.arguments[2]));
+        return usageError(
+            call, Localization::localizedFormat(
+                      "\"%1\" is not a value: use 40, +10, -10, 40% or 0x11", call.arguments[2]));
     }
     auto selection = selected(call, call.arguments[0]);
     if (const int* status = std::get_if<int>(&selection)) {
@@ -368,8 +376,10 @@ std::variant<quint16, CallError> inputFor(Invocation& call, const Display& displ
     if (const auto code = parseWholeNumber(wanted); code && *code <= 0xFFFF) {
         return static_cast<quint16>(*code);
     }
-    return CallError{Names::errorPrefix + QStringLiteral("UnknownInput"),
-                     QStringLiteral("%1 has no input \"%2\".").arg(display.name, name)};
+    return CallError{
+        Names::errorPrefix + QStringLiteral("UnknownInput"),
+        QString::fromStdString(Localization::localizedFormat(
+            "%1 has no input \"%2\".", {display.name.toStdString(), name.toStdString()}))};
 }
 
 int input(Invocation& call) {
@@ -394,8 +404,8 @@ int input(Invocation& call) {
 int output(Invocation& call) {
     const std::string& state = call.arguments[1];
     if (state != "on" && state != "off") {
-        return usageError(call,
-                          fmt::format("output is \"on\" or \"off\", not \"{}\"", printable(state)));
+        return usageError(call, Localization::localizedFormat(
+                                    "output is \"on\" or \"off\", not \"%1\"", printable(state)));
     }
     auto selection = selected(call, call.arguments[0]);
     if (const int* status = std::get_if<int>(&selection)) {
@@ -421,7 +431,9 @@ int returnToComputer(Invocation& call) {
             return *error;
         }
         if (!call.json) {
-            call.out << fmt::format("{} is back on this computer's input\n", text(display.name));
+            call.out << Localization::localizedFormat("%1 is back on this computer's input",
+                                                      text(display.name))
+                     << '\n';
         }
         return QJsonObject{{"returned", true}};
     });
@@ -445,8 +457,9 @@ int builtin(Invocation& call) {
         } else if (fraction) {
             wanted = *fraction;
         } else {
-            return usageError(call, fmt::format("\"{}\" is not a brightness: use 70%, +10% or 0.7",
-                                                call.arguments[0]));
+            return usageError(
+                call, Localization::localizedFormat(
+                          "\"%1\" is not a brightness: use 70%, +10% or 0.7", call.arguments[0]));
         }
         if (auto error = call.bus.setProperty(Names::rootPath, Names::rootInterface, property,
                                               QVariant(wanted))) {
@@ -468,7 +481,8 @@ int scene(Invocation& call) {
     const std::string& action = call.arguments[0];
     const bool named = action == "apply" || action == "save";
     if ((action != "list" && !named) || (named != (call.arguments.size() == 2))) {
-        return usageError(call, "scene takes list, apply NAME or save NAME");
+        return usageError(call,
+                          Localization::localized("scene takes list, apply NAME or save NAME"));
     }
     if (action == "list") {
         const auto reply = call.bus.callRoot(QStringLiteral("ListScenes"));
@@ -506,7 +520,10 @@ int scene(Invocation& call) {
         printJson(call,
                   QJsonObject{{"scene", name}, {"skipped", QJsonArray::fromStringList(skipped)}});
     } else if (!skipped.isEmpty()) {
-        call.err << "glowmere: not connected, skipped: " << text(skipped.join(", ")) << '\n';
+        call.err << "glowmere: "
+                 << Localization::localizedFormat("not connected, skipped: %1",
+                                                  text(skipped.join(", ")))
+                 << '\n';
     }
     return Status::success;
 }
@@ -530,8 +547,8 @@ int pause(Invocation& call) {
                              : wanted == "on"       ? "resumed"
                                                     : nullptr;
         if (length == nullptr && wanted != "off") {
-            return usageError(
-                call, fmt::format("pause takes 1h, tomorrow, on or off, not \"{}\"", wanted));
+            return usageError(call, Localization::localizedFormat(
+                                        "pause takes 1h, tomorrow, on or off, not \"%1\"", wanted));
         }
         const auto reply = length == nullptr ? call.bus.callRoot(QStringLiteral("ResumeFollowing"))
                                              : call.bus.callRoot(QStringLiteral("PauseFollowing"),
@@ -562,7 +579,8 @@ int sun(Invocation& call) {
     for (std::size_t index = 0; index < call.arguments.size(); index += 2) {
         const std::string& option = call.arguments[index];
         if ((option != "--date" && option != "--at") || index + 1 >= call.arguments.size()) {
-            return usageError(call, "sun takes --date YYYY-MM-DD and --at LAT,LON");
+            return usageError(
+                call, Localization::localized("sun takes --date YYYY-MM-DD and --at LAT,LON"));
         }
         (option == "--date" ? date : at) = QString::fromStdString(call.arguments[index + 1]);
     }
@@ -586,7 +604,7 @@ int sun(Invocation& call) {
 int step(Invocation& call) {
     const std::string& direction = call.arguments[0];
     if (direction != "up" && direction != "down") {
-        return usageError(call, "step takes up or down");
+        return usageError(call, Localization::localized("step takes up or down"));
     }
     bool fine = false;
     QString target;
@@ -597,7 +615,8 @@ int step(Invocation& call) {
         } else if ((option == "--pointer" || option == "--all") && target.isEmpty()) {
             target = QString::fromStdString(option.substr(2));
         } else {
-            return usageError(call, fmt::format("step does not take \"{}\"", option));
+            return usageError(call,
+                              Localization::localizedFormat("step does not take \"%1\"", option));
         }
     }
     const auto reply = call.bus.callRoot(

@@ -3,6 +3,7 @@
 #include "bus/protocol/BusNames.h"
 #include "ctl/Ctl.h"
 #include "ctl/CtlValues.h"
+#include "runtime/Localization.h"
 #include "runtime/PrintableText.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,7 @@ std::string_view trimmed(std::string_view text) {
 
 SelectionProblem unknown(std::string_view selector) {
     return {Status::refused, bus::Names::errorPrefix + QStringLiteral("UnknownDisplay"),
-            fmt::format("No display matches \"{}\".", printable(selector))};
+            Localization::localizedFormat("No display matches \"%1\".", printable(selector))};
 }
 
 SelectionProblem ambiguous(std::string_view selector, const std::vector<Display>& candidates) {
@@ -35,9 +36,10 @@ SelectionProblem ambiguous(std::string_view selector, const std::vector<Display>
                               shown(display.name), shown(display.key));
     }
     return {Status::refused, bus::Names::errorPrefix + QStringLiteral("AmbiguousDisplay"),
-            fmt::format("\"{}\" could mean more than one display: {}. Name one by its index or "
-                        "key, or use \"all\".",
-                        printable(selector), listed)};
+            Localization::localizedFormat(
+                "\"%1\" could mean more than one display: %2. Name one by its index or "
+                "key, or use \"all\".",
+                {printable(selector), listed})};
 }
 
 template <typename Match>
@@ -56,17 +58,18 @@ std::vector<Display> matching(const std::vector<Display>& displays, Match match)
 std::variant<Selection, SelectionProblem> select(const std::vector<Display>& displays,
                                                  std::string_view selector) {
     if (trimmed(selector).empty()) {
-        return SelectionProblem{Status::usage,
-                                {},
-                                "DISPLAY is empty: give an index from \"list\", a key, a name or "
-                                "\"all\""};
+        return SelectionProblem{
+            Status::usage,
+            {},
+            Localization::localized("DISPLAY is empty: give an index from \"list\", a key, a "
+                                    "name or \"all\"")};
     }
     const Selector parsed = parseSelector(selector);
     if (parsed.kind == Selector::Kind::all) {
         if (displays.empty()) {
             return SelectionProblem{Status::refused,
                                     bus::Names::errorPrefix + QStringLiteral("UnknownDisplay"),
-                                    "There is no display to act on."};
+                                    Localization::localized("There is no display to act on.")};
         }
         return Selection{displays, true};
     }

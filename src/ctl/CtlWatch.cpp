@@ -119,7 +119,8 @@ void Watcher::propertiesChanged(const QDBusMessage& message) {
                 if (before.value(feature.key()) == feature.value()) {
                     continue;
                 }
-                const std::string word = bus::FeatureWords::word(feature->name.toStdString());
+                const std::string word =
+                    bus::FeatureWords::word(feature.key(), feature->name.toStdString());
                 print(path, QString::fromStdString(word), feature->current,
                       fmt::format("{} {}/{}", word, feature->current, feature->maximum));
             }

@@ -49,6 +49,10 @@ struct VCPInfo {
     Group group = Group::vendor;
     std::map<std::uint16_t, std::string> valueNames;
     std::uint16_t actionValue = 1;
+    // The catalogue's name in English whatever the user's language: what the
+    // command line's and the bus's feature words are read against. Empty
+    // for a code the catalogue lacks.
+    std::string englishName{};
 
     bool operator==(const VCPInfo&) const = default;
 };

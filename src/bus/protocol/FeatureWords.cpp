@@ -42,15 +42,22 @@ std::string word(std::string_view name) {
     return result;
 }
 
+std::string word(std::uint8_t code, std::string_view shownName) {
+    const auto known = MCCS::catalog().find(code);
+    return word(known != MCCS::catalog().end() && !known->second.englishName.empty()
+                    ? std::string_view(known->second.englishName)
+                    : shownName);
+}
+
 std::optional<std::uint8_t> code(std::string_view text) {
     const std::string wanted = word(text);
     if (wanted == "input-source") {
         return 0x60;
     }
-    // The catalogue's names in the program's own language: the command line
-    // never installs a translation.
+    // The catalogue's English names: a script's words mean the same in
+    // every language the program speaks.
     for (const auto& [code, info] : MCCS::catalog()) {
-        if (word(info.name) == wanted) {
+        if (word(info.englishName) == wanted) {
             return code;
         }
     }

@@ -27,8 +27,8 @@ struct Transfer {
 
 // A monitor's DDC/CI side at the byte level: it takes the host's packets,
 // checks their checksums and answers VCP get, VCP set and capabilities
-// requests with real replies, with the faults its spec asks for. Input
-// switches (VCP 0x60) follow the spec's input behaviour, timed on the clock.
+// requests with real replies, with the faults its MonitorSpec asks for. Input
+// switches (VCP 0x60) follow its MonitorSpec's input behaviour, timed on the clock.
 // Thread-safe.
 class SimMonitor {
 public:
@@ -97,7 +97,7 @@ public:
     // the transferring thread; lets a test hold the bus.
     void setTransferHook(std::function<void(Transfer::Direction)> hook);
 
-    // Numbers a new service handle; the first ones are stale when the spec says so.
+    // Numbers a new service handle; the first ones are stale when its MonitorSpec says so.
     bool takeHandleStaleness();
     // How many service handles were created for this monitor.
     int handlesCreated() const;

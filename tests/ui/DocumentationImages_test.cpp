@@ -1,6 +1,4 @@
-#include "Palettes.h"
-#include "PopoverFixture.h"
-#include "platform/sim/LabFile.h"
+#include "LightAndDarkPopoverTest.h"
 #include "ui/settings/SettingsView.h"
 
 #include <QApplication>
@@ -14,21 +12,8 @@ namespace {
 // The pictures of the README, from the default lab, on a light and on a
 // dark desktop ("-dark" in the name). scripts/screenshots renders them into
 // docs/images; the test run keeps them with the other screenshots.
-class DocumentationImages : public testing::PopoverTest,
-                            public ::testing::WithParamInterface<bool> {
+class DocumentationImages : public testing::LightAndDarkPopoverTest {
 protected:
-    void SetUp() override {
-        light_ = QApplication::palette();
-        if (GetParam()) {
-            QApplication::setPalette(testing::darkPalette());
-        }
-        useLab(sim::LabFile::defaultLab());
-        startManager();
-    }
-    void TearDown() override {
-        testing::PopoverTest::TearDown();
-        QApplication::setPalette(light_);
-    }
     static QString named(const char* name) {
         return QString::fromLatin1(name) + (GetParam() ? QStringLiteral("-dark") : QString());
     }
@@ -38,9 +23,6 @@ protected:
             testing::saveScreenshot(widget, named(name.toLatin1().constData()), size);
         EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
     }
-
-private:
-    QPalette light_;
 };
 
 TEST_P(DocumentationImages, Popover) {

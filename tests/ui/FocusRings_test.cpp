@@ -1,6 +1,4 @@
-#include "Palettes.h"
-#include "PopoverFixture.h"
-#include "platform/sim/LabFile.h"
+#include "LightAndDarkPopoverTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -41,21 +39,8 @@ std::string described(const QWidget& widget) {
 // Every control that Tab reaches in a light and in a dark desktop's colours
 // shows that it has the focus: its picture changes visibly when the focus
 // moves on (a ring, an outline, a caret).
-class FocusRings : public testing::PopoverTest, public ::testing::WithParamInterface<bool> {
+class FocusRings : public testing::LightAndDarkPopoverTest {
 protected:
-    void SetUp() override {
-        light_ = QApplication::palette();
-        if (GetParam()) {
-            QApplication::setPalette(testing::darkPalette());
-        }
-        useLab(sim::LabFile::defaultLab());
-        startManager();
-    }
-    void TearDown() override {
-        testing::PopoverTest::TearDown();
-        QApplication::setPalette(light_);
-    }
-
     // Goes once around the window's Tab chain, from the focus it has; the
     // stops whose focus does not show.
     std::vector<std::string> stopsWithoutRing(QWidget& window) {
@@ -79,9 +64,6 @@ protected:
         EXPECT_GT(visited.size(), 20u) << "Tab went nowhere";
         return unseen;
     }
-
-private:
-    QPalette light_;
 };
 
 TEST_P(FocusRings, PopoverControls) {

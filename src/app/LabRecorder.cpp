@@ -5,6 +5,7 @@
 #include "app/ProbeDisplays.h"
 #include "app/RecordedTraffic.h"
 #include "ddc/DDCChannel.h"
+#include "ddc/MCCS.h"
 #include "ddc/MonitorCapabilities.h"
 #include "ddc/MonitorProfiles.h"
 #include "platform/edid/Edid.h"
@@ -20,7 +21,7 @@ namespace glowmere::LabRecorder {
 
 namespace {
 
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 constexpr std::uint32_t largestErrno = 4095;
 
 // The lab's form of a reading; absent for a failed read.

@@ -11,7 +11,7 @@ namespace glowmere::Probe {
 
 namespace {
 
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 
 std::string inputName(std::uint16_t input) {
     const auto& names = MCCS::inputNames();

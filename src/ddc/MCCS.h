@@ -16,6 +16,10 @@ namespace glowmere {
 // read-only afterwards and safe to read from any thread.
 namespace MCCS {
 
+// The codes the layers above read and write by name.
+inline constexpr std::uint8_t brightnessCode = 0x10;
+inline constexpr std::uint8_t inputSourceCode = 0x60;
+
 const std::map<std::uint8_t, VCPInfo>& catalog();
 // Names of the values of VCP 0x60.
 const std::map<std::uint16_t, std::string>& inputNames();

@@ -1,12 +1,13 @@
 #include "manager/BrightnessWatch.h"
 
+#include "ddc/MCCS.h"
 #include "manager/DisplayManager.h"
 
 namespace glowmere {
 
 namespace {
 
-constexpr std::uint8_t brightnessCode = 0x10;
+using MCCS::brightnessCode;
 
 } // namespace
 

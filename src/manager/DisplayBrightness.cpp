@@ -1,5 +1,6 @@
 #include "manager/DisplayBrightness.h"
 
+#include "ddc/MCCS.h"
 #include "model/FeaturePercent.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace glowmere::DisplayBrightness {
 
 namespace {
 
-constexpr std::uint8_t brightnessCode = 0x10;
+using MCCS::brightnessCode;
 
 double clampedPercent(double percent) {
     return std::clamp(percent, 0.0, 100.0);

@@ -1,3 +1,4 @@
+#include "ddc/MCCS.h"
 #include "manager/DisplayManager.h"
 #include "platform/locator/DisplayToggler.h"
 #include "platform/locator/PrivateAPI.h"
@@ -9,7 +10,7 @@ namespace glowmere {
 
 namespace {
 
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 constexpr Duration pauseAfterInputSwitch = 300ms;
 
 } // namespace

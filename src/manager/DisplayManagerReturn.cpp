@@ -1,3 +1,4 @@
+#include "ddc/MCCS.h"
 #include "manager/DisplayManager.h"
 #include "platform/log/Log.h"
 #include "runtime/Hex.h"
@@ -7,7 +8,7 @@ namespace glowmere {
 
 namespace {
 
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 constexpr int returnAttempts = 4;
 constexpr int settledReadings = 3;
 constexpr Duration pauseAfterEnable = 1500ms;

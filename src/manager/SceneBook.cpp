@@ -1,5 +1,6 @@
 #include "manager/SceneBook.h"
 
+#include "ddc/MCCS.h"
 #include "manager/DisplayManager.h"
 #include "manager/Transitions.h"
 #include "model/SceneEncoding.h"
@@ -15,7 +16,7 @@ namespace glowmere {
 
 namespace {
 
-constexpr std::uint8_t brightnessCode = 0x10;
+using MCCS::brightnessCode;
 constexpr std::uint8_t contrastCode = 0x12;
 constexpr std::uint8_t inputCode = 0x60;
 constexpr std::uint8_t volumeCode = 0x62;

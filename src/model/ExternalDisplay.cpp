@@ -1,5 +1,6 @@
 #include "model/ExternalDisplay.h"
 
+#include "ddc/MCCS.h"
 #include "model/Store.h"
 #include "platform/log/Log.h"
 #include "runtime/Hex.h"
@@ -11,7 +12,7 @@ namespace glowmere {
 
 namespace {
 
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 constexpr Duration refreshAfterInputWrite = 8s;
 // Shown on the card itself rather than among the further settings.
 constexpr std::array<std::uint8_t, 5> codesOutsideExtraGroups{0x10, 0x12, 0x60, 0x62, 0x8D};

@@ -11,7 +11,7 @@ namespace glowmere {
 
 namespace {
 
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 constexpr long inputReadAttempts = 1;
 // Offered when nothing better is known about a monitor's inputs.
 constexpr std::array<std::uint16_t, 5> fallbackInputs{0x0F, 0x10, 0x11, 0x12, 0x1B};

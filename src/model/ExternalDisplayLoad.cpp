@@ -13,8 +13,8 @@ namespace {
 
 using ReadKind = DDCChannel::ReadResult::Kind;
 
-constexpr std::uint8_t brightnessCode = 0x10;
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::brightnessCode;
+using MCCS::inputSourceCode;
 constexpr long loadAttempts = 4;
 constexpr long refreshAttempts = 2;
 

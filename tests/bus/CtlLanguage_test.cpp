@@ -5,7 +5,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* labFile = R"lab({
+constexpr const char* oneMonitorLab = R"lab({
   "monitors": [
     {"name": "Lab One", "vendor": "DEL", "product": 1, "serial": 11,
      "capabilities": "(prot(monitor)vcp(10)mccs_ver(2.2))",
@@ -26,7 +26,7 @@ struct Session {
 // sentences cross the bus translated.
 class CtlLanguageTest : public CtlFixture, public ::testing::WithParamInterface<Session> {
 protected:
-    CtlLanguageTest() : CtlFixture(labFile, GetParam().locale) {}
+    CtlLanguageTest() : CtlFixture(oneMonitorLab, GetParam().locale) {}
 };
 
 std::string sessionName(const ::testing::TestParamInfo<Session>& info) {

@@ -1,6 +1,7 @@
 #include "SoakAgreement.h"
 
 #include "ddc/DDCReplies.h"
+#include "ddc/MCCS.h"
 #include "platform/locator/DDCWire.h"
 #include "platform/seam/Platform.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::uint8_t opcodeGetVCP = 0x01;
 constexpr std::uint8_t opcodeSetVCP = 0x03;
 constexpr std::uint8_t opcodeCapabilities = 0xF3;
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::inputSourceCode;
 
 bool isNullMessage(const std::vector<std::uint8_t>& reply) {
     return reply.size() >= 3 && reply[0] == DDCWire::monitorSourceAddress && reply[1] == 0x80;

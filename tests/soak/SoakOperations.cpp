@@ -1,5 +1,6 @@
 #include "FaultSoak.h"
 #include "SoakLab.h"
+#include "ddc/MCCS.h"
 #include "platform/seam/Platform.h"
 #include "runtime/Hex.h"
 
@@ -10,8 +11,8 @@ namespace glowmere::soak {
 
 namespace {
 
-constexpr std::uint8_t brightnessCode = 0x10;
-constexpr std::uint8_t inputSourceCode = 0x60;
+using MCCS::brightnessCode;
+using MCCS::inputSourceCode;
 // Display ids the monitors move between: the panel keeps 1.
 constexpr DisplayID firstPoolID = 2;
 constexpr DisplayID lastPoolID = 13;

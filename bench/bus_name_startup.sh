@@ -80,6 +80,7 @@ for file in small large; do
   for ((run = 0; run < runs; run++)); do
     mkdir -p "$XDG_CONFIG_HOME/glowmere"
     cp "$scratch/$file.json" "$XDG_CONFIG_HOME/glowmere/defaults.json"
+    sleep 0.2 # the copy out of the way of the start
     before=$(changes)
     launched=$(now)
     "$program" --background >"$scratch/glowmere.out" 2>&1 &

@@ -106,6 +106,22 @@
         <translation>%1 ya no está conectado.</translation>
     </message>
     <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="23"/>
+        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
+        <translation>%1 está fuera del rango del brillo vinculado, de 0 a 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="32"/>
+        <source>%1 is still reading its settings; try again in a moment.</source>
+        <translation>%1 todavía está leyendo sus ajustes; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="60"/>
+        <location filename="../src/bus/RootObject.cpp" line="244"/>
+        <source>%1 is not a change from -100 to 100 percent.</source>
+        <translation>%1 no es un cambio de -100 a 100 por ciento.</translation>
+    </message>
+    <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
         <translation>Una pausa dura &quot;hour&quot;, hasta &quot;tomorrow&quot; o hasta &quot;resumed&quot;, no &quot;%1&quot;.</translation>
@@ -164,29 +180,14 @@
         <translation>El brillo vinculado es un número de 0 a 1.</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="202"/>
-        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation>%1 está fuera del rango del brillo vinculado, de 0 a 1.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="211"/>
-        <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation>%1 todavía está leyendo sus ajustes; inténtelo de nuevo en un momento.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="228"/>
+        <location filename="../src/bus/RootObject.cpp" line="209"/>
         <source>Glowmere is still starting.</source>
         <translation>Glowmere todavía se está iniciando.</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="256"/>
+        <location filename="../src/bus/RootObject.cpp" line="237"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
         <translation>&quot;%1&quot; no es ni el nombre de una función ni un código VCP.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="263"/>
-        <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation>%1 no es un cambio de -100 a 100 por ciento.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
@@ -276,7 +277,7 @@
     </message>
     <message>
         <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
-        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="326"/>
         <source>unknown feature &quot;%1&quot;</source>
         <translation>función desconocida &quot;%1&quot;</translation>
     </message>
@@ -286,67 +287,67 @@
         <translation>salida apagada</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="300"/>
         <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
         <translation>&quot;%1&quot; no es un brillo vinculado: use 40%, +10% o 0.4</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="319"/>
         <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
         <translation>set espera DISPLAY FEATURE VALUE, o linked VALUE</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="333"/>
         <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
         <translation>&quot;%1&quot; no es un valor: use 40, +10, -10, 40% o 0x11</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="380"/>
         <source>%1 has no input &quot;%2&quot;.</source>
         <translation>%1 no tiene la entrada &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="406"/>
         <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
         <translation>output es &quot;on&quot; u &quot;off&quot;, no &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="432"/>
         <source>%1 is back on this computer&apos;s input</source>
         <translation>%1 ha vuelto a la entrada de este equipo</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="460"/>
         <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
         <translation>&quot;%1&quot; no es un brillo: use 70%, +10% o 0.7</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="483"/>
         <source>scene takes list, apply NAME or save NAME</source>
         <translation>scene espera list, apply NAME o save NAME</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="522"/>
         <source>not connected, skipped: %1</source>
         <translation>no conectadas, omitidas: %1</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="549"/>
         <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
         <translation>pause espera 1h, tomorrow, on u off, no &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="581"/>
         <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
         <translation>sun espera --date YYYY-MM-DD y --at LAT,LON</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="605"/>
         <source>step takes up or down</source>
         <translation>step espera up o down</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="617"/>
         <source>step does not take &quot;%1&quot;</source>
         <translation>step no acepta &quot;%1&quot;</translation>
     </message>
@@ -707,32 +708,32 @@
         <translation>Contraste dinámico</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="142"/>
+        <location filename="../src/ddc/MCCS.cpp" line="143"/>
         <source>Restore factory defaults</source>
         <translation>Restaurar valores de fábrica</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="143"/>
+        <location filename="../src/ddc/MCCS.cpp" line="145"/>
         <source>Restore brightness and contrast</source>
         <translation>Restaurar brillo y contraste</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="144"/>
+        <location filename="../src/ddc/MCCS.cpp" line="147"/>
         <source>Restore geometry</source>
         <translation>Restaurar geometría</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="145"/>
+        <location filename="../src/ddc/MCCS.cpp" line="148"/>
         <source>Restore factory colors</source>
         <translation>Restaurar colores de fábrica</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="146"/>
+        <location filename="../src/ddc/MCCS.cpp" line="150"/>
         <source>Color temperature</source>
         <translation>Temperatura de color</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <location filename="../src/ddc/MCCS.cpp" line="152"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
         <location filename="../src/ui/osd/LevelPanel.cpp" line="34"/>
@@ -740,240 +741,240 @@
         <translation>Brillo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <location filename="../src/ddc/MCCS.cpp" line="153"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="47"/>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="149"/>
+        <location filename="../src/ddc/MCCS.cpp" line="154"/>
         <source>Color preset</source>
         <translation>Preajuste de color</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="150"/>
+        <location filename="../src/ddc/MCCS.cpp" line="156"/>
         <source>Red gain</source>
         <translation>Ganancia de rojo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="151"/>
+        <location filename="../src/ddc/MCCS.cpp" line="157"/>
         <source>Green gain</source>
         <translation>Ganancia de verde</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="152"/>
+        <location filename="../src/ddc/MCCS.cpp" line="158"/>
         <source>Blue gain</source>
         <translation>Ganancia de azul</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="154"/>
+        <location filename="../src/ddc/MCCS.cpp" line="160"/>
         <source>Auto color</source>
         <translation>Color automático</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="155"/>
+        <location filename="../src/ddc/MCCS.cpp" line="161"/>
         <source>Horizontal position</source>
         <translation>Posición horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="156"/>
+        <location filename="../src/ddc/MCCS.cpp" line="163"/>
         <source>Vertical position</source>
         <translation>Posición vertical</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="157"/>
+        <location filename="../src/ddc/MCCS.cpp" line="165"/>
         <source>Clock phase</source>
         <translation>Fase de reloj</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="158"/>
+        <location filename="../src/ddc/MCCS.cpp" line="166"/>
         <source>Red saturation</source>
         <translation>Saturación del rojo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="159"/>
+        <location filename="../src/ddc/MCCS.cpp" line="167"/>
         <source>Yellow saturation</source>
         <translation>Saturación del amarillo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="160"/>
+        <location filename="../src/ddc/MCCS.cpp" line="169"/>
         <source>Green saturation</source>
         <translation>Saturación del verde</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="161"/>
+        <location filename="../src/ddc/MCCS.cpp" line="171"/>
         <source>Cyan saturation</source>
         <translation>Saturación del cian</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="162"/>
+        <location filename="../src/ddc/MCCS.cpp" line="173"/>
         <source>Blue saturation</source>
         <translation>Saturación del azul</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="163"/>
+        <location filename="../src/ddc/MCCS.cpp" line="175"/>
         <source>Magenta saturation</source>
         <translation>Saturación del magenta</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <location filename="../src/ddc/MCCS.cpp" line="177"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="51"/>
         <source>Input</source>
         <translation>Entrada</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="166"/>
+        <location filename="../src/ddc/MCCS.cpp" line="179"/>
         <source>Red black level</source>
         <translation>Nivel de negro rojo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="167"/>
+        <location filename="../src/ddc/MCCS.cpp" line="181"/>
         <source>Green black level</source>
         <translation>Nivel de negro verde</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="168"/>
+        <location filename="../src/ddc/MCCS.cpp" line="183"/>
         <source>Blue black level</source>
         <translation>Nivel de negro azul</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="169"/>
+        <location filename="../src/ddc/MCCS.cpp" line="185"/>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="170"/>
+        <location filename="../src/ddc/MCCS.cpp" line="186"/>
         <source>Scaling</source>
         <translation>Escalado</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="171"/>
+        <location filename="../src/ddc/MCCS.cpp" line="187"/>
         <source>Sharpness</source>
         <translation>Nitidez</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="172"/>
+        <location filename="../src/ddc/MCCS.cpp" line="188"/>
         <source>Saturation</source>
         <translation>Saturación</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="173"/>
+        <location filename="../src/ddc/MCCS.cpp" line="189"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="59"/>
         <source>Mute</source>
         <translation>Silenciar</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="174"/>
+        <location filename="../src/ddc/MCCS.cpp" line="190"/>
         <source>Treble</source>
         <translation>Agudos</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="175"/>
+        <location filename="../src/ddc/MCCS.cpp" line="191"/>
         <source>Hue</source>
         <translation>Tono</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="176"/>
+        <location filename="../src/ddc/MCCS.cpp" line="192"/>
         <source>Bass</source>
         <translation>Graves</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="177"/>
+        <location filename="../src/ddc/MCCS.cpp" line="193"/>
         <source>Balance</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="178"/>
+        <location filename="../src/ddc/MCCS.cpp" line="194"/>
         <source>Red hue</source>
         <translation>Tono del rojo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="179"/>
+        <location filename="../src/ddc/MCCS.cpp" line="195"/>
         <source>Yellow hue</source>
         <translation>Tono del amarillo</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="180"/>
+        <location filename="../src/ddc/MCCS.cpp" line="196"/>
         <source>Green hue</source>
         <translation>Tono del verde</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="181"/>
+        <location filename="../src/ddc/MCCS.cpp" line="197"/>
         <source>Cyan hue</source>
         <translation>Tono del cian</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="182"/>
+        <location filename="../src/ddc/MCCS.cpp" line="198"/>
         <source>Blue hue</source>
         <translation>Tono del azul</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="183"/>
+        <location filename="../src/ddc/MCCS.cpp" line="199"/>
         <source>Magenta hue</source>
         <translation>Tono del magenta</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="184"/>
+        <location filename="../src/ddc/MCCS.cpp" line="200"/>
         <source>Orientation</source>
         <translation>Orientación</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="185"/>
+        <location filename="../src/ddc/MCCS.cpp" line="202"/>
         <source>Vertical frequency</source>
         <translation>Frecuencia vertical</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="186"/>
+        <location filename="../src/ddc/MCCS.cpp" line="204"/>
         <source>Usage hours</source>
         <translation>Horas de uso</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="188"/>
+        <location filename="../src/ddc/MCCS.cpp" line="206"/>
         <source>On-screen menu (OSD)</source>
         <translation>Menú en pantalla (OSD)</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="189"/>
+        <location filename="../src/ddc/MCCS.cpp" line="208"/>
         <source>OSD language</source>
         <translation>Idioma del OSD</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="190"/>
+        <location filename="../src/ddc/MCCS.cpp" line="210"/>
         <source>Power</source>
         <translation>Energía</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="191"/>
+        <location filename="../src/ddc/MCCS.cpp" line="211"/>
         <source>Picture mode</source>
         <translation>Modo de imagen</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="201"/>
+        <location filename="../src/ddc/MCCS.cpp" line="222"/>
         <source>Composite 1</source>
         <translation>Compuesto 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="202"/>
+        <location filename="../src/ddc/MCCS.cpp" line="223"/>
         <source>Composite 2</source>
         <translation>Compuesto 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="208"/>
+        <location filename="../src/ddc/MCCS.cpp" line="229"/>
         <source>Component 1</source>
         <translation>Componentes 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="209"/>
+        <location filename="../src/ddc/MCCS.cpp" line="230"/>
         <source>Component 2</source>
         <translation>Componentes 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="210"/>
+        <location filename="../src/ddc/MCCS.cpp" line="231"/>
         <source>Component 3</source>
         <translation>Componentes 3</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="249"/>
+        <location filename="../src/ddc/MCCS.cpp" line="270"/>
         <source>Vendor 0x</source>
         <translation>Fabricante 0x</translation>
     </message>

@@ -106,6 +106,22 @@
         <translation>%1 n’est plus connecté.</translation>
     </message>
     <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="23"/>
+        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
+        <translation>%1 est hors de la plage de la luminosité liée, de 0 à 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="32"/>
+        <source>%1 is still reading its settings; try again in a moment.</source>
+        <translation>%1 lit encore ses réglages ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="60"/>
+        <location filename="../src/bus/RootObject.cpp" line="244"/>
+        <source>%1 is not a change from -100 to 100 percent.</source>
+        <translation>%1 n’est pas une variation de -100 à 100 pour cent.</translation>
+    </message>
+    <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
         <translation>Une pause dure &quot;hour&quot;, jusqu’à &quot;tomorrow&quot; ou jusqu’à &quot;resumed&quot;, pas &quot;%1&quot;.</translation>
@@ -164,29 +180,14 @@
         <translation>La luminosité liée est un nombre de 0 à 1.</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="202"/>
-        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation>%1 est hors de la plage de la luminosité liée, de 0 à 1.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="211"/>
-        <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation>%1 lit encore ses réglages ; réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="228"/>
+        <location filename="../src/bus/RootObject.cpp" line="209"/>
         <source>Glowmere is still starting.</source>
         <translation>Glowmere est encore en train de démarrer.</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="256"/>
+        <location filename="../src/bus/RootObject.cpp" line="237"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
         <translation>&quot;%1&quot; n’est ni le nom d’une fonction ni un code VCP.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="263"/>
-        <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation>%1 n’est pas une variation de -100 à 100 pour cent.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
@@ -276,7 +277,7 @@
     </message>
     <message>
         <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
-        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="326"/>
         <source>unknown feature &quot;%1&quot;</source>
         <translation>fonction inconnue &quot;%1&quot;</translation>
     </message>
@@ -286,67 +287,67 @@
         <translation>sortie éteinte</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="300"/>
         <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
         <translation>&quot;%1&quot; n’est pas une luminosité liée : utilisez 40%, +10% ou 0.4</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="319"/>
         <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
         <translation>set attend DISPLAY FEATURE VALUE, ou linked VALUE</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="333"/>
         <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
         <translation>&quot;%1&quot; n’est pas une valeur : utilisez 40, +10, -10, 40% ou 0x11</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="380"/>
         <source>%1 has no input &quot;%2&quot;.</source>
         <translation>%1 n’a pas d’entrée &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="406"/>
         <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
         <translation>output vaut &quot;on&quot; ou &quot;off&quot;, pas &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="432"/>
         <source>%1 is back on this computer&apos;s input</source>
         <translation>%1 est revenu sur l’entrée de cet ordinateur</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="460"/>
         <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
         <translation>&quot;%1&quot; n’est pas une luminosité : utilisez 70%, +10% ou 0.7</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="483"/>
         <source>scene takes list, apply NAME or save NAME</source>
         <translation>scene attend list, apply NAME ou save NAME</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="522"/>
         <source>not connected, skipped: %1</source>
         <translation>non connectés, ignorés : %1</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="549"/>
         <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
         <translation>pause attend 1h, tomorrow, on ou off, pas &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="581"/>
         <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
         <translation>sun attend --date YYYY-MM-DD et --at LAT,LON</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="605"/>
         <source>step takes up or down</source>
         <translation>step attend up ou down</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="617"/>
         <source>step does not take &quot;%1&quot;</source>
         <translation>step n’accepte pas &quot;%1&quot;</translation>
     </message>
@@ -707,32 +708,32 @@
         <translation>Contraste dynamique</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="142"/>
+        <location filename="../src/ddc/MCCS.cpp" line="143"/>
         <source>Restore factory defaults</source>
         <translation>Rétablir les réglages d’usine</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="143"/>
+        <location filename="../src/ddc/MCCS.cpp" line="145"/>
         <source>Restore brightness and contrast</source>
         <translation>Rétablir la luminosité et le contraste</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="144"/>
+        <location filename="../src/ddc/MCCS.cpp" line="147"/>
         <source>Restore geometry</source>
         <translation>Rétablir la géométrie</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="145"/>
+        <location filename="../src/ddc/MCCS.cpp" line="148"/>
         <source>Restore factory colors</source>
         <translation>Rétablir les couleurs d’usine</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="146"/>
+        <location filename="../src/ddc/MCCS.cpp" line="150"/>
         <source>Color temperature</source>
         <translation>Température de couleur</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <location filename="../src/ddc/MCCS.cpp" line="152"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
         <location filename="../src/ui/osd/LevelPanel.cpp" line="34"/>
@@ -740,240 +741,240 @@
         <translation>Luminosité</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <location filename="../src/ddc/MCCS.cpp" line="153"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="47"/>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="149"/>
+        <location filename="../src/ddc/MCCS.cpp" line="154"/>
         <source>Color preset</source>
         <translation>Préréglage de couleur</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="150"/>
+        <location filename="../src/ddc/MCCS.cpp" line="156"/>
         <source>Red gain</source>
         <translation>Gain rouge</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="151"/>
+        <location filename="../src/ddc/MCCS.cpp" line="157"/>
         <source>Green gain</source>
         <translation>Gain vert</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="152"/>
+        <location filename="../src/ddc/MCCS.cpp" line="158"/>
         <source>Blue gain</source>
         <translation>Gain bleu</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="154"/>
+        <location filename="../src/ddc/MCCS.cpp" line="160"/>
         <source>Auto color</source>
         <translation>Couleur automatique</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="155"/>
+        <location filename="../src/ddc/MCCS.cpp" line="161"/>
         <source>Horizontal position</source>
         <translation>Position horizontale</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="156"/>
+        <location filename="../src/ddc/MCCS.cpp" line="163"/>
         <source>Vertical position</source>
         <translation>Position verticale</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="157"/>
+        <location filename="../src/ddc/MCCS.cpp" line="165"/>
         <source>Clock phase</source>
         <translation>Phase d’horloge</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="158"/>
+        <location filename="../src/ddc/MCCS.cpp" line="166"/>
         <source>Red saturation</source>
         <translation>Saturation du rouge</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="159"/>
+        <location filename="../src/ddc/MCCS.cpp" line="167"/>
         <source>Yellow saturation</source>
         <translation>Saturation du jaune</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="160"/>
+        <location filename="../src/ddc/MCCS.cpp" line="169"/>
         <source>Green saturation</source>
         <translation>Saturation du vert</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="161"/>
+        <location filename="../src/ddc/MCCS.cpp" line="171"/>
         <source>Cyan saturation</source>
         <translation>Saturation du cyan</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="162"/>
+        <location filename="../src/ddc/MCCS.cpp" line="173"/>
         <source>Blue saturation</source>
         <translation>Saturation du bleu</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="163"/>
+        <location filename="../src/ddc/MCCS.cpp" line="175"/>
         <source>Magenta saturation</source>
         <translation>Saturation du magenta</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <location filename="../src/ddc/MCCS.cpp" line="177"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="51"/>
         <source>Input</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="166"/>
+        <location filename="../src/ddc/MCCS.cpp" line="179"/>
         <source>Red black level</source>
         <translation>Niveau de noir rouge</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="167"/>
+        <location filename="../src/ddc/MCCS.cpp" line="181"/>
         <source>Green black level</source>
         <translation>Niveau de noir vert</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="168"/>
+        <location filename="../src/ddc/MCCS.cpp" line="183"/>
         <source>Blue black level</source>
         <translation>Niveau de noir bleu</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="169"/>
+        <location filename="../src/ddc/MCCS.cpp" line="185"/>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="170"/>
+        <location filename="../src/ddc/MCCS.cpp" line="186"/>
         <source>Scaling</source>
         <translation>Mise à l’échelle</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="171"/>
+        <location filename="../src/ddc/MCCS.cpp" line="187"/>
         <source>Sharpness</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="172"/>
+        <location filename="../src/ddc/MCCS.cpp" line="188"/>
         <source>Saturation</source>
         <translation>Saturation</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="173"/>
+        <location filename="../src/ddc/MCCS.cpp" line="189"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="59"/>
         <source>Mute</source>
         <translation>Couper le son</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="174"/>
+        <location filename="../src/ddc/MCCS.cpp" line="190"/>
         <source>Treble</source>
         <translation>Aigus</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="175"/>
+        <location filename="../src/ddc/MCCS.cpp" line="191"/>
         <source>Hue</source>
         <translation>Teinte</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="176"/>
+        <location filename="../src/ddc/MCCS.cpp" line="192"/>
         <source>Bass</source>
         <translation>Graves</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="177"/>
+        <location filename="../src/ddc/MCCS.cpp" line="193"/>
         <source>Balance</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="178"/>
+        <location filename="../src/ddc/MCCS.cpp" line="194"/>
         <source>Red hue</source>
         <translation>Teinte du rouge</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="179"/>
+        <location filename="../src/ddc/MCCS.cpp" line="195"/>
         <source>Yellow hue</source>
         <translation>Teinte du jaune</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="180"/>
+        <location filename="../src/ddc/MCCS.cpp" line="196"/>
         <source>Green hue</source>
         <translation>Teinte du vert</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="181"/>
+        <location filename="../src/ddc/MCCS.cpp" line="197"/>
         <source>Cyan hue</source>
         <translation>Teinte du cyan</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="182"/>
+        <location filename="../src/ddc/MCCS.cpp" line="198"/>
         <source>Blue hue</source>
         <translation>Teinte du bleu</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="183"/>
+        <location filename="../src/ddc/MCCS.cpp" line="199"/>
         <source>Magenta hue</source>
         <translation>Teinte du magenta</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="184"/>
+        <location filename="../src/ddc/MCCS.cpp" line="200"/>
         <source>Orientation</source>
         <translation>Orientation</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="185"/>
+        <location filename="../src/ddc/MCCS.cpp" line="202"/>
         <source>Vertical frequency</source>
         <translation>Fréquence verticale</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="186"/>
+        <location filename="../src/ddc/MCCS.cpp" line="204"/>
         <source>Usage hours</source>
         <translation>Heures d’utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="188"/>
+        <location filename="../src/ddc/MCCS.cpp" line="206"/>
         <source>On-screen menu (OSD)</source>
         <translation>Menu à l’écran (OSD)</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="189"/>
+        <location filename="../src/ddc/MCCS.cpp" line="208"/>
         <source>OSD language</source>
         <translation>Langue de l’OSD</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="190"/>
+        <location filename="../src/ddc/MCCS.cpp" line="210"/>
         <source>Power</source>
         <translation>Alimentation</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="191"/>
+        <location filename="../src/ddc/MCCS.cpp" line="211"/>
         <source>Picture mode</source>
         <translation>Mode d’image</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="201"/>
+        <location filename="../src/ddc/MCCS.cpp" line="222"/>
         <source>Composite 1</source>
         <translation>Composite 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="202"/>
+        <location filename="../src/ddc/MCCS.cpp" line="223"/>
         <source>Composite 2</source>
         <translation>Composite 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="208"/>
+        <location filename="../src/ddc/MCCS.cpp" line="229"/>
         <source>Component 1</source>
         <translation>Composante 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="209"/>
+        <location filename="../src/ddc/MCCS.cpp" line="230"/>
         <source>Component 2</source>
         <translation>Composante 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="210"/>
+        <location filename="../src/ddc/MCCS.cpp" line="231"/>
         <source>Component 3</source>
         <translation>Composante 3</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="249"/>
+        <location filename="../src/ddc/MCCS.cpp" line="270"/>
         <source>Vendor 0x</source>
         <translation>Fabricant 0x</translation>
     </message>

@@ -106,6 +106,22 @@
         <translation>%1 больше не подключён.</translation>
     </message>
     <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="23"/>
+        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
+        <translation>%1 вне диапазона связанной яркости от 0 до 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="32"/>
+        <source>%1 is still reading its settings; try again in a moment.</source>
+        <translation>%1 ещё считывает свои настройки; повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="60"/>
+        <location filename="../src/bus/RootObject.cpp" line="244"/>
+        <source>%1 is not a change from -100 to 100 percent.</source>
+        <translation>%1 — не изменение от -100 до 100 процентов.</translation>
+    </message>
+    <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
         <translation>Пауза длится &quot;hour&quot;, до &quot;tomorrow&quot; или до &quot;resumed&quot;, но не &quot;%1&quot;.</translation>
@@ -164,29 +180,14 @@
         <translation>Связанная яркость — число от 0 до 1.</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="202"/>
-        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation>%1 вне диапазона связанной яркости от 0 до 1.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="211"/>
-        <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation>%1 ещё считывает свои настройки; повторите попытку чуть позже.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="228"/>
+        <location filename="../src/bus/RootObject.cpp" line="209"/>
         <source>Glowmere is still starting.</source>
         <translation>Glowmere ещё запускается.</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="256"/>
+        <location filename="../src/bus/RootObject.cpp" line="237"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
         <translation>&quot;%1&quot; — не имя функции и не код VCP.</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="263"/>
-        <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation>%1 — не изменение от -100 до 100 процентов.</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
@@ -276,7 +277,7 @@
     </message>
     <message>
         <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
-        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="326"/>
         <source>unknown feature &quot;%1&quot;</source>
         <translation>неизвестная функция &quot;%1&quot;</translation>
     </message>
@@ -286,67 +287,67 @@
         <translation>выход выключен</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="300"/>
         <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
         <translation>&quot;%1&quot; — не связанная яркость: используйте 40%, +10% или 0.4</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="319"/>
         <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
         <translation>set принимает DISPLAY FEATURE VALUE или linked VALUE</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="333"/>
         <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
         <translation>&quot;%1&quot; — не значение: используйте 40, +10, -10, 40% или 0x11</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="380"/>
         <source>%1 has no input &quot;%2&quot;.</source>
         <translation>У %1 нет входа &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="406"/>
         <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
         <translation>output — это &quot;on&quot; или &quot;off&quot;, но не &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="432"/>
         <source>%1 is back on this computer&apos;s input</source>
         <translation>%1 снова на входе этого компьютера</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="460"/>
         <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
         <translation>&quot;%1&quot; — не яркость: используйте 70%, +10% или 0.7</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="483"/>
         <source>scene takes list, apply NAME or save NAME</source>
         <translation>scene принимает list, apply NAME или save NAME</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="522"/>
         <source>not connected, skipped: %1</source>
         <translation>не подключены, пропущены: %1</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="549"/>
         <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
         <translation>pause принимает 1h, tomorrow, on или off, но не &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="581"/>
         <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
         <translation>sun принимает --date YYYY-MM-DD и --at LAT,LON</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="605"/>
         <source>step takes up or down</source>
         <translation>step принимает up или down</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="617"/>
         <source>step does not take &quot;%1&quot;</source>
         <translation>step не принимает &quot;%1&quot;</translation>
     </message>
@@ -707,32 +708,32 @@
         <translation>Динамическая контрастность</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="142"/>
+        <location filename="../src/ddc/MCCS.cpp" line="143"/>
         <source>Restore factory defaults</source>
         <translation>Восстановить заводские настройки</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="143"/>
+        <location filename="../src/ddc/MCCS.cpp" line="145"/>
         <source>Restore brightness and contrast</source>
         <translation>Восстановить яркость и контрастность</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="144"/>
+        <location filename="../src/ddc/MCCS.cpp" line="147"/>
         <source>Restore geometry</source>
         <translation>Восстановить геометрию</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="145"/>
+        <location filename="../src/ddc/MCCS.cpp" line="148"/>
         <source>Restore factory colors</source>
         <translation>Восстановить заводские цвета</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="146"/>
+        <location filename="../src/ddc/MCCS.cpp" line="150"/>
         <source>Color temperature</source>
         <translation>Цветовая температура</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <location filename="../src/ddc/MCCS.cpp" line="152"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
         <location filename="../src/ui/osd/LevelPanel.cpp" line="34"/>
@@ -740,240 +741,240 @@
         <translation>Яркость</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <location filename="../src/ddc/MCCS.cpp" line="153"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="47"/>
         <source>Contrast</source>
         <translation>Контрастность</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="149"/>
+        <location filename="../src/ddc/MCCS.cpp" line="154"/>
         <source>Color preset</source>
         <translation>Цветовая предустановка</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="150"/>
+        <location filename="../src/ddc/MCCS.cpp" line="156"/>
         <source>Red gain</source>
         <translation>Усиление красного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="151"/>
+        <location filename="../src/ddc/MCCS.cpp" line="157"/>
         <source>Green gain</source>
         <translation>Усиление зелёного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="152"/>
+        <location filename="../src/ddc/MCCS.cpp" line="158"/>
         <source>Blue gain</source>
         <translation>Усиление синего</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="154"/>
+        <location filename="../src/ddc/MCCS.cpp" line="160"/>
         <source>Auto color</source>
         <translation>Автонастройка цвета</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="155"/>
+        <location filename="../src/ddc/MCCS.cpp" line="161"/>
         <source>Horizontal position</source>
         <translation>Положение по горизонтали</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="156"/>
+        <location filename="../src/ddc/MCCS.cpp" line="163"/>
         <source>Vertical position</source>
         <translation>Положение по вертикали</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="157"/>
+        <location filename="../src/ddc/MCCS.cpp" line="165"/>
         <source>Clock phase</source>
         <translation>Фаза синхронизации</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="158"/>
+        <location filename="../src/ddc/MCCS.cpp" line="166"/>
         <source>Red saturation</source>
         <translation>Насыщенность красного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="159"/>
+        <location filename="../src/ddc/MCCS.cpp" line="167"/>
         <source>Yellow saturation</source>
         <translation>Насыщенность жёлтого</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="160"/>
+        <location filename="../src/ddc/MCCS.cpp" line="169"/>
         <source>Green saturation</source>
         <translation>Насыщенность зелёного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="161"/>
+        <location filename="../src/ddc/MCCS.cpp" line="171"/>
         <source>Cyan saturation</source>
         <translation>Насыщенность голубого</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="162"/>
+        <location filename="../src/ddc/MCCS.cpp" line="173"/>
         <source>Blue saturation</source>
         <translation>Насыщенность синего</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="163"/>
+        <location filename="../src/ddc/MCCS.cpp" line="175"/>
         <source>Magenta saturation</source>
         <translation>Насыщенность пурпурного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <location filename="../src/ddc/MCCS.cpp" line="177"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="51"/>
         <source>Input</source>
         <translation>Вход</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="166"/>
+        <location filename="../src/ddc/MCCS.cpp" line="179"/>
         <source>Red black level</source>
         <translation>Уровень чёрного (красный)</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="167"/>
+        <location filename="../src/ddc/MCCS.cpp" line="181"/>
         <source>Green black level</source>
         <translation>Уровень чёрного (зелёный)</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="168"/>
+        <location filename="../src/ddc/MCCS.cpp" line="183"/>
         <source>Blue black level</source>
         <translation>Уровень чёрного (синий)</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="169"/>
+        <location filename="../src/ddc/MCCS.cpp" line="185"/>
         <source>Gamma</source>
         <translation>Гамма</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="170"/>
+        <location filename="../src/ddc/MCCS.cpp" line="186"/>
         <source>Scaling</source>
         <translation>Масштабирование</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="171"/>
+        <location filename="../src/ddc/MCCS.cpp" line="187"/>
         <source>Sharpness</source>
         <translation>Резкость</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="172"/>
+        <location filename="../src/ddc/MCCS.cpp" line="188"/>
         <source>Saturation</source>
         <translation>Насыщенность</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="173"/>
+        <location filename="../src/ddc/MCCS.cpp" line="189"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="59"/>
         <source>Mute</source>
         <translation>Выключить звук</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="174"/>
+        <location filename="../src/ddc/MCCS.cpp" line="190"/>
         <source>Treble</source>
         <translation>Высокие частоты</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="175"/>
+        <location filename="../src/ddc/MCCS.cpp" line="191"/>
         <source>Hue</source>
         <translation>Оттенок</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="176"/>
+        <location filename="../src/ddc/MCCS.cpp" line="192"/>
         <source>Bass</source>
         <translation>Низкие частоты</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="177"/>
+        <location filename="../src/ddc/MCCS.cpp" line="193"/>
         <source>Balance</source>
         <translation>Баланс</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="178"/>
+        <location filename="../src/ddc/MCCS.cpp" line="194"/>
         <source>Red hue</source>
         <translation>Оттенок красного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="179"/>
+        <location filename="../src/ddc/MCCS.cpp" line="195"/>
         <source>Yellow hue</source>
         <translation>Оттенок жёлтого</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="180"/>
+        <location filename="../src/ddc/MCCS.cpp" line="196"/>
         <source>Green hue</source>
         <translation>Оттенок зелёного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="181"/>
+        <location filename="../src/ddc/MCCS.cpp" line="197"/>
         <source>Cyan hue</source>
         <translation>Оттенок голубого</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="182"/>
+        <location filename="../src/ddc/MCCS.cpp" line="198"/>
         <source>Blue hue</source>
         <translation>Оттенок синего</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="183"/>
+        <location filename="../src/ddc/MCCS.cpp" line="199"/>
         <source>Magenta hue</source>
         <translation>Оттенок пурпурного</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="184"/>
+        <location filename="../src/ddc/MCCS.cpp" line="200"/>
         <source>Orientation</source>
         <translation>Ориентация</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="185"/>
+        <location filename="../src/ddc/MCCS.cpp" line="202"/>
         <source>Vertical frequency</source>
         <translation>Частота обновления</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="186"/>
+        <location filename="../src/ddc/MCCS.cpp" line="204"/>
         <source>Usage hours</source>
         <translation>Часы работы</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="188"/>
+        <location filename="../src/ddc/MCCS.cpp" line="206"/>
         <source>On-screen menu (OSD)</source>
         <translation>Экранное меню (OSD)</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="189"/>
+        <location filename="../src/ddc/MCCS.cpp" line="208"/>
         <source>OSD language</source>
         <translation>Язык OSD</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="190"/>
+        <location filename="../src/ddc/MCCS.cpp" line="210"/>
         <source>Power</source>
         <translation>Питание</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="191"/>
+        <location filename="../src/ddc/MCCS.cpp" line="211"/>
         <source>Picture mode</source>
         <translation>Режим изображения</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="201"/>
+        <location filename="../src/ddc/MCCS.cpp" line="222"/>
         <source>Composite 1</source>
         <translation>Композитный 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="202"/>
+        <location filename="../src/ddc/MCCS.cpp" line="223"/>
         <source>Composite 2</source>
         <translation>Композитный 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="208"/>
+        <location filename="../src/ddc/MCCS.cpp" line="229"/>
         <source>Component 1</source>
         <translation>Компонентный 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="209"/>
+        <location filename="../src/ddc/MCCS.cpp" line="230"/>
         <source>Component 2</source>
         <translation>Компонентный 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="210"/>
+        <location filename="../src/ddc/MCCS.cpp" line="231"/>
         <source>Component 3</source>
         <translation>Компонентный 3</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="249"/>
+        <location filename="../src/ddc/MCCS.cpp" line="270"/>
         <source>Vendor 0x</source>
         <translation>Производитель 0x</translation>
     </message>

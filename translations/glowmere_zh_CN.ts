@@ -106,6 +106,22 @@
         <translation>%1 已不再连接。</translation>
     </message>
     <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="23"/>
+        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
+        <translation>%1 超出了联动亮度 0 到 1 的范围。</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="32"/>
+        <source>%1 is still reading its settings; try again in a moment.</source>
+        <translation>%1 仍在读取其设置；请稍后再试。</translation>
+    </message>
+    <message>
+        <location filename="../src/bus/LinkedMethods.cpp" line="60"/>
+        <location filename="../src/bus/RootObject.cpp" line="244"/>
+        <source>%1 is not a change from -100 to 100 percent.</source>
+        <translation>%1 不是 -100 到 100 之间的百分比变化。</translation>
+    </message>
+    <message>
         <location filename="../src/bus/PauseMethods.cpp" line="28"/>
         <source>A pause lasts an &quot;hour&quot;, until &quot;tomorrow&quot; or until &quot;resumed&quot;, not &quot;%1&quot;.</source>
         <translation>暂停时长为 &quot;hour&quot;、直到 &quot;tomorrow&quot; 或直到 &quot;resumed&quot;，而不是 &quot;%1&quot;。</translation>
@@ -164,29 +180,14 @@
         <translation>联动亮度是 0 到 1 之间的数字。</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="202"/>
-        <source>%1 is outside the linked brightness&apos;s range of 0 to 1.</source>
-        <translation>%1 超出了联动亮度 0 到 1 的范围。</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="211"/>
-        <source>%1 is still reading its settings; try again in a moment.</source>
-        <translation>%1 仍在读取其设置；请稍后再试。</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="228"/>
+        <location filename="../src/bus/RootObject.cpp" line="209"/>
         <source>Glowmere is still starting.</source>
         <translation>Glowmere 仍在启动。</translation>
     </message>
     <message>
-        <location filename="../src/bus/RootObject.cpp" line="256"/>
+        <location filename="../src/bus/RootObject.cpp" line="237"/>
         <source>&quot;%1&quot; is neither a feature&apos;s name nor a VCP code.</source>
         <translation>&quot;%1&quot; 既不是功能名称，也不是 VCP 代码。</translation>
-    </message>
-    <message>
-        <location filename="../src/bus/RootObject.cpp" line="263"/>
-        <source>%1 is not a change from -100 to 100 percent.</source>
-        <translation>%1 不是 -100 到 100 之间的百分比变化。</translation>
     </message>
     <message>
         <location filename="../src/bus/SceneMethods.cpp" line="42"/>
@@ -276,7 +277,7 @@
     </message>
     <message>
         <location filename="../src/ctl/CtlCommands.cpp" line="231"/>
-        <location filename="../src/ctl/CtlCommands.cpp" line="328"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="326"/>
         <source>unknown feature &quot;%1&quot;</source>
         <translation>未知功能 &quot;%1&quot;</translation>
     </message>
@@ -286,67 +287,67 @@
         <translation>输出已关闭</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="302"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="300"/>
         <source>&quot;%1&quot; is not a linked brightness: use 40%, +10% or 0.4</source>
         <translation>&quot;%1&quot; 不是联动亮度：请使用 40%、+10% 或 0.4</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="321"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="319"/>
         <source>set takes DISPLAY FEATURE VALUE, or linked VALUE</source>
         <translation>set 需要 DISPLAY FEATURE VALUE，或 linked VALUE</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="335"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="333"/>
         <source>&quot;%1&quot; is not a value: use 40, +10, -10, 40% or 0x11</source>
         <translation>&quot;%1&quot; 不是有效的值：请使用 40、+10、-10、40% 或 0x11</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="382"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="380"/>
         <source>%1 has no input &quot;%2&quot;.</source>
         <translation>%1 没有输入 &quot;%2&quot;。</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="408"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="406"/>
         <source>output is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
         <translation>output 的值是 &quot;on&quot; 或 &quot;off&quot;，而不是 &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="434"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="432"/>
         <source>%1 is back on this computer&apos;s input</source>
         <translation>%1 已切回此计算机的输入</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="462"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="460"/>
         <source>&quot;%1&quot; is not a brightness: use 70%, +10% or 0.7</source>
         <translation>&quot;%1&quot; 不是亮度：请使用 70%、+10% 或 0.7</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="485"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="483"/>
         <source>scene takes list, apply NAME or save NAME</source>
         <translation>scene 需要 list、apply NAME 或 save NAME</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="524"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="522"/>
         <source>not connected, skipped: %1</source>
         <translation>未连接，已跳过：%1</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="551"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="549"/>
         <source>pause takes 1h, tomorrow, on or off, not &quot;%1&quot;</source>
         <translation>pause 需要 1h、tomorrow、on 或 off，而不是 &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="583"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="581"/>
         <source>sun takes --date YYYY-MM-DD and --at LAT,LON</source>
         <translation>sun 需要 --date YYYY-MM-DD 和 --at LAT,LON</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="607"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="605"/>
         <source>step takes up or down</source>
         <translation>step 需要 up 或 down</translation>
     </message>
     <message>
-        <location filename="../src/ctl/CtlCommands.cpp" line="619"/>
+        <location filename="../src/ctl/CtlCommands.cpp" line="617"/>
         <source>step does not take &quot;%1&quot;</source>
         <translation>step 不接受 &quot;%1&quot;</translation>
     </message>
@@ -707,32 +708,32 @@
         <translation>动态对比度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="142"/>
+        <location filename="../src/ddc/MCCS.cpp" line="143"/>
         <source>Restore factory defaults</source>
         <translation>恢复出厂设置</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="143"/>
+        <location filename="../src/ddc/MCCS.cpp" line="145"/>
         <source>Restore brightness and contrast</source>
         <translation>恢复亮度和对比度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="144"/>
+        <location filename="../src/ddc/MCCS.cpp" line="147"/>
         <source>Restore geometry</source>
         <translation>恢复几何设置</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="145"/>
+        <location filename="../src/ddc/MCCS.cpp" line="148"/>
         <source>Restore factory colors</source>
         <translation>恢复出厂颜色</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="146"/>
+        <location filename="../src/ddc/MCCS.cpp" line="150"/>
         <source>Color temperature</source>
         <translation>色温</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="147"/>
+        <location filename="../src/ddc/MCCS.cpp" line="152"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="45"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="57"/>
         <location filename="../src/ui/osd/LevelPanel.cpp" line="34"/>
@@ -740,240 +741,240 @@
         <translation>亮度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="148"/>
+        <location filename="../src/ddc/MCCS.cpp" line="153"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="47"/>
         <source>Contrast</source>
         <translation>对比度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="149"/>
+        <location filename="../src/ddc/MCCS.cpp" line="154"/>
         <source>Color preset</source>
         <translation>颜色预设</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="150"/>
+        <location filename="../src/ddc/MCCS.cpp" line="156"/>
         <source>Red gain</source>
         <translation>红色增益</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="151"/>
+        <location filename="../src/ddc/MCCS.cpp" line="157"/>
         <source>Green gain</source>
         <translation>绿色增益</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="152"/>
+        <location filename="../src/ddc/MCCS.cpp" line="158"/>
         <source>Blue gain</source>
         <translation>蓝色增益</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="154"/>
+        <location filename="../src/ddc/MCCS.cpp" line="160"/>
         <source>Auto color</source>
         <translation>自动颜色</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="155"/>
+        <location filename="../src/ddc/MCCS.cpp" line="161"/>
         <source>Horizontal position</source>
         <translation>水平位置</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="156"/>
+        <location filename="../src/ddc/MCCS.cpp" line="163"/>
         <source>Vertical position</source>
         <translation>垂直位置</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="157"/>
+        <location filename="../src/ddc/MCCS.cpp" line="165"/>
         <source>Clock phase</source>
         <translation>时钟相位</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="158"/>
+        <location filename="../src/ddc/MCCS.cpp" line="166"/>
         <source>Red saturation</source>
         <translation>红色饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="159"/>
+        <location filename="../src/ddc/MCCS.cpp" line="167"/>
         <source>Yellow saturation</source>
         <translation>黄色饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="160"/>
+        <location filename="../src/ddc/MCCS.cpp" line="169"/>
         <source>Green saturation</source>
         <translation>绿色饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="161"/>
+        <location filename="../src/ddc/MCCS.cpp" line="171"/>
         <source>Cyan saturation</source>
         <translation>青色饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="162"/>
+        <location filename="../src/ddc/MCCS.cpp" line="173"/>
         <source>Blue saturation</source>
         <translation>蓝色饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="163"/>
+        <location filename="../src/ddc/MCCS.cpp" line="175"/>
         <source>Magenta saturation</source>
         <translation>品红饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="164"/>
+        <location filename="../src/ddc/MCCS.cpp" line="177"/>
         <location filename="../src/ui/logic/settings/SceneTexts.cpp" line="51"/>
         <source>Input</source>
         <translation>输入</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="166"/>
+        <location filename="../src/ddc/MCCS.cpp" line="179"/>
         <source>Red black level</source>
         <translation>红色黑电平</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="167"/>
+        <location filename="../src/ddc/MCCS.cpp" line="181"/>
         <source>Green black level</source>
         <translation>绿色黑电平</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="168"/>
+        <location filename="../src/ddc/MCCS.cpp" line="183"/>
         <source>Blue black level</source>
         <translation>蓝色黑电平</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="169"/>
+        <location filename="../src/ddc/MCCS.cpp" line="185"/>
         <source>Gamma</source>
         <translation>伽马</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="170"/>
+        <location filename="../src/ddc/MCCS.cpp" line="186"/>
         <source>Scaling</source>
         <translation>缩放</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="171"/>
+        <location filename="../src/ddc/MCCS.cpp" line="187"/>
         <source>Sharpness</source>
         <translation>锐度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="172"/>
+        <location filename="../src/ddc/MCCS.cpp" line="188"/>
         <source>Saturation</source>
         <translation>饱和度</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="173"/>
+        <location filename="../src/ddc/MCCS.cpp" line="189"/>
         <location filename="../src/ui/logic/cards/CardText.cpp" line="59"/>
         <source>Mute</source>
         <translation>静音</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="174"/>
+        <location filename="../src/ddc/MCCS.cpp" line="190"/>
         <source>Treble</source>
         <translation>高音</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="175"/>
+        <location filename="../src/ddc/MCCS.cpp" line="191"/>
         <source>Hue</source>
         <translation>色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="176"/>
+        <location filename="../src/ddc/MCCS.cpp" line="192"/>
         <source>Bass</source>
         <translation>低音</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="177"/>
+        <location filename="../src/ddc/MCCS.cpp" line="193"/>
         <source>Balance</source>
         <translation>平衡</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="178"/>
+        <location filename="../src/ddc/MCCS.cpp" line="194"/>
         <source>Red hue</source>
         <translation>红色色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="179"/>
+        <location filename="../src/ddc/MCCS.cpp" line="195"/>
         <source>Yellow hue</source>
         <translation>黄色色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="180"/>
+        <location filename="../src/ddc/MCCS.cpp" line="196"/>
         <source>Green hue</source>
         <translation>绿色色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="181"/>
+        <location filename="../src/ddc/MCCS.cpp" line="197"/>
         <source>Cyan hue</source>
         <translation>青色色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="182"/>
+        <location filename="../src/ddc/MCCS.cpp" line="198"/>
         <source>Blue hue</source>
         <translation>蓝色色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="183"/>
+        <location filename="../src/ddc/MCCS.cpp" line="199"/>
         <source>Magenta hue</source>
         <translation>品红色调</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="184"/>
+        <location filename="../src/ddc/MCCS.cpp" line="200"/>
         <source>Orientation</source>
         <translation>方向</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="185"/>
+        <location filename="../src/ddc/MCCS.cpp" line="202"/>
         <source>Vertical frequency</source>
         <translation>垂直刷新率</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="186"/>
+        <location filename="../src/ddc/MCCS.cpp" line="204"/>
         <source>Usage hours</source>
         <translation>使用时长</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="188"/>
+        <location filename="../src/ddc/MCCS.cpp" line="206"/>
         <source>On-screen menu (OSD)</source>
         <translation>屏幕菜单（OSD）</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="189"/>
+        <location filename="../src/ddc/MCCS.cpp" line="208"/>
         <source>OSD language</source>
         <translation>OSD 语言</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="190"/>
+        <location filename="../src/ddc/MCCS.cpp" line="210"/>
         <source>Power</source>
         <translation>电源</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="191"/>
+        <location filename="../src/ddc/MCCS.cpp" line="211"/>
         <source>Picture mode</source>
         <translation>图像模式</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="201"/>
+        <location filename="../src/ddc/MCCS.cpp" line="222"/>
         <source>Composite 1</source>
         <translation>复合 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="202"/>
+        <location filename="../src/ddc/MCCS.cpp" line="223"/>
         <source>Composite 2</source>
         <translation>复合 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="208"/>
+        <location filename="../src/ddc/MCCS.cpp" line="229"/>
         <source>Component 1</source>
         <translation>分量 1</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="209"/>
+        <location filename="../src/ddc/MCCS.cpp" line="230"/>
         <source>Component 2</source>
         <translation>分量 2</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="210"/>
+        <location filename="../src/ddc/MCCS.cpp" line="231"/>
         <source>Component 3</source>
         <translation>分量 3</translation>
     </message>
     <message>
-        <location filename="../src/ddc/MCCS.cpp" line="249"/>
+        <location filename="../src/ddc/MCCS.cpp" line="270"/>
         <source>Vendor 0x</source>
         <translation>厂商 0x</translation>
     </message>

@@ -38,7 +38,9 @@ Result installLab(const std::function<const char*(const char*)>& environment, Cl
             return std::string("the lab keeps its settings in the settings file, but there is no "
                                "HOME to keep it in");
         }
-        platform->settings = std::make_shared<FileDefaults>(*file, clock);
+        // Read when the start first needs a setting, after the bus name is claimed.
+        platform->settings = std::make_shared<FileDefaults>(
+            *file, clock, AtomicFile::BeforeReplace{}, FileDefaults::Reading::onFirstUse);
     }
     platform->lab = sim::Lab::create(std::move(std::get<sim::LabSpec>(spec)), clock);
     if (platform->settings) {

@@ -196,26 +196,7 @@ Outcome RootAdaptor::writeLinked(const QVariant& value) {
         return Refusal{Reason::InvalidArgument,
                        Localization::localized("The linked brightness is a number from 0 to 1.")};
     }
-    if (!(shared >= 0 && shared <= 1)) {
-        return Refusal{
-            Reason::OutOfRange,
-            Localization::localizedFormat("%1 is outside the linked brightness's range of 0 to 1.",
-                                          fmt::format("{}", shared))};
-    }
-    // A monitor still reading its features would silently keep its value.
-    for (const auto& display : object_.manager()->externals.get()) {
-        using LoadState = ExternalDisplay::LoadState;
-        if (display->loadState.get() == LoadState::idle ||
-            display->loadState.get() == LoadState::loading) {
-            return Refusal{Reason::Busy, Localization::localizedFormat(
-                                             "%1 is still reading its settings; try again "
-                                             "in a moment.",
-                                             display->name)};
-        }
-    }
-    Log::ui().info("Linked brightness set to {:.2f} over the bus", shared);
-    object_.manager()->linkedBrightness().setAll(shared);
-    return std::nullopt;
+    return setLinked(shared);
 }
 
 bool RootAdaptor::admit(const QDBusMessage& message) {

@@ -96,6 +96,10 @@ public Q_SLOTS:
     void ResumeFollowing(const QDBusMessage& message);
     // The day's sunrise, sunset and schedule times (SunMethods.cpp).
     QStringList SunTimes(const QString& date, const QString& at, const QDBusMessage& message);
+    // The shared slider, absolute (0 to 1) or by percent of its range;
+    // both return the shared value set (LinkedMethods.cpp).
+    double SetLinkedBrightness(double shared, const QDBusMessage& message);
+    double AdjustLinkedBrightness(double percent, const QDBusMessage& message);
     // The brightness keys' steps (StepMethods.cpp).
     QStringList StepBrightness(const QString& direction, bool fine, const QString& target,
                                bool showLevel, const QDBusMessage& message);
@@ -103,6 +107,8 @@ public Q_SLOTS:
 private:
     bool admit(const QDBusMessage& message);
     Outcome writeLinked(const QVariant& value);
+    // Checks the shared value and sets every display through its range.
+    Outcome setLinked(double shared);
 
     RootObject& object_;
 };

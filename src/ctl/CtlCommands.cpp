@@ -280,32 +280,30 @@ std::optional<CallError> turnedOff(Invocation& call, const Display& display) {
 }
 
 // "set linked VALUE": the shared slider, every display through its own
-// brightness range.
+// brightness range; a relative change is the program's, from the slider's
+// value when it takes the call.
 int setLinked(Invocation& call) {
-    const QString property = QStringLiteral("LinkedBrightness");
-    auto current = call.bus.property(Names::rootPath, Names::rootInterface, property);
-    if (auto* error = std::get_if<CallError>(&current)) {
-        return refusedWith(call, *error);
-    }
-    const double shared = std::get<QVariant>(current).toDouble();
     const auto value = parseValue(call.arguments[1]);
     const auto fraction = parseFraction(call.arguments[1]);
-    double wanted = 0;
-    if (value && value->percent) {
-        wanted = value->kind == Value::Kind::relative
-                     ? std::clamp(shared + value->number / 100, 0.0, 1.0)
-                     : value->number / 100;
+    CtlBus::Reply reply;
+    if (value && value->percent && value->kind == Value::Kind::relative) {
+        reply = call.bus.callRoot(QStringLiteral("AdjustLinkedBrightness"),
+                                  {QVariant::fromValue(value->number)});
+    } else if (value && value->percent) {
+        reply = call.bus.callRoot(QStringLiteral("SetLinkedBrightness"),
+                                  {QVariant::fromValue(value->number / 100)});
     } else if (fraction) {
-        wanted = *fraction;
+        reply = call.bus.callRoot(QStringLiteral("SetLinkedBrightness"),
+                                  {QVariant::fromValue(*fraction)});
     } else {
         return usageError(call, Localization::localizedFormat(
                                     "\"%1\" is not a linked brightness: use 40%, +10% or 0.4",
                                     call.arguments[1]));
     }
-    if (auto error = call.bus.setProperty(Names::rootPath, Names::rootInterface, property,
-                                          QVariant(wanted))) {
+    if (const auto* error = std::get_if<CallError>(&reply)) {
         return refusedWith(call, *error);
     }
+    const double wanted = std::get<QList<QVariant>>(reply).value(0).toDouble();
     if (call.json) {
         printJson(call, QJsonObject{{"linked", wanted}});
     } else {

@@ -183,6 +183,51 @@ TEST(EndOfRun, AHangUpRightAfterTwoChangesSavesBoth) {
     EXPECT_THAT(stored, HasSubstr("Evening"));
 }
 
+// The bus name is the single-instance lock: it is owned before the settings
+// file is read, however large the file, and a second start hands over
+// without reading it at all.
+TEST(EndOfRun, TheBusNameIsOwnedBeforeALargeSettingsFileIsRead) {
+    if (!glowmere::testing::PrivateBus::available()) {
+        GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup installs it)";
+    }
+    const ScratchFolder folder("glowmere-crowded");
+    folder.write("lab.json", labWithSettingsFile);
+    fs::create_directories(folder.path() / "runtime");
+    // 10^4 stored scenes (the stored form: the list as JSON text), some megabytes.
+    std::string scenes = "[";
+    for (int index = 0; index < 10'000; ++index) {
+        scenes += (index == 0 ? "" : ",") + std::string(R"({\"name\":\"Scene )") +
+                  std::to_string(index) +
+                  R"(\",\"displays\":[{\"key\":\"4268-1-5\",\"name\":\"Lab Monitor\",)"
+                  R"(\"brightness\":30}]})";
+    }
+    folder.write("config/glowmere/defaults.json",
+                 "{\n  \"scenes\": {\"data\": \"" + scenes + "]\"},\n" +
+                     "  \"controlMode.4268-1-5\": {\"text\": \"ddc\"}\n}\n");
+    const glowmere::testing::PrivateBus bus;
+    ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
+    std::vector<std::string> environment = environmentIn(folder.path(), folder.path() / "runtime");
+    environment.insert(environment.begin(), "DBUS_SESSION_BUS_ADDRESS=" + bus.address());
+
+    RunningProgram first(environment, {});
+    ASSERT_TRUE(first.waitFor("Lab Monitor: loaded")) << first.output;
+    const std::size_t owned = first.output.find("Owning io.github.glowmere.Glowmere");
+    const std::size_t read = first.output.find("Settings read: ");
+    ASSERT_NE(owned, std::string::npos) << first.output;
+    ASSERT_NE(read, std::string::npos) << first.output;
+    EXPECT_LT(owned, read) << first.output;
+
+    RunningProgram second(environment, {});
+    EXPECT_EQ(second.endWith(0), 0) << second.output;
+    EXPECT_THAT(second.output, Not(HasSubstr("Settings read")));
+    ASSERT_TRUE(first.waitFor("The popover was asked for over the bus")) << first.output;
+    EXPECT_EQ(first.endWith(SIGTERM), 0) << first.output;
+    // The scenes and the setting beside them are still there after the run.
+    const std::string stored = readFile(folder.path() / "config" / "glowmere" / "defaults.json");
+    EXPECT_THAT(stored, HasSubstr("Scene 9999"));
+    EXPECT_THAT(stored, HasSubstr("controlMode.4268-1-5"));
+}
+
 TEST(EndOfRun, ABackgroundRunEndsWithItsSessionBusAndAWindowRunsOn) {
     if (!glowmere::testing::PrivateBus::available()) {
         GTEST_SKIP() << "dbus-daemon is not installed (scripts/setup installs it)";

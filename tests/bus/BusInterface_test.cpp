@@ -1,6 +1,7 @@
 #include "bus/BusFixture.h"
 #include "bus/SignalRecorder.h"
 
+#include <cmath>
 #include <condition_variable>
 #include <gmock/gmock.h>
 #include <mutex>
@@ -279,6 +280,75 @@ TEST_F(BusInterfaceTest, ShowPopoverCallsTheProgram) {
     service->attach(*manager, {[&shows] { ++shows; }});
     EXPECT_EQ(errorName(callRoot("ShowPopover")), "ok");
     EXPECT_EQ(shows, 1);
+}
+
+// The shared slider's methods, one call after another from the monitor's 50
+// of 100 and the panel's 0.5 (both through ranges of 0 to 100 %): the value
+// the program set, and a refused call leaves both where they were.
+TEST_F(BusInterfaceTest, TheLinkedSliderIsSetAndAdjustedByItsMethods) {
+    struct Case {
+        const char* method;
+        double argument;
+        QString outcome;
+        double shared;
+        std::uint16_t monitor;
+    };
+    const QString outOfRange = bus::Names::errorPrefix + "OutOfRange";
+    const std::vector<Case> cases{
+        {"SetLinkedBrightness", 0.4, "ok", 0.4, 40},
+        {"AdjustLinkedBrightness", 10, "ok", 0.5, 50},
+        {"AdjustLinkedBrightness", -100, "ok", 0, 0},
+        {"AdjustLinkedBrightness", 25, "ok", 0.25, 25},
+        {"AdjustLinkedBrightness", 80, "ok", 1, 100},
+        {"SetLinkedBrightness", 1.5, outOfRange, 1, 100},
+        {"SetLinkedBrightness", -0.1, outOfRange, 1, 100},
+        {"SetLinkedBrightness", std::nan(""), outOfRange, 1, 100},
+        {"AdjustLinkedBrightness", -150, outOfRange, 1, 100},
+        {"AdjustLinkedBrightness", std::nan(""), outOfRange, 1, 100},
+        {"SetLinkedBrightness", 0, "ok", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QDBusMessage reply = callRoot(c.method, {c.argument});
+        settle();
+        EXPECT_EQ(errorName(reply), c.outcome) << c.method << " " << c.argument;
+        if (c.outcome == "ok") {
+            EXPECT_NEAR(reply.arguments().value(0).toDouble(), c.shared, 1e-6) << c.method;
+        }
+        EXPECT_EQ(monitorValue(0x10), c.monitor) << c.method << " " << c.argument;
+        EXPECT_NEAR(lab->builtInBrightness(), c.shared, 0.005) << c.method << " " << c.argument;
+    }
+    // Introspection names both with the signatures of the interface's documentation.
+    const QDBusMessage xml = call(rootPath, "org.freedesktop.DBus.Introspectable", "Introspect");
+    const QString text = xml.arguments().value(0).toString();
+    for (const auto& [method, argument] : {std::pair{"SetLinkedBrightness", "shared"},
+                                           std::pair{"AdjustLinkedBrightness", "percent"}}) {
+        const QString expected =
+            QStringLiteral("<method name=\"%1\">\n      <arg type=\"d\" direction=\"out\"/>\n"
+                           "      <arg name=\"%2\" type=\"d\" direction=\"in\"/>")
+                .arg(method, argument);
+        EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+    }
+}
+
+// Without a display that shows a brightness there is nothing to link; before
+// the manager is there, the program is still starting.
+TEST_F(BusTest, TheLinkedSliderNeedsADisplayAndAStartedProgram) {
+    useDisplays({}, false);
+    startManager();
+    service = std::make_unique<bus::BusService>(*server, loop);
+    ASSERT_EQ(service->claim(), bus::BusService::Claim::owned);
+    for (const char* method : {"SetLinkedBrightness", "AdjustLinkedBrightness"}) {
+        const QDBusMessage early = callRoot(method, {0.5});
+        EXPECT_EQ(errorName(early), bus::Names::errorPrefix + "NotAvailable") << method;
+        EXPECT_EQ(early.errorMessage(), "Glowmere is still starting.") << method;
+    }
+    service->attach(*manager, {});
+    settle();
+    for (const char* method : {"SetLinkedBrightness", "AdjustLinkedBrightness"}) {
+        const QDBusMessage none = callRoot(method, {0.5});
+        EXPECT_EQ(errorName(none), bus::Names::errorPrefix + "NotAvailable") << method;
+        EXPECT_EQ(none.errorMessage(), "No display shows a brightness to link.") << method;
+    }
 }
 
 // A scroll of a hundred notches that arrives while a write is on the bus

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -240,6 +241,48 @@ TEST_F(FileDefaultsTest, FileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty
     store->flush();
     EXPECT_EQ(open()->integer("integer"), 1);
     EXPECT_EQ(namesIn(folder).size(), corrupt.size() + 1);
+}
+
+// The program's start opens its store before it claims its bus name and
+// reads the file on the first use: every value asked for or changed comes
+// after the read, and a run that never uses the store (a second start,
+// which hands over) leaves the file as it was, a damaged one included.
+TEST_F(FileDefaultsTest, AStoreReadOnFirstUseAnswersNothingBeforeTheRead) {
+    const std::string before = R"({"kept": {"integer": 1}, "other": {"text": "a"}})";
+    const std::vector<std::function<void(FileDefaults&)>> firstUses{
+        [](FileDefaults& store) { EXPECT_EQ(store.integer("kept"), 2); },
+        [](FileDefaults& store) { EXPECT_EQ(store.text("other"), "b"); },
+        [](FileDefaults& store) { EXPECT_EQ(store.data("kept"), std::nullopt); },
+        [](FileDefaults& store) { EXPECT_EQ(store.dictionary("kept"), std::nullopt); },
+        [](FileDefaults& store) { store.setText("new", "c"); },
+        [](FileDefaults& store) { store.setInteger("new", 3); },
+        [](FileDefaults& store) { store.setData("new", "[]"); },
+        [](FileDefaults& store) {
+            store.setDictionary("new", {{"x", 1.0}});
+        },
+        [](FileDefaults& store) { store.remove("other"); },
+    };
+    for (std::size_t i = 0; i < firstUses.size(); ++i) {
+        SCOPED_TRACE(i);
+        writeFile(file, before);
+        auto store = std::make_unique<FileDefaults>(file, clock, AtomicFile::BeforeReplace{},
+                                                    FileDefaults::Reading::onFirstUse);
+        EXPECT_FALSE(store->wasRead());
+        // What the file holds at the first use is what the store reads.
+        writeFile(file, R"({"kept": {"integer": 2}, "other": {"text": "b"}})");
+        firstUses[i](*store);
+        EXPECT_TRUE(store->wasRead());
+        store.reset();
+        // Every other value stays, whatever the first use changed.
+        EXPECT_EQ(open()->integer("kept"), 2);
+    }
+
+    for (const std::string& contents : {before, std::string("{\"cut\": ")}) {
+        writeFile(file, contents);
+        FileDefaults(file, clock, {}, FileDefaults::Reading::onFirstUse).close();
+        EXPECT_EQ(contentOf(file), contents);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"defaults.json"});
+    }
 }
 
 TEST_F(FileDefaultsTest, AFifoInThePlaceOfTheFileIsKeptAsideUnread) {

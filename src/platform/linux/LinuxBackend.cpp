@@ -127,7 +127,9 @@ std::shared_ptr<LinuxBackend> LinuxBackend::install(const Environment& environme
     }
 
     if (const auto file = FileDefaults::standardPath(environment)) {
-        backend->defaults_ = std::make_shared<FileDefaults>(*file, clock);
+        // Read when the start first needs a setting, after the bus name is claimed.
+        backend->defaults_ = std::make_shared<FileDefaults>(
+            *file, clock, AtomicFile::BeforeReplace{}, FileDefaults::Reading::onFirstUse);
     } else {
         Log::display().error("No HOME: settings are kept for this run only");
     }

@@ -25,9 +25,61 @@ std::string utcStamp(WallTime time) {
 
 } // namespace
 
-FileDefaults::FileDefaults(fs::path file, Clock& clock, AtomicFile::BeforeReplace beforeReplace)
-    : file_(std::move(file)), clock_(clock), beforeReplace_(std::move(beforeReplace)) {
-    load();
+FileDefaults::FileDefaults(fs::path file, Clock& clock, AtomicFile::BeforeReplace beforeReplace,
+                           Reading reading)
+    : file_(std::move(file)), clock_(clock), beforeReplace_(std::move(beforeReplace)),
+      reading_(reading) {
+    if (reading == Reading::now) {
+        read();
+    }
+}
+
+void FileDefaults::read() const {
+    if (read_) {
+        return;
+    }
+    read_ = true;
+    const_cast<FileDefaults*>(this)->load();
+}
+
+std::optional<std::string> FileDefaults::data(std::string_view key) const {
+    read();
+    return MemoryDefaults::data(key);
+}
+
+std::optional<std::int64_t> FileDefaults::integer(std::string_view key) const {
+    read();
+    return MemoryDefaults::integer(key);
+}
+
+std::optional<std::string> FileDefaults::text(std::string_view key) const {
+    read();
+    return MemoryDefaults::text(key);
+}
+
+std::optional<UserDefaults::Dictionary> FileDefaults::dictionary(std::string_view key) const {
+    read();
+    return MemoryDefaults::dictionary(key);
+}
+
+void FileDefaults::setData(std::string_view key, std::string bytes) {
+    read();
+    MemoryDefaults::setData(key, std::move(bytes));
+}
+
+void FileDefaults::setInteger(std::string_view key, std::int64_t value) {
+    read();
+    MemoryDefaults::setInteger(key, value);
+}
+
+void FileDefaults::setText(std::string_view key, std::string value) {
+    read();
+    MemoryDefaults::setText(key, std::move(value));
+}
+
+void FileDefaults::setDictionary(std::string_view key, Dictionary value) {
+    read();
+    MemoryDefaults::setDictionary(key, std::move(value));
 }
 
 FileDefaults::~FileDefaults() {
@@ -57,6 +109,11 @@ void FileDefaults::load() {
         keepAside("not a JSON object");
         return;
     }
+    if (reading_ == Reading::onFirstUse) {
+        // The moment of such a read is not the store's opening: say when it was.
+        Log::display().info("Settings read: {} bytes, {} values", file.bytes.size(),
+                            contents->values.size());
+    }
     replaceAll(std::move(contents->values));
     unreadable_ = std::move(contents->unreadable);
     originals_ = std::move(contents->originals);
@@ -83,6 +140,7 @@ void FileDefaults::setScheduler(Scheduler scheduler) {
 }
 
 void FileDefaults::remove(std::string_view key) {
+    read();
     // A value found unreadable in the file goes as well.
     const auto unreadable = unreadable_.find(key);
     const bool hadUnreadable = unreadable != unreadable_.end();

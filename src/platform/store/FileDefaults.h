@@ -43,11 +43,17 @@ public:
 
     static constexpr Duration writeInterval = std::chrono::milliseconds(200);
 
-    // Reads the file now. The folder and file are created by the first write.
-    // `beforeReplace` is called on every write once the temporary file is on
-    // disk, just before it replaces the file (tests act out crashes there).
+    // When the file is read: at once, or by the first value asked for or
+    // changed (the program's start, which claims its bus name before anything
+    // needs a setting, so that a large file does not hold the name up).
+    // Either way nothing is answered from a store not yet read.
+    enum class Reading { now, onFirstUse };
+
+    // The folder and file are created by the first write. `beforeReplace` is
+    // called on every write once the temporary file is on disk, just before
+    // it replaces the file (tests act out crashes there).
     FileDefaults(std::filesystem::path file, Clock& clock,
-                 AtomicFile::BeforeReplace beforeReplace = {});
+                 AtomicFile::BeforeReplace beforeReplace = {}, Reading reading = Reading::now);
     ~FileDefaults() override;
     FileDefaults(const FileDefaults&) = delete;
     FileDefaults& operator=(const FileDefaults&) = delete;
@@ -58,6 +64,14 @@ public:
 
     void setScheduler(Scheduler scheduler);
 
+    std::optional<std::string> data(std::string_view key) const override;
+    std::optional<std::int64_t> integer(std::string_view key) const override;
+    std::optional<std::string> text(std::string_view key) const override;
+    std::optional<Dictionary> dictionary(std::string_view key) const override;
+    void setData(std::string_view key, std::string bytes) override;
+    void setInteger(std::string_view key, std::int64_t value) override;
+    void setText(std::string_view key, std::string value) override;
+    void setDictionary(std::string_view key, Dictionary value) override;
     void remove(std::string_view key) override;
     void flush() override;
     // Writes what is pending, stops gathering, and logs the changes that
@@ -66,6 +80,9 @@ public:
 
     const std::filesystem::path& path() const { return file_; }
     bool hasPendingChanges() const { return dirty_; }
+    // Reads the file unless it has been read.
+    void read() const;
+    bool wasRead() const { return read_; }
 
 private:
     void changed() override;
@@ -78,10 +95,14 @@ private:
     const std::filesystem::path file_;
     Clock& clock_;
     const AtomicFile::BeforeReplace beforeReplace_;
+    const Reading reading_;
     Scheduler scheduler_;
     DefaultsFile::Unreadable unreadable_;
     // The members as read, written back as they were while unchanged.
     DefaultsFile::Originals originals_;
+    // The file's contents are the store's values: reading them on the first
+    // use changes nothing a caller sees, hence in a const member.
+    mutable bool read_ = false;
     bool dirty_ = false;
     bool closed_ = false;
     // Changes since the file last held every value, and why the last write failed.

@@ -161,6 +161,10 @@ TEST_P(PanelIcon, ReadsOnTheLightAndTheDarkPanelAndOpensThePopoverNextToIt) {
     const int scale = GetParam();
     XClient x(server_->name());
     ASSERT_TRUE(x.connected());
+    // The window manager has seen the panel and keeps windows off it, as
+    // on a desktop the user logged into.
+    ASSERT_TRUE(eventually([&] { return x.workAreaTop().value_or(0) >= panelHeight; }))
+        << "xfwm4 never left the panel out of the screen's work area";
     RunningProgram program({"DISPLAY=" + server_->name(), "QT_QPA_PLATFORM=xcb",
                             "QT_SCALE_FACTOR=" + std::to_string(scale), "XDG_CURRENT_DESKTOP=XFCE",
                             "DBUS_SESSION_BUS_ADDRESS=" + session_->busAddress(),

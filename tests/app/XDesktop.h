@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 #include <xcb/xcb.h>
@@ -73,6 +75,28 @@ public:
             found[index] = (pixel[2] << 16U) | (pixel[1] << 8U) | pixel[0];
         }
         return found;
+    }
+
+    // The screen's top edge that the window manager leaves to windows
+    // (_NET_WORKAREA, below a panel along the top); none before it says.
+    std::optional<int> workAreaTop() {
+        static constexpr std::string_view name = "_NET_WORKAREA";
+        const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+            connection_,
+            xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr));
+        if (!atom || atom->atom == XCB_ATOM_NONE) {
+            return std::nullopt;
+        }
+        const Reply<xcb_get_property_reply_t> area(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, root(), atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (!area || xcb_get_property_value_length(area.get()) < 16) {
+            return std::nullopt;
+        }
+        return static_cast<int>(
+            static_cast<const std::uint32_t*>(xcb_get_property_value(area.get()))[1]);
     }
 
     // Every window of the screen, parents before their children.

@@ -80,6 +80,33 @@ TEST_F(ExternalCardTest, AFullMonitorShowsEveryControl) {
     EXPECT_EQ(view.controlModeMenu()->toolTip(), "Control mode: Automatic");
 }
 
+TEST_F(ExternalCardTest, ThePercentagesStandInOneColumnWithTheMuteButtonBeforeTheVolumes) {
+    useDisplays({fullMonitor()});
+    startManager();
+    ExternalCard& view = card(0);
+
+    // Each slider's value label, where the card shows it.
+    const auto valueAt = [&](const char* slider) {
+        QWidget* row = part(view, slider);
+        auto* value = row == nullptr ? nullptr : row->findChild<QLabel*>("value");
+        return value == nullptr ? QRect() : QRect(value->mapTo(&view, QPoint(0, 0)), value->size());
+    };
+    const QRect brightness = valueAt("brightness");
+    ASSERT_TRUE(brightness.isValid());
+    for (const char* other : {"contrast", "volume"}) {
+        const QRect value = valueAt(other);
+        EXPECT_EQ(value.left(), brightness.left()) << other;
+        EXPECT_EQ(value.right(), brightness.right()) << other;
+    }
+    QWidget* mute = part(view, "mute");
+    ASSERT_NE(mute, nullptr);
+    const QRect muteAt(mute->mapTo(&view, QPoint(0, 0)), mute->size());
+    const QRect volume = valueAt("volume");
+    EXPECT_LT(muteAt.right(), volume.left()) << "the mute button runs into the percentage";
+    EXPECT_LE(std::abs(muteAt.center().y() - volume.center().y()), 1)
+        << "the mute button sits out of line with its percentage";
+}
+
 TEST_F(ExternalCardTest, SoftwareModeReplacesOnlyTheMonitorsBrightnessAndContrast) {
     useDisplays({fullMonitor()});
     startManager();

@@ -77,13 +77,17 @@ TEST(MenuBarIconTest, AutomaticReadsOnTheLightAndDarkPanelsTheDesktopsDescribe) 
         Styles::DesktopHints hints;
         QRgb panel;
     } cases[] = {
-        {"Xfce, dark panel, dark scheme", {1U, "XFCE", 0xEFEFEF}, 0x1F1F21},
-        {"Xfce, light panel, no portal", {std::nullopt, "XFCE", 0xEFEFEF}, 0xF6F5F4},
-        {"Xfce, dark theme, no portal", {std::nullopt, "XFCE", 0x2B2B2B}, 0x1F1F21},
-        {"Breeze", {2U, "KDE", 0xEFF0F1}, 0xEFF0F1},
-        {"Breeze Dark", {1U, "KDE", 0x31363B}, 0x31363B},
-        {"GNOME's top bar, default scheme", {0U, "ubuntu:GNOME", 0xF6F5F4}, 0x000000},
-        {"GNOME's top bar, light scheme", {2U, "GNOME", 0xF6F5F4}, 0x000000},
+        {"Xfce, dark panel, dark scheme", {1U, "XFCE", 0xEFEFEF, std::nullopt}, 0x1F1F21},
+        {"Xfce, light panel, no portal", {std::nullopt, "XFCE", 0xEFEFEF, std::nullopt}, 0xF6F5F4},
+        {"Xfce, dark theme, no portal", {std::nullopt, "XFCE", 0x2B2B2B, std::nullopt}, 0x1F1F21},
+        // Xfce 4.18's panel is dark by its own setting, on by default,
+        // whatever the scheme and the palette say.
+        {"Xfce, dark-mode panel, no preference", {0U, "XFCE", 0xEFEFEF, true}, 0x353535},
+        {"Xfce, light panel, dark scheme", {1U, "XFCE", 0x2B2B2B, false}, 0xF6F5F4},
+        {"Breeze", {2U, "KDE", 0xEFF0F1, std::nullopt}, 0xEFF0F1},
+        {"Breeze Dark", {1U, "KDE", 0x31363B, std::nullopt}, 0x31363B},
+        {"GNOME's top bar, default scheme", {0U, "ubuntu:GNOME", 0xF6F5F4, std::nullopt}, 0x000000},
+        {"GNOME's top bar, light scheme", {2U, "GNOME", 0xF6F5F4, std::nullopt}, 0x000000},
     };
     for (const auto& c : cases) {
         const QIcon icon =

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -390,6 +391,51 @@ TEST_F(SettingsViewTest, FieldsAreTiedToTheLabelsBesideThem) {
         }
         EXPECT_TRUE(labelled) << c.picker;
     }
+}
+
+// The columns where two pictures of one size differ: first and last, or
+// nothing when they are alike.
+std::optional<std::pair<int, int>> differingColumns(const QImage& one, const QImage& other) {
+    std::optional<std::pair<int, int>> columns;
+    for (int x = 0; x < one.width(); ++x) {
+        for (int y = 0; y < one.height(); ++y) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                columns = columns ? std::pair(columns->first, x) : std::pair(x, x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+TEST_F(SettingsViewTest, TheAddInputArrowStandsClearOfItsText) {
+    useDisplays({testing::fullMonitor()});
+    startManager();
+    SettingsView& view = openSettings();
+    DisplaySettings& section = *view.sections().front();
+    auto* add = section.findChild<QPushButton*>("addInput");
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isVisible());
+    // Drawn at its laid-out size with and without its text and its menu:
+    // where the text inks and where the arrow inks must not meet.
+    add->setFixedSize(add->size());
+    const QString text = add->text();
+    QMenu* menu = add->menu();
+    const QImage whole = add->grab().toImage();
+    add->setText(QString());
+    const QImage arrowOnly = add->grab().toImage();
+    add->setMenu(nullptr);
+    const QImage frameOnly = add->grab().toImage();
+    add->setMenu(menu);
+    add->setText(text);
+
+    const auto textColumns = differingColumns(whole, arrowOnly);
+    const auto arrowColumns = differingColumns(arrowOnly, frameOnly);
+    ASSERT_TRUE(textColumns && arrowColumns);
+    EXPECT_LT(textColumns->second, arrowColumns->first)
+        << "the text inks columns " << textColumns->first << " to " << textColumns->second
+        << ", the arrow " << arrowColumns->first << " to " << arrowColumns->second << " of "
+        << add->width();
 }
 
 } // namespace

@@ -30,9 +30,10 @@ DesktopColourScheme::DesktopColourScheme(QDBusConnection connection, QObject* pa
     if (!connection_.isConnected()) {
         return;
     }
+    // Taken as whole messages: Qt does not connect a signal to a slot
+    // that takes a QDBusVariant.
     connection_.connect(portalService, portalPath, settingsInterface,
-                        QStringLiteral("SettingChanged"), this,
-                        SLOT(settingChanged(QString, QString, QDBusVariant)));
+                        QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
     QDBusMessage question = QDBusMessage::createMethodCall(
         portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     question << appearance << colourScheme;
@@ -47,10 +48,11 @@ DesktopColourScheme::DesktopColourScheme(QDBusConnection connection, QObject* pa
             });
 }
 
-void DesktopColourScheme::settingChanged(const QString& space, const QString& key,
-                                         const QDBusVariant& value) {
-    if (space == appearance && key == colourScheme) {
-        take(value.variant());
+void DesktopColourScheme::settingChanged(const QDBusMessage& signal) {
+    const QList<QVariant> arguments = signal.arguments();
+    if (arguments.size() == 3 && arguments.at(0).toString() == appearance &&
+        arguments.at(1).toString() == colourScheme) {
+        take(arguments.at(2));
     }
 }
 

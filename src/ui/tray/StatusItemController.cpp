@@ -16,6 +16,7 @@
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayMenu.h"
 #include "ui/tray/X11TrayManager.h"
+#include "ui/tray/XfcePanelMode.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -84,6 +85,13 @@ StatusItemController::StatusItemController(DisplayManager& manager, Options opti
                                        : QDBusConnection(options_.notifierBus));
     connect(colourScheme_.get(), &DesktopColourScheme::changed, this,
             [this] { restyleTrayIcon(); });
+    // Xfce's panel is dark or light by a setting of its own.
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(u"XFCE")) {
+        xfcePanelMode_ = std::make_unique<XfcePanelMode>(
+            options_.notifierBus.isEmpty() ? QDBusConnection(QStringLiteral("none"))
+                                           : QDBusConnection(options_.notifierBus));
+        connect(xfcePanelMode_.get(), &XfcePanelMode::changed, this, [this] { restyleTrayIcon(); });
+    }
 
     switch (options_.presence) {
     case Presence::tray:
@@ -398,6 +406,9 @@ logic::TrayIconStyles::PanelShade StatusItemController::panelShade() const {
     logic::TrayIconStyles::DesktopHints hints;
     if (colourScheme_) {
         hints.colorScheme = colourScheme_->value();
+    }
+    if (xfcePanelMode_) {
+        hints.xfcePanelDark = xfcePanelMode_->dark();
     }
     hints.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
     hints.paletteWindow = QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFU;

@@ -25,6 +25,7 @@ class DisplayManager;
 namespace glowmere::ui {
 
 class DesktopColourScheme;
+class XfcePanelMode;
 class MenuContent;
 class SettingsView;
 class StatusNotifierItem;
@@ -165,6 +166,7 @@ private:
     DisplayManager& manager_;
     const Options options_;
     std::unique_ptr<DesktopColourScheme> colourScheme_;
+    std::unique_ptr<XfcePanelMode> xfcePanelMode_;
     std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<StatusNotifierItem> notifier_;

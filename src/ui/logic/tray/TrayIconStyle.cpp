@@ -87,6 +87,9 @@ PanelShade panelShade(const DesktopHints& hints) {
     if (namesDesktop(hints.currentDesktop, "GNOME")) {
         return PanelShade::dark;
     }
+    if (hints.xfcePanelDark) {
+        return *hints.xfcePanelDark ? PanelShade::dark : PanelShade::light;
+    }
     if (hints.colorScheme == 1U) {
         return PanelShade::dark;
     }

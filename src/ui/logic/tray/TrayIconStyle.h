@@ -39,12 +39,16 @@ struct DesktopHints {
     std::string currentDesktop;
     // The application palette's window colour, 0xRRGGBB.
     std::uint32_t paletteWindow = 0xFFFFFF;
+    // Xfce's panel's own "dark-mode" setting, which it follows whatever the
+    // colour scheme; absent elsewhere.
+    std::optional<bool> xfcePanelDark;
 };
 
 enum class PanelShade { light, dark };
 
-// GNOME Shell's top bar is dark in either scheme; elsewhere the colour
-// scheme the desktop prefers, else the palette's window colour, tells.
+// GNOME Shell's top bar is dark in either scheme, Xfce's panel as its
+// dark-mode says; elsewhere the colour scheme the desktop prefers, else the
+// palette's window colour, tells.
 PanelShade panelShade(const DesktopHints& hints);
 
 // The drawing's colour as 0xRRGGBB: near white for light (a dark panel),

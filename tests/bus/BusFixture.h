@@ -1,10 +1,10 @@
 #pragma once
 
 #include "bus/BusService.h"
-#include "support/PrivateBus.h"
 #include "bus/protocol/BusNames.h"
 #include "bus/protocol/BusTypes.h"
 #include "support/ManagerFixture.h"
+#include "support/PrivateBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -26,6 +26,11 @@ inline sim::MonitorSpec busMonitor() {
     monitor.vcp[0x62] = {true, 30, 100, 0};
     monitor.vcp[0xAE] = {true, 6000, 65535, 0};
     return monitor;
+}
+
+// A reply's error name, or "ok" for a reply that is no error.
+inline QString errorName(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
 }
 
 // The bus interface in this process on a private dbus-daemon, over a real

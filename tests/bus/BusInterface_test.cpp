@@ -13,10 +13,6 @@ using bus::Names::displayInterface;
 using bus::Names::rootInterface;
 using bus::Names::rootPath;
 
-QString errorName(const QDBusMessage& reply) {
-    return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
-}
-
 class BusInterfaceTest : public BusTest {
 protected:
     void SetUp() override {

@@ -10,10 +10,6 @@ using bus::Names::displayInterface;
 using bus::Names::rootInterface;
 using bus::Names::rootPath;
 
-QString errorName(const QDBusMessage& reply) {
-    return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
-}
-
 class BusPropertiesTest : public BusTest {};
 
 // A panel polling the bus while the monitors are still being read: what is

@@ -5,14 +5,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* oneMonitorLab = R"lab({
-  "monitors": [
-    {"name": "Lab One", "vendor": "DEL", "product": 1, "serial": 11,
-     "capabilities": "(prot(monitor)vcp(10)mccs_ver(2.2))",
-     "vcp": {"10": {"current": 50, "maximum": 100}}}
-  ]
-})lab";
-
 struct Session {
     const char* locale;
     // A sentence of the program's, crossing the bus, and one of the command
@@ -26,7 +18,7 @@ struct Session {
 // sentences cross the bus translated.
 class CtlLanguageTest : public CtlFixture, public ::testing::WithParamInterface<Session> {
 protected:
-    CtlLanguageTest() : CtlFixture(oneMonitorLab, GetParam().locale) {}
+    CtlLanguageTest() : CtlFixture(twoMonitorLab, GetParam().locale) {}
 };
 
 std::string sessionName(const ::testing::TestParamInfo<Session>& info) {

@@ -5,22 +5,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* labFile = R"lab({
-  "monitors": [
-    {"name": "Lab One", "vendor": "DEL", "product": 1, "serial": 11,
-     "capabilities": "(prot(monitor)vcp(10 12 60(0F 11) 62)mccs_ver(2.2))",
-     "vcp": {"10": {"current": 50, "maximum": 100}, "12": {"current": 75, "maximum": 100},
-             "60": {"current": 15, "maximum": 18}, "62": {"current": 30, "maximum": 100}}},
-    {"name": "Lab Two", "vendor": "ACR", "product": 2, "serial": 22,
-     "capabilities": "(prot(monitor)vcp(10 60(0F 11))mccs_ver(2.2))",
-     "vcp": {"10": {"current": 20, "maximum": 50}, "60": {"current": 17, "maximum": 18}}}
-  ],
-  "builtIn": {"brightness": 0.5}
-})lab";
-
 class CtlTest : public CtlFixture {
 protected:
-    CtlTest() : CtlFixture(labFile) {}
+    CtlTest() : CtlFixture(twoMonitorLab) {}
 };
 
 TEST_F(CtlTest, EverySubcommandEndsWithItsStatus) {

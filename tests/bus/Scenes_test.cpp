@@ -8,10 +8,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-QString errorName(const QDBusMessage& reply) {
-    return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
-}
-
 class BusScenesTest : public BusTest {
 protected:
     void SetUp() override {

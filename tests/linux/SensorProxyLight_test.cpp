@@ -209,7 +209,8 @@ TEST_F(SensorProxyLightTest, TheStatusFollowsTheProxyAsItComesAndGoes) {
     }
     // The last proxy left.
     EXPECT_TRUE(eventually([&] { return sensor->status() == LightSensor::Status::absent; }));
-    EXPECT_GE(changes, 4);
+    // The status changes before its watchers are told, on the bus's thread.
+    EXPECT_TRUE(eventually([&] { return changes >= 4; })) << changes;
 }
 
 // iio-sensor-proxy restarts (an update, a crash) or starts after the program:
